@@ -1,0 +1,151 @@
+#include "platform/Numbers.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+
+namespace lumora {
+
+namespace {
+
+template <typename Int>
+Int RoundHalfEven(double value) {
+    if (std::isnan(value)) return 0;
+    // nearbyint rounds halves to even in the default rounding mode.
+    const double r = std::nearbyint(value);
+    if (r <= static_cast<double>(std::numeric_limits<Int>::min()))
+        return std::numeric_limits<Int>::min();
+    if (r >= static_cast<double>(std::numeric_limits<Int>::max()))
+        return std::numeric_limits<Int>::max();
+    return static_cast<Int>(r);
+}
+
+}  // namespace
+
+int16_t ToInt16(double value) { return RoundHalfEven<int16_t>(value); }
+int32_t ToInt32(double value) { return RoundHalfEven<int32_t>(value); }
+
+std::string FormatPattern(double value, std::string_view pattern) {
+    const auto point = pattern.find('.');
+    const std::string_view intPart =
+        point == std::string_view::npos ? pattern : pattern.substr(0, point);
+    const std::string_view fracPart = point == std::string_view::npos
+                                          ? std::string_view{}
+                                          : pattern.substr(point + 1);
+    int minIntDigits = 0;
+    for (char c : intPart)
+        if (c == '0') ++minIntDigits;
+    int requiredDecimals = 0;
+    int decimals = 0;
+    for (char c : fracPart) {
+        if (c == '0') requiredDecimals = ++decimals;
+        else if (c == '#') ++decimals;
+    }
+
+    // Round in decimal, from the number's 15-significant-digit form, so that
+    // 41.598 and 0.125 round as a person reading them would expect.
+    const bool negative = std::signbit(value) && value != 0.0;
+    char digitsBuf[64];
+    std::snprintf(digitsBuf, sizeof digitsBuf, "%.14e", std::fabs(value));
+    // digitsBuf: d.dddddddddddddde[+-]XX
+    std::string mantissa;
+    mantissa += digitsBuf[0];
+    mantissa.append(digitsBuf + 2, 14);
+    const int exponent = std::atoi(std::strchr(digitsBuf, 'e') + 1);
+    // The number is 0.mantissa * 10^(exponent + 1); digit k (0-based) of the
+    // mantissa has place value 10^(exponent - k). Keep the digits down to the
+    // place 10^-decimals.
+    const int keep = exponent + 1 + decimals;  // digits to keep
+    std::string kept;
+    if (value == 0.0 || keep < 0) {
+        kept = "0";
+    } else {
+        kept = mantissa.substr(0, static_cast<size_t>(std::min<int>(keep, 15)));
+        while (static_cast<int>(kept.size()) < keep) kept += '0';
+        if (keep < 15 && mantissa[static_cast<size_t>(keep)] >= '5') {
+            // Half away from zero on the magnitude.
+            int i = static_cast<int>(kept.size()) - 1;
+            while (i >= 0 && kept[static_cast<size_t>(i)] == '9') {
+                kept[static_cast<size_t>(i)] = '0';
+                --i;
+            }
+            if (i < 0) kept.insert(kept.begin(), '1');
+            else ++kept[static_cast<size_t>(i)];
+        }
+        if (kept.empty()) kept = "0";
+    }
+    // kept is the magnitude scaled by 10^decimals as a digit string.
+    while (static_cast<int>(kept.size()) < decimals + 1) kept.insert(kept.begin(), '0');
+    std::string intDigits = kept.substr(0, kept.size() - static_cast<size_t>(decimals));
+    std::string fracDigits = kept.substr(kept.size() - static_cast<size_t>(decimals));
+    // Drop leading zeros of the whole part down to the pattern's minimum.
+    size_t lead = 0;
+    while (lead + 1 < intDigits.size() && intDigits[lead] == '0' &&
+           static_cast<int>(intDigits.size() - lead) > minIntDigits)
+        ++lead;
+    intDigits.erase(0, lead);
+    if (minIntDigits == 0 && intDigits == "0" && decimals > 0) intDigits.clear();
+    while (static_cast<int>(intDigits.size()) < minIntDigits) intDigits.insert(intDigits.begin(), '0');
+    while (static_cast<int>(fracDigits.size()) > requiredDecimals && !fracDigits.empty() &&
+           fracDigits.back() == '0')
+        fracDigits.pop_back();
+
+    bool allZero = true;
+    for (char c : intDigits + fracDigits)
+        if (c != '0') allZero = false;
+    std::string out;
+    if (negative && !allZero) out += '-';
+    out += intDigits;
+    if (point != std::string_view::npos) out += '.' + fracDigits;
+    return out;
+}
+
+std::string NumberText(float value) {
+    if (value == 0.0f) return "0";
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.7G", static_cast<double>(value));
+    return buf;
+}
+
+std::string NumberText(double value) {
+    if (value == 0.0) return "0";
+    char buf[40];
+    std::snprintf(buf, sizeof buf, "%.15G", value);
+    return buf;
+}
+
+std::string ListItemText(double value) {
+    const std::string text = NumberText(value);
+    return value < 0 ? text : " " + text;
+}
+
+double TextValue(std::string_view text) {
+    size_t i = 0;
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+    const size_t start = i;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+    size_t digits = 0;
+    while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i, ++digits;
+    if (i < text.size() && text[i] == '.') {
+        ++i;
+        while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i, ++digits;
+    }
+    if (digits == 0) return 0.0;
+    size_t end = i;
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        size_t j = i + 1;
+        if (j < text.size() && (text[j] == '+' || text[j] == '-')) ++j;
+        const size_t expStart = j;
+        while (j < text.size() && text[j] >= '0' && text[j] <= '9') ++j;
+        if (j > expStart) end = j;
+    }
+    const std::string number(text.substr(start, end - start));
+    const double value = std::strtod(number.c_str(), nullptr);
+    if (value == 0.0 || !std::isfinite(value)) return 0.0;
+    return value;
+}
+
+}  // namespace lumora

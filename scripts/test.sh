@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Builds and runs every test twice: once in a plain optimised build (which
+# also builds and briefly runs the benchmarks), once under AddressSanitizer
+# and UndefinedBehaviorSanitizer, failing on any report.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+export QT_QPA_PLATFORM=offscreen
+jobs=$(nproc)
+
+cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build build/release -j "$jobs"
+ctest --test-dir build/release --output-on-failure -j "$jobs"
+
+cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLUMORA_SANITIZE=ON -DLUMORA_BENCHMARKS=OFF
+cmake --build build/sanitize -j "$jobs"
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp \
+  ctest --test-dir build/sanitize --output-on-failure -j "$jobs"
+
+if [ -x build/release/bench/lumora_bench ]; then
+  build/release/bench/lumora_bench --benchmark_min_time=0.05
+fi

@@ -1,0 +1,58 @@
+#include "core/Trig.h"
+
+#include <gtest/gtest.h>
+
+#include "common/ExpectNear.h"
+
+namespace lumora {
+namespace {
+
+struct TrigCase {
+    const char* name;
+    double (*fn)(double);
+    double arg;
+    double expected;
+    double tolerance;
+};
+
+class TrigTable : public ::testing::TestWithParam<TrigCase> {};
+
+TEST_P(TrigTable, MatchesExpected) {
+    const TrigCase& c = GetParam();
+    EXPECT_NEAR17(c.fn(c.arg), c.expected, c.tolerance) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Degrees, TrigTable,
+    ::testing::Values(
+        TrigCase{"sin 30 is one half", SinD, 30, 0.5, 1e-11},
+        TrigCase{"tan 45 is one", TanD, 45, 1.0, 1e-11},
+        // The program's pi is 3.1415926536, so cos 90 is not exactly 0.
+        TrigCase{"cos 90 is about -5.1e-12", CosD, 90, -5.1e-12, 0.1e-12},
+        TrigCase{"atn 1 is 45, 1.5e-10 low", AtnD, 1, 45.0 - 1.5e-10, 0.1e-10},
+        TrigCase{"asin 0.5 is 30, 1.5e-10 low", ASinD, 0.5, 30.0 - 1.0e-10, 0.1e-10},
+        TrigCase{"acos 0 is 90", ACosD, 0, 90.0, 3e-10},
+        TrigCase{"acos 1 clamps to 0.2562", ACosD, 1, 0.2562, 0.0001},
+        TrigCase{"acos 1.7 clamps to 0.2562", ACosD, 1.7, 0.2562, 0.0001},
+        TrigCase{"acos -1 clamps to 179.7438", ACosD, -1, 179.7438, 0.0001},
+        TrigCase{"acos -3 clamps to 179.7438", ACosD, -3, 179.7438, 0.0001},
+        TrigCase{"asin 1 is 90", ASinD, 1, 90.0, 0},
+        TrigCase{"asin -1 is -90", ASinD, -1, -90.0, 0},
+        TrigCase{"asin beyond 1 is 90", ASinD, 1.0000000000000002, 90.0, 0},
+        TrigCase{"asin beyond -1 is -90", ASinD, -1.0000000000000002, -90.0, 0}),
+    [](const auto& info) { return std::to_string(info.index); });
+
+TEST(Trig, DoesNotReduceLargeAngles) {
+    // Mean longitudes grow by 36000 degrees a century and go to the sine
+    // as they are; the result must still be the sine of the angle.
+    EXPECT_NEAR17(SinD(36000.0 * 20 + 30), 0.5, 1e-6);
+}
+
+TEST(Trig, ACosClampIsExactlyThatOf099999) {
+    EXPECT_EQ(ACosD(1.0), ACosD(0.99999));
+    EXPECT_EQ(ACosD(-1.0), ACosD(-0.99999));
+    EXPECT_NE(ACosD(0.999989), ACosD(0.99999));
+}
+
+}  // namespace
+}  // namespace lumora

@@ -1,0 +1,92 @@
+#include "platform/Numbers.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace lumora {
+namespace {
+
+struct RoundCase {
+    double value;
+    int expected;
+};
+
+TEST(Numbers, RoundsHalvesToEven) {
+    const RoundCase cases[] = {{2.5, 2}, {3.5, 4}, {-2.5, -2}, {-3.5, -4}, {0.5, 0},
+                               {1.5, 2}, {2.4999, 2}, {2.5001, 3}, {-0.4, 0}, {1.67, 2}};
+    for (const RoundCase& c : cases) {
+        EXPECT_EQ(ToInt16(c.value), c.expected) << c.value;
+        EXPECT_EQ(ToInt32(c.value), c.expected) << c.value;
+    }
+}
+
+TEST(Numbers, RoundingSaturatesOutsideTheRange) {
+    EXPECT_EQ(ToInt16(40000.0), 32767);
+    EXPECT_EQ(ToInt16(-40000.0), -32768);
+    EXPECT_EQ(ToInt32(1e12), std::numeric_limits<int32_t>::max());
+    EXPECT_EQ(ToInt16(std::numeric_limits<double>::quiet_NaN()), 0);
+}
+
+struct PatternCase {
+    double value;
+    const char* pattern;
+    const char* expected;
+};
+
+class DisplayPattern : public ::testing::TestWithParam<PatternCase> {};
+
+TEST_P(DisplayPattern, Formats) {
+    const PatternCase& c = GetParam();
+    EXPECT_EQ(FormatPattern(c.value, c.pattern), c.expected)
+        << c.value << " with \"" << c.pattern << "\"";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Conventions, DisplayPattern,
+    ::testing::Values(PatternCase{0, "#0", "0"}, PatternCase{123, "#0", "123"},
+                      PatternCase{7, "00", "07"}, PatternCase{41.598, "#0.00", "41.60"},
+                      PatternCase{23.5, "#0", "24"}, PatternCase{22.5, "#0", "23"},
+                      PatternCase{-23.5, "#0", "-24"}, PatternCase{0, "#######0.0##", "0.0"},
+                      PatternCase{1.23456, "#######0.0##", "1.235"},
+                      PatternCase{1.2, "#######0.0##", "1.2"},
+                      PatternCase{12.3456, "##0.0", "12.3"}, PatternCase{-0.04, "##0.0", "0.0"},
+                      PatternCase{-5.75, "##0.0", "-5.8"}, PatternCase{5, "##0", "5"},
+                      PatternCase{2459000.5, "0000000.00000", "2459000.50000"},
+                      PatternCase{42, "0000000.00000", "0000042.00000"},
+                      PatternCase{1234, "###0", "1234"}, PatternCase{0.125, "#0.00", "0.13"},
+                      PatternCase{9.995, "#0.00", "10.00"}, PatternCase{59.96, "00", "60"},
+                      PatternCase{-81.697, "#0.00", "-81.70"}, PatternCase{0.999, "#0", "1"}),
+    [](const auto& info) { return std::to_string(info.index); });
+
+TEST(Numbers, NumberTextIsTheShortestDecimalForm) {
+    EXPECT_EQ(NumberText(1.5f), "1.5");
+    EXPECT_EQ(NumberText(0.0f), "0");
+    EXPECT_EQ(NumberText(-81.697f), "-81.697");
+    EXPECT_EQ(NumberText(-0.0f), "0");
+    EXPECT_EQ(NumberText(100.0f), "100");
+    EXPECT_EQ(NumberText(41.598), "41.598");
+    EXPECT_EQ(NumberText(0.1 + 0.2), "0.3");
+    EXPECT_EQ(NumberText(-5.75), "-5.75");
+}
+
+TEST(Numbers, ListItemsCarryOneLeadingBlankWhenNotNegative) {
+    EXPECT_EQ(ListItemText(0), " 0");
+    EXPECT_EQ(ListItemText(59), " 59");
+    EXPECT_EQ(ListItemText(-3), "-3");
+}
+
+TEST(Numbers, TextValueIsTheNumberTheTextStartsWith) {
+    const struct {
+        const char* text;
+        double value;
+    } cases[] = {{"44 abc", 44},  {"12abc", 12}, {"abc", 0},    {"", 0},     {"-0", 0},
+                 {" 0", 0},       {"1.5", 1.5},  {"-12.25", -12.25}, {"+7", 7}, {".5", 0.5},
+                 {"-", 0},        {"1e3", 1000}, {"1e", 1},     {"3.", 3}};
+    for (const auto& c : cases) EXPECT_EQ(TextValue(c.text), c.value) << '"' << c.text << '"';
+    EXPECT_FALSE(std::signbit(TextValue("-0")));
+}
+
+}  // namespace
+}  // namespace lumora
