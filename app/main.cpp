@@ -1,12 +1,32 @@
 // Lumora: a world map lit by the sun, with an almanac for one place.
 #include <QApplication>
-#include <QLabel>
+#include <memory>
+
+#include "app/Controls.h"
+#include "app/FormLMMain.h"
+#include "app/FormSplash.h"
+#include "app/PendingMapView.h"
+#include "app/QtServices.h"
+#include "platform/QtClock.h"
+#include "platform/Screen.h"
 
 int main(int argc, char* argv[]) {
+    using namespace lumora;
     QApplication app(argc, argv);
-    QLabel placeholder(QStringLiteral("Lumora: the main window is not built yet."));
-    placeholder.setWindowTitle(QStringLiteral("Lumora"));
-    placeholder.resize(480, 120);
-    placeholder.show();
+    InstallFontSubstitutes();
+
+    QtScreen screen;
+    QtBeeper beeper;
+    QtMessageService messages;
+    QtSystemClock clock;
+    ShellServices services{screen, beeper, messages, clock};
+
+    auto state = std::make_unique<SharedState>();
+    PendingMapView map;
+    FormLMMain mainWindow(*state, services, map);
+
+    auto splash = std::make_unique<FormSplash>(screen);
+    splash->Form_Load(mainWindow);
+    splash.reset();
     return QApplication::exec();
 }

@@ -1,0 +1,76 @@
+#include "app/FormAnimation.h"
+
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "app/Controls.h"
+#include "app/DialogPlacement.h"
+#include "platform/Screen.h"
+
+namespace lumora {
+
+FormAnimation::FormAnimation(Screen& screen, QWidget* parent)
+    : QWidget(parent, Qt::Window), screen_(screen) {
+    setObjectName(QStringLiteral("FormAnimation"));
+    setWindowTitle(QStringLiteral("Lumora - Configure Animation"));
+
+    PictureAnimationOptions = new QFrame(this);
+    PictureAnimationOptions->setObjectName(QStringLiteral("PictureAnimationOptions"));
+    SetBackground(PictureAnimationOptions, QColor(192, 192, 192));
+    PlaceTwips(PictureAnimationOptions, {0, 0, 4335, 3735});
+
+    LabelAnimSettings = MakeLabel(PictureAnimationOptions, "LabelAnimSettings",
+                                  QStringLiteral("Animation Settings"));
+    SetFont(LabelAnimSettings, {"MS Sans Serif", 9.75f, true});
+    PlaceTwips(LabelAnimSettings, {240, 120, 3840, 300});
+
+    FrameAnimOptionsStepInc = new QGroupBox(PictureAnimationOptions);
+    FrameAnimOptionsStepInc->setObjectName(QStringLiteral("FrameAnimOptionsStepInc"));
+    PlaceTwips(FrameAnimOptionsStepInc, {240, 480, 3840, 1260});
+    const auto stepBox = [this](const char* name, const char* labelName,
+                                const char* caption, float left) {
+        auto* box = new QLineEdit(FrameAnimOptionsStepInc);
+        box->setObjectName(QString::fromLatin1(name));
+        PlaceTwips(box, {left, 300, 960, 330});
+        QLabel* label = MakeLabel(FrameAnimOptionsStepInc, labelName,
+                                  QString::fromLatin1(caption));
+        PlaceTwips(label, {left, 720, 960, 255});
+        return std::pair{box, label};
+    };
+    std::tie(TextStepYears, LabelStepYears) = stepBox("TextStepYears", "LabelStepYears", "Years", 240);
+    std::tie(TextStepDays, LabelStepDays) = stepBox("TextStepDays", "LabelStepDays", "Days", 1440);
+    std::tie(TextStepHours, LabelStepHours) = stepBox("TextStepHours", "LabelStepHours", "Hours", 2640);
+
+    FrameAnimOptionsFwdBack = new QGroupBox(PictureAnimationOptions);
+    FrameAnimOptionsFwdBack->setObjectName(QStringLiteral("FrameAnimOptionsFwdBack"));
+    PlaceTwips(FrameAnimOptionsFwdBack, {240, 1860, 3840, 1020});
+    const char* directions[2] = {"Move Forward In Time", "Move Backward In Time"};
+    for (int i = 0; i < 2; ++i) {
+        auto* option = new QRadioButton(QString::fromLatin1(directions[i]), FrameAnimOptionsFwdBack);
+        option->setObjectName(QStringLiteral("OptionAnimOptionsFwdBack_%1").arg(i));
+        PlaceTwips(option, {240, 180.0f + 420.0f * static_cast<float>(i), 3360, 300});
+        OptionAnimOptionsFwdBack[static_cast<size_t>(i)] = option;
+    }
+    OptionAnimOptionsFwdBack[0]->setChecked(true);
+
+    CmdAnimOptionsOK = new QPushButton(QStringLiteral("OK"), PictureAnimationOptions);
+    CmdAnimOptionsOK->setObjectName(QStringLiteral("CmdAnimOptionsOK"));
+    CmdAnimOptionsCancel = new QPushButton(QStringLiteral("Cancel"), PictureAnimationOptions);
+    CmdAnimOptionsCancel->setObjectName(QStringLiteral("CmdAnimOptionsCancel"));
+    for (QPushButton* b : {CmdAnimOptionsOK, CmdAnimOptionsCancel})
+        SetFont(b, {"MS Sans Serif", 8.25f, true});
+    PlaceTwips(CmdAnimOptionsOK, {600, 3120, 1200, 405});
+    PlaceTwips(CmdAnimOptionsCancel, {2520, 3120, 1200, 405});
+}
+
+void FormAnimation::Form_Load() {
+    const float w = static_cast<float>(screen_.WidthTwips()) / 15.0f;
+    if (const auto place = DialogPanelPlace(DialogPanel::Animation, w))
+        MoveTwips(PictureAnimationOptions, place->left, place->top);
+}
+
+}  // namespace lumora

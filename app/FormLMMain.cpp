@@ -1,0 +1,581 @@
+#include "app/FormLMMain.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTimer>
+#include <filesystem>
+#include <stdexcept>
+
+#include "app/Controls.h"
+#include "app/FormAnimation.h"
+#include "app/FormConfigure.h"
+#include "app/MapPictureWidget.h"
+#include "app/MapView.h"
+#include "app/Messages.h"
+#include "app/PanelLayout.h"
+#include "app/PendingAlmanac.h"
+#include "app/PendingConfig.h"
+#include "app/PointerReadout.h"
+#include "app/Recompute.h"
+#include "core/Calendar.h"
+#include "core/Clock.h"
+#include "core/tables/CityTable.h"
+#include "core/tables/NameTables.h"
+#include "core/tables/TimeZoneTable.h"
+#include "platform/Numbers.h"
+
+namespace lumora {
+
+namespace {
+
+const QColor kLightYellow(255, 255, 128);
+
+// A failure of a start-up step that the loaded settings caused.
+class StartupFailure : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+QAction* AddEntry(QMenu* menu, const char* caption, const char* name, bool separator) {
+    QAction* action = menu->addAction(QString::fromLatin1(caption));
+    action->setObjectName(QString::fromLatin1(name));
+    if (separator) menu->addSeparator();
+    return action;
+}
+
+}  // namespace
+
+FormLMMain::FormLMMain(SharedState& s, ShellServices& services, MapView& map, QWidget* parent)
+    : QMainWindow(parent), s_(s), services_(services), map_(map) {
+    setObjectName(QStringLiteral("FormLMMain"));
+    setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.png")));
+    setCentralWidget(new QWidget(this));
+    createMenus();
+    createStrip();
+    createMapControls();
+    createSundial();
+    createPanels();
+    createTimers();
+}
+
+FormLMMain::~FormLMMain() = default;
+
+void FormLMMain::createMenus() {
+    QMenuBar* bar = menuBar();
+    MenuFile = bar->addMenu(QStringLiteral("&File"));
+    MenuFileSubOpen = AddEntry(MenuFile, "&Open", "MenuFileSubOpen", true);
+    MenuFileSubSave = AddEntry(MenuFile, "&Save", "MenuFileSubSave", true);
+    MenuFileSubSaveAs = AddEntry(MenuFile, "Save&As", "MenuFileSubSaveAs", true);
+    MenuFileSubQuit = AddEntry(MenuFile, "&Quit", "MenuFileSubQuit", false);
+
+    MenuConfigure = bar->addAction(QStringLiteral("&Configure"));
+    MenuConfigure->setObjectName(QStringLiteral("MenuConfigure"));
+
+    MenuShowHide = bar->addMenu(QStringLiteral("&Show/Hide"));
+    MenuShowHideSubSun = AddEntry(MenuShowHide, "&Sun", "MenuShowHideSubSun", true);
+    MenuShowHideSubMoon = AddEntry(MenuShowHide, "&Moon", "MenuShowHideSubMoon", true);
+    MenuShowHideSubAnalemma = AddEntry(MenuShowHide, "&Analemma", "MenuShowHideSubAnalemma", true);
+    MenuShowHideSubCities = AddEntry(MenuShowHide, "&Cities", "MenuShowHideSubCities", true);
+    MenuShowHideSubMapGrid = AddEntry(MenuShowHide, "&Map Gridlines", "MenuShowHideSubMapGrid", true);
+    MenuShowHideSubTimezones = AddEntry(MenuShowHide, "&Time Zones", "MenuShowHideSubTimezones", true);
+    MenuShowHideSubSundial = AddEntry(MenuShowHide, "S&undial", "MenuShowHideSubSundial", true);
+
+    MenuMap = bar->addMenu(QStringLiteral("&Map"));
+    MenuMapSubNatural = AddEntry(MenuMap, "&Natural", "MenuMapSubNatural", true);
+    MenuMapSubPolitical = AddEntry(MenuMap, "&Political", "MenuMapSubPolitical", true);
+
+    // The marks mirror the flags; until the toggles do their work a click
+    // only puts the mark back where the flag says.
+    for (QAction* a : {MenuShowHideSubSun, MenuShowHideSubMoon, MenuShowHideSubAnalemma,
+                       MenuShowHideSubCities, MenuShowHideSubMapGrid, MenuShowHideSubTimezones,
+                       MenuShowHideSubSundial, MenuMapSubNatural, MenuMapSubPolitical}) {
+        a->setCheckable(true);
+        connect(a, &QAction::triggered, this, [this] { ShowMenuMarks(); });
+    }
+
+    MenuAnimation = bar->addMenu(QStringLiteral("&Animation"));
+    MenuAnimationSubOptions = AddEntry(MenuAnimation, "&Settings", "MenuAnimationSubOptions", true);
+    MenuAnimationSubStart = AddEntry(MenuAnimation, "&Start", "MenuAnimationSubStart", true);
+    MenuAnimationSubStop = AddEntry(MenuAnimation, "Sto&p", "MenuAnimationSubStop", false);
+    connect(MenuAnimationSubStart, &QAction::triggered, this,
+            &FormLMMain::MenuAnimationSubStart_Click);
+    connect(MenuAnimationSubStop, &QAction::triggered, this,
+            &FormLMMain::MenuAnimationSubStop_Click);
+
+    MenuHelp = bar->addMenu(QStringLiteral("&Help"));
+    MenuHelpSubContents = AddEntry(MenuHelp, "Contents", "MenuHelpSubContents", true);
+    MenuHelpSubAbout = AddEntry(MenuHelp, "&About Lumora", "MenuHelpSubAbout", false);
+
+    MenuQuit = bar->addAction(QStringLiteral("&Quit"));
+    MenuQuit->setObjectName(QStringLiteral("MenuQuit"));
+}
+
+void FormLMMain::createStrip() {
+    PictureLMContainer = new QWidget(centralWidget());
+    PictureLMContainer->setObjectName(QStringLiteral("PictureLMContainer"));
+    SetBackground(PictureLMContainer, Qt::black);
+
+    PictureLM = new MapPictureWidget(map_, PictureLMContainer);
+    connect(PictureLM, &MapPictureWidget::MouseMove, this, &FormLMMain::PictureLM_MouseMove);
+
+    const LayoutFont designed{"MS Serif", 6.75f};
+    LabelEastOfIDLDate = MakeLabel(PictureLMContainer, "LabelEastOfIDLDate");
+    LabelWestOfIDLDate = MakeLabel(PictureLMContainer, "LabelWestOfIDLDate");
+    LabelZonehour = MakeLabel(PictureLMContainer, "LabelZonehour", QStringLiteral("Standard Hour"));
+    for (QLabel* l : {LabelEastOfIDLDate, LabelWestOfIDLDate, LabelZonehour}) {
+        SetTextColour(l, kLightYellow);
+        SetFont(l, designed);
+    }
+    LabelEastOfIDLDate->resize(81, 12);
+    LabelWestOfIDLDate->resize(81, 12);
+    LabelZonehour->resize(102, 14);
+    LabelZonehour->hide();
+}
+
+void FormLMMain::createMapControls() {
+    QWidget* map = PictureLM->Client();
+    const LayoutFont designed{"MS Serif", 6.75f};
+
+    LabelCity = MakeLabel(map, "LabelCity");
+    LabelCity->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    LabelCity->resize(241, 20);
+    LabelMouseLat = MakeLabel(map, "LabelMouseLat");
+    LabelMouseLat->resize(97, 12);
+    LabelMouseLong = MakeLabel(map, "LabelMouseLong");
+    LabelMouseLong->resize(97, 12);
+    LabelAnimSteps = MakeLabel(map, "LabelAnimSteps", QStringLiteral("Animation Steps:"));
+    LabelAnimSteps->resize(89, 15);
+    LabelAnimInfo = MakeLabel(map, "LabelAnimInfo");
+    LabelAnimInfo->resize(97, 15);
+    for (QLabel* l : {LabelCity, LabelMouseLat, LabelMouseLong, LabelAnimSteps, LabelAnimInfo}) {
+        SetTextColour(l, kPaletteYellow);
+        SetFont(l, designed);
+    }
+
+    CmdAnimStop = new QPushButton(QStringLiteral("Stop"), map);
+    CmdAnimStop->setObjectName(QStringLiteral("CmdAnimStop"));
+    CmdAnimStop->setStyleSheet(QStringLiteral("background-color: rgb(255, 255, 192);"));
+    SetFont(CmdAnimStop, {"MS Sans Serif", 8.25f});
+    CmdAnimStop->resize(41, 24);
+    connect(CmdAnimStop, &QPushButton::clicked, this, &FormLMMain::CmdAnimStop_Click);
+
+    LabelWorking = MakeLabel(map, "LabelWorking", QStringLiteral("Working...... Please wait"));
+    LabelWorking->setAlignment(Qt::AlignCenter);
+    LabelWorking->setWordWrap(true);
+    SetBackground(LabelWorking, Qt::white);
+    SetTextColour(LabelWorking, Qt::black);
+    SetFont(LabelWorking, {"MS Sans Serif", 9.75f});
+    LabelWorking->resize(105, 41);
+    LabelWorking->hide();
+}
+
+void FormLMMain::createSundial() {
+    PictureSundial = new QWidget(PictureLM->Client());
+    PictureSundial->setObjectName(QStringLiteral("PictureSundial"));
+    SetBackground(PictureSundial, QColor(255, 224, 192));
+    PictureSundial->hide();
+
+    CommandSDOptions = new QPushButton(QStringLiteral("Options"), PictureSundial);
+    CommandSDOptions->setObjectName(QStringLiteral("CommandSDOptions"));
+    CommandSDOptions->setStyleSheet(QStringLiteral("background-color: rgb(255, 128, 128);"));
+    SetFont(CommandSDOptions, {"MS Serif", 6.75f});
+    PlaceTwips(CommandSDOptions, {0, 0, 615, 250});
+
+    LabelSundialMotto = MakeLabel(PictureSundial, "LabelSundialMotto");
+    LabelSundialMotto->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    LabelSundialMotto->setWordWrap(true);
+    SetTextColour(LabelSundialMotto, Qt::black);
+    SetFont(LabelSundialMotto, {"MS Serif", 8.25f, true, true});
+
+    LabelTwilightNight =
+        MakeLabel(PictureSundial, "LabelTwilightNight", QStringLiteral("Twilight or Night"));
+    LabelTwilightNight->setAlignment(Qt::AlignCenter);
+    SetTextColour(LabelTwilightNight, Qt::white);
+    SetBackground(LabelTwilightNight, QColor(0, 64, 0));
+    SetFont(LabelTwilightNight, {"MS Serif", 6.75f});
+    PlaceTwips(LabelTwilightNight, {0, 0, 1020, 195});
+    LabelTwilightNight->hide();
+}
+
+void FormLMMain::createPanels() {
+    for (int c = 0; c < 4; ++c) {
+        auto* panel = new QWidget(PictureLMContainer);
+        panel->setObjectName(QStringLiteral("PictureLMData_%1").arg(c));
+        SetBackground(panel, Qt::black);
+        const PanelSize size = PanelSizeOfClass(c);
+        panel->resize(size.width, size.height);
+        for (const lumora::PanelLabel& spec : PanelLabels()) {
+            const bool value = spec.caption == nullptr;
+            QLabel* label = MakeLabel(panel, spec.name,
+                                      value ? QString::fromLatin1(spec.name)
+                                            : QString::fromLatin1(PanelCaption(spec, c)));
+            label->setToolTip(QString::fromLatin1(spec.toolTip));
+            SetTextColour(label, value ? Qt::white : kLightYellow);
+            SetFont(label, PanelFont(c));
+            PlaceTwips(label, PanelLabelRect(spec, c));
+            panelLabels_[static_cast<size_t>(c)].push_back(label);
+        }
+        panel->hide();
+        PictureLMData[static_cast<size_t>(c)] = panel;
+    }
+}
+
+void FormLMMain::createTimers() {
+    Timer1 = new QTimer(this);
+    Timer2 = new QTimer(this);
+    Timer3 = new QTimer(this);
+    Timer4 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer2->setObjectName(QStringLiteral("Timer2"));
+    Timer3->setObjectName(QStringLiteral("Timer3"));
+    Timer4->setObjectName(QStringLiteral("Timer4"));
+    Timer2->setInterval(10000);
+    Timer4->setInterval(100);
+    connect(Timer1, &QTimer::timeout, this, &FormLMMain::Timer1_Timer);
+    connect(Timer2, &QTimer::timeout, this, &FormLMMain::Timer2_Timer);
+    connect(Timer3, &QTimer::timeout, this, &FormLMMain::Timer3_Timer);
+    connect(Timer4, &QTimer::timeout, this, &FormLMMain::Timer4_Timer);
+}
+
+QLabel* FormLMMain::PanelLabel(const std::string& name, int sizeClass) const {
+    const auto labels = PanelLabels();
+    for (size_t i = 0; i < labels.size(); ++i)
+        if (name == labels[i].name) return panelLabels_[static_cast<size_t>(sizeClass)][i];
+    return nullptr;
+}
+
+FormAnimation& FormLMMain::Animation() {
+    if (!formAnimation_) {
+        formAnimation_ = std::make_unique<FormAnimation>(services_.screen);
+        formAnimation_->Form_Load();
+    }
+    return *formAnimation_;
+}
+
+FormConfigure& FormLMMain::Configure() {
+    if (!formConfigure_) {
+        formConfigure_ = std::make_unique<FormConfigure>(services_.screen);
+        formConfigure_->Form_Load();
+    }
+    return *formConfigure_;
+}
+
+// ---------------------------------------------------------------- start-up
+
+void FormLMMain::Form_Load() {
+    // Any failure up to the configuration read, and any failure of a later
+    // step that the loaded settings cause, takes the default path once.
+    bool defaultsTaken = false;
+    bool loaded = false;
+    try {
+        loaded = LoadConfiguration();
+    } catch (const std::exception&) {
+        loaded = false;
+    }
+    if (!loaded) {
+        TakeDefaultPath();
+        defaultsTaken = true;
+    }
+    for (;;) {
+        try {
+            RunLoadSteps();
+            return;
+        } catch (const std::exception&) {
+            // The defaults themselves cannot fail; if they did, nothing is
+            // left to fall back on.
+            if (defaultsTaken) throw;
+            TakeDefaultPath();
+            defaultsTaken = true;
+        }
+    }
+}
+
+bool FormLMMain::LoadConfiguration() {
+    namespace fs = std::filesystem;
+    s_.StartDirectory = fs::current_path().string();
+    std::string path;
+    if (!ReadStartupFilePath("Startup.dat", path)) return false;
+    s_.ConfigFilePath = path;
+    std::error_code ec;
+    const auto length = fs::file_size(fs::path(s_.ConfigFilePath), ec);
+    if (ec || length == 0) return false;
+    s_.ConfigOpenPath = s_.ConfigFilePath;
+    if (!ReadConfigurationFileInto(s_)) return false;
+    s_.ConfigSaved = kTrue;
+    return true;
+}
+
+void FormLMMain::TakeDefaultPath() {
+    services_.beeper.Beep();
+    services_.beeper.Beep();
+    services_.messages.Show(kStartupFileMessage);
+    ApplyStartupDefaults(s_);
+}
+
+void FormLMMain::RunLoadSteps() {
+    setWindowTitle(QStringLiteral("Lumora (") + Q(s_.ConfigFilePath) + QStringLiteral(")"));
+    ShowMenuMarks();
+    FillAnimationSettings();
+    s_.ExitDone = kFalse;
+    ChooseSizeClass(s_, services_.screen.WidthTwips());
+    map_.SizePictures(s_);
+    LayOutMapAndStrip();
+    map_.ScaleMapPictures(s_);
+    LayOutWindow();
+    FillTables();
+    map_.SetDrawingScales(s_);
+    PictureLM->SetUserScale(s_.MapWidth, 80, 0, -70);
+    map_.DrawCityDots(s_);
+    map_.DrawTimeZoneLines(s_);
+    ReadSystemClock(s_, services_.clock);
+    LabelSundialMotto->setText(Q(s_.SundialMottos[static_cast<size_t>(MottoIndex(s_.SystemJulianDay))]));
+    s_.CurrentJulianDay = s_.SystemJulianDay + s_.TimeOffsetDays;
+    ComputeInstant(s_);
+    UpdateAlmanacPanel();
+    FlashFormPictures();
+    RedrawMap();
+    Timer1->setInterval(1000);
+    Timer1->start();
+    Timer2->setInterval(60000);
+    Timer2->start();
+    Timer3->setInterval(1000);
+    Timer3->stop();
+}
+
+void FormLMMain::ShowMenuMarks() {
+    const std::pair<QAction*, int16_t> marks[] = {
+        {MenuShowHideSubMapGrid, s_.ShowMapGrid},     {MenuShowHideSubAnalemma, s_.ShowAnalemma},
+        {MenuShowHideSubCities, s_.ShowCities},       {MenuShowHideSubTimezones, s_.ShowTimeZones},
+        {MenuShowHideSubSun, s_.ShowSun},             {MenuShowHideSubMoon, s_.ShowMoon},
+        {MenuShowHideSubSundial, s_.ShowSundial},
+    };
+    for (const auto& [item, flag] : marks) item->setChecked(IsSet(flag));
+    MenuMapSubNatural->setChecked(s_.MapKind == 0);
+    MenuMapSubPolitical->setChecked(s_.MapKind == 1);
+    if (s_.MapKind == 0 || s_.MapKind == 1)
+        for (QLabel* l : {LabelMouseLat, LabelMouseLong, LabelAnimInfo, LabelAnimSteps, LabelCity})
+            SetTextColour(l, kPaletteYellow);
+}
+
+void FormLMMain::FillAnimationSettings() {
+    FormAnimation& dialog = Animation();
+    dialog.TextStepYears->setText(Q(NumberText(s_.AnimStepYears)));
+    dialog.TextStepDays->setText(Q(NumberText(s_.AnimStepDays)));
+    dialog.TextStepHours->setText(Q(NumberText(s_.AnimStepHours)));
+    const bool forward = IsSet(s_.AnimForward);
+    dialog.OptionAnimOptionsFwdBack[forward ? 0 : 1]->setChecked(true);
+    LabelAnimInfo->setText(dialog.TextStepYears->text() + QStringLiteral("y, ") +
+                           dialog.TextStepDays->text() + QStringLiteral("d, ") +
+                           dialog.TextStepHours->text() +
+                           (forward ? QStringLiteral("h   Forward") : QStringLiteral("h   Backward")));
+}
+
+void FormLMMain::LayOutMapAndStrip() {
+    layout_ = ComputeMainLayout(s_);
+    PictureLM->SetOuterSize(ToInt32(layout_.PictureLM.width), ToInt32(layout_.PictureLM.height));
+    PlacePixels(PictureLMContainer, layout_.PictureLMContainer);
+}
+
+void FormLMMain::LayOutWindow() {
+    const MainLayout& L = layout_;
+    PlacePixels(LabelEastOfIDLDate, L.LabelEastOfIDLDate);
+    PlacePixels(LabelWestOfIDLDate, L.LabelWestOfIDLDate);
+    PlacePixels(LabelZonehour, L.LabelZonehour);
+    for (QWidget* panel : PictureLMData) panel->hide();
+    for (QLabel* l : {LabelEastOfIDLDate, LabelWestOfIDLDate, LabelZonehour, LabelMouseLat,
+                      LabelMouseLong, LabelCity, LabelAnimInfo, LabelAnimSteps})
+        SetFont(l, L.statusFont);
+    for (const auto& [label, rect] :
+         {std::pair{LabelMouseLat, L.LabelMouseLat}, {LabelMouseLong, L.LabelMouseLong},
+          {LabelCity, L.LabelCity}, {LabelAnimInfo, L.LabelAnimInfo},
+          {LabelAnimSteps, L.LabelAnimSteps}, {LabelWorking, L.LabelWorking}})
+        PlacePixels(label, rect);
+    PlacePixels(CmdAnimStop, L.CmdAnimStop);
+
+    PictureLM->move(ToInt32(L.PictureLM.left), ToInt32(L.PictureLM.top));
+    QWidget* panel = PictureLMData[static_cast<size_t>(s_.SizeClass)];
+    PlacePixels(panel, L.PictureLMData);
+    panel->show();
+    ApplySizeClassConstants(s_);
+
+    PlacePixels(PictureSundial, L.PictureSundial);
+    PlaceTwips(LabelTwilightNight, L.LabelTwilightNight);
+    PlaceTwips(LabelSundialMotto, L.LabelSundialMotto);
+    SetFont(LabelSundialMotto, L.mottoFont);
+    PlaceTwips(CommandSDOptions, L.CommandSDOptions);
+
+    LabelMouseLat->clear();
+    LabelMouseLong->clear();
+    LabelCity->clear();
+    Configure().FrameSetLMDate->hide();
+    ShowAnimationControls(false);
+}
+
+void FormLMMain::FillTables() {
+    InitTimeZoneTable(s_);
+    FillConfigureLists();
+    InitCityTable(s_);
+    FormConfigure& dialog = Configure();
+    dialog.ComboCityName->clear();
+    for (int i = 1; i <= s_.CityCount; ++i)
+        dialog.ComboCityName->addItem(Q(s_.CityNames[static_cast<size_t>(i)]), i);
+    dialog.ComboCityName->model()->sort(0);
+    dialog.ComboCityName->setCurrentIndex(-1);
+    InitMonthNames(s_);
+    InitFullMoonNames(s_);
+    InitSundialMottos(s_);
+}
+
+void FormLMMain::FillConfigureLists() {
+    FormConfigure& dialog = Configure();
+    dialog.ComboSelTZ->clear();
+    for (int row = 0; row < kTimeZoneRows; ++row)
+        dialog.ComboSelTZ->addItem(QString::fromLatin1(TimeZoneTableRow(row).listText));
+    const auto row = FindTimeZoneRow(s_);
+    if (!row) throw StartupFailure("the stored time zone is in no row of the zone table");
+    dialog.ComboSelTZ->setCurrentIndex(*row);
+    s_.ZoneLabel = s_.TimeZoneLabels[static_cast<size_t>(*row)];
+
+    const auto fill = [](QComboBox* list, const std::vector<std::string>& items) {
+        list->clear();
+        for (const std::string& item : items) list->addItem(Q(item));
+        list->setCurrentIndex(-1);
+    };
+    fill(dialog.ComboSelMonth, MonthListItems());
+    fill(dialog.ComboSelDay, NumberListItems(1, 31));
+    fill(dialog.ComboSelHour, NumberListItems(0, 23));
+    fill(dialog.ComboSelMinute, NumberListItems(0, 59));
+    fill(dialog.ComboSetLatDeg, NumberListItems(0, 79));
+    fill(dialog.ComboSetLongDeg, NumberListItems(0, 179));
+    fill(dialog.ComboSetLatMin, NumberListItems(0, 59));
+    fill(dialog.ComboSetLongMin, NumberListItems(0, 59));
+}
+
+// ------------------------------------------------------------ procedures
+
+void FormLMMain::UpdateAlmanacPanel() {
+    for (const auto& [name, text] : PendingAlmanacTexts(s_))
+        if (QLabel* label = PanelLabel(name, s_.SizeClass)) label->setText(Q(text));
+}
+
+void FormLMMain::RedrawMap() {
+    const RedrawShown shown = map_.RedrawMap(s_);
+    LabelZonehour->setVisible(shown.LabelZonehour);
+    PictureSundial->setVisible(shown.PictureSundial);
+    PictureLM->Client()->update();
+}
+
+void FormLMMain::FlashFormPictures() { map_.FlashFormPictures(); }
+
+void FormLMMain::BlinkLocationMarker() {
+    QColor colour;
+    if (!IsSet(locMarkerBlink_)) {
+        colour = kPaletteDarkGrey;
+        locMarkerBlink_ = kTrue;
+    } else {
+        colour = kPaletteWhite;
+        locMarkerBlink_ = kFalse;
+    }
+    // The location on the turned map, as LonToShiftedX places it.
+    const float unturned = ((180.0f - s_.LocLongitude) * static_cast<float>(s_.MapWidth)) / 360.0f;
+    double x = static_cast<double>(unturned) + s_.MapShift;
+    if (x > s_.MapWidth) x = x - s_.MapWidth;
+    const double radius = static_cast<double>(s_.MapWidth) / 1000;
+    map_.FillCircle(x, s_.LocLatitude, radius, colour.rgb());
+    const int px = ToInt32(s_.MapWidth - x);
+    const int py = ToInt32((80 - s_.LocLatitude) * s_.MapHeight / 150);
+    PictureLM->Client()->update(px - 4, py - 4, 9, 9);
+}
+
+void FormLMMain::ShowAnimationControls(bool shown) {
+    LabelAnimInfo->setVisible(shown);
+    LabelAnimSteps->setVisible(shown);
+    CmdAnimStop->setVisible(shown);
+}
+
+void FormLMMain::StopAnimation() {
+    Timer3->stop();
+    Timer1->start();
+    ShowAnimationControls(false);
+}
+
+void FormLMMain::YearLimitReached() {
+    services_.beeper.Beep();
+    services_.messages.Show(kYearLimitMessage);
+}
+
+// -------------------------------------------------------- event handlers
+
+void FormLMMain::Timer1_Timer() {
+    ReadSystemClock(s_, services_.clock);
+    SplitCurrentJulianDay(s_);
+    UpdateAlmanacPanel();
+    if (s_.CurrentJulianDay >= kYearLimitHigh) {
+        s_.CurrentJulianDay = kYearLimitHigh;
+        Timer1->stop();
+        YearLimitReached();
+    }
+    BlinkLocationMarker();
+}
+
+void FormLMMain::Timer2_Timer() {
+    ComputeSunAndMoon(s_);
+    RedrawMap();
+}
+
+void FormLMMain::Timer3_Timer() {
+    AdvanceAnimatedInstant(s_, ticks_);
+    ComputeAnimatedInstant(s_);
+    RestoreHeldSeconds(s_, ticks_);
+    ComputeSeason(s_);
+    UpdateAlmanacPanel();
+    RedrawMap();
+    BlinkLocationMarker();
+    services_.beeper.Beep();
+    if (InstantInRange(s_.CurrentJulianDay)) return;
+    s_.CurrentJulianDay = BoundPassed(s_.CurrentJulianDay);
+    Timer3->stop();
+    Timer1->stop();
+    ShowAnimationControls(false);
+    YearLimitReached();
+}
+
+void FormLMMain::Timer4_Timer() {
+    map_.ScaleMapPictures(s_);
+    s_.ConfigSaved = kFalse;
+    map_.DrawCityDots(s_);
+    map_.DrawTimeZoneLines(s_);
+    RedrawMap();
+    LabelWorking->hide();
+    Timer4->stop();
+}
+
+void FormLMMain::MenuAnimationSubStart_Click() {
+    const bool forward = Animation().OptionAnimOptionsFwdBack[0]->isChecked();
+    SetAnimationTicks(s_, forward, ticks_);
+    Timer1->stop();
+    Timer3->start();
+    ShowAnimationControls(true);
+}
+
+void FormLMMain::MenuAnimationSubStop_Click() { StopAnimation(); }
+
+void FormLMMain::CmdAnimStop_Click() { StopAnimation(); }
+
+void FormLMMain::PictureLM_MouseMove(Qt::MouseButtons, Qt::KeyboardModifiers, float X, float Y) {
+    const PointerTexts t = ReadPointer(s_, X, Y);
+    LabelCity->setText(Q(t.LabelCity));
+    LabelMouseLat->setText(Q(t.LabelMouseLat));
+    LabelMouseLong->setText(Q(t.LabelMouseLong));
+}
+
+}  // namespace lumora

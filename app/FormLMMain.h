@@ -1,0 +1,159 @@
+// The main window: the map picture in a black strip across the screen, the
+// almanac panel under it, the menu bar, and the four timers that run the
+// displayed instant on from the clock or animate it.
+#pragma once
+
+#include <QMainWindow>
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/Animation.h"
+#include "app/MainLayout.h"
+#include "app/Services.h"
+#include "core/SharedState.h"
+
+class QAction;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QTimer;
+
+namespace lumora {
+
+class FormAnimation;
+class FormConfigure;
+class MapPictureWidget;
+class MapView;
+
+class FormLMMain : public QMainWindow {
+    Q_OBJECT
+public:
+    FormLMMain(SharedState& s, ShellServices& services, MapView& map,
+               QWidget* parent = nullptr);
+    ~FormLMMain() override;
+
+    // The start-up load: configuration or defaults, layout, tables, clock,
+    // first recompute and redraw, timers on.
+    void Form_Load();
+
+    // Shows and hides the picture store's window.
+    void FlashFormPictures();
+
+    // The dialogs, created hidden on first use.
+    FormAnimation& Animation();
+    FormConfigure& Configure();
+
+    // A label of the almanac panel of one size class, by name.
+    QLabel* PanelLabel(const std::string& name, int sizeClass) const;
+
+    // Menus and their entries.
+    QMenu* MenuFile = nullptr;
+    QAction* MenuFileSubOpen = nullptr;
+    QAction* MenuFileSubSave = nullptr;
+    QAction* MenuFileSubSaveAs = nullptr;
+    QAction* MenuFileSubQuit = nullptr;
+    QAction* MenuConfigure = nullptr;
+    QMenu* MenuShowHide = nullptr;
+    QAction* MenuShowHideSubSun = nullptr;
+    QAction* MenuShowHideSubMoon = nullptr;
+    QAction* MenuShowHideSubAnalemma = nullptr;
+    QAction* MenuShowHideSubCities = nullptr;
+    QAction* MenuShowHideSubMapGrid = nullptr;
+    QAction* MenuShowHideSubTimezones = nullptr;
+    QAction* MenuShowHideSubSundial = nullptr;
+    QMenu* MenuMap = nullptr;
+    QAction* MenuMapSubNatural = nullptr;
+    QAction* MenuMapSubPolitical = nullptr;
+    QMenu* MenuAnimation = nullptr;
+    QAction* MenuAnimationSubOptions = nullptr;
+    QAction* MenuAnimationSubStart = nullptr;
+    QAction* MenuAnimationSubStop = nullptr;
+    QMenu* MenuHelp = nullptr;
+    QAction* MenuHelpSubContents = nullptr;
+    QAction* MenuHelpSubAbout = nullptr;
+    QAction* MenuQuit = nullptr;
+
+    // The strip, the map picture and the panels.
+    QWidget* PictureLMContainer = nullptr;
+    MapPictureWidget* PictureLM = nullptr;
+    std::array<QWidget*, 4> PictureLMData{};
+    QLabel* LabelEastOfIDLDate = nullptr;
+    QLabel* LabelWestOfIDLDate = nullptr;
+    QLabel* LabelZonehour = nullptr;
+
+    // On the map.
+    QLabel* LabelMouseLat = nullptr;
+    QLabel* LabelMouseLong = nullptr;
+    QLabel* LabelCity = nullptr;
+    QLabel* LabelAnimSteps = nullptr;
+    QLabel* LabelAnimInfo = nullptr;
+    QPushButton* CmdAnimStop = nullptr;
+    QLabel* LabelWorking = nullptr;
+    QWidget* PictureSundial = nullptr;
+    QPushButton* CommandSDOptions = nullptr;
+    QLabel* LabelSundialMotto = nullptr;
+    QLabel* LabelTwilightNight = nullptr;
+
+    QTimer* Timer1 = nullptr;  // clock tick, every second
+    QTimer* Timer2 = nullptr;  // refresh tick, every minute
+    QTimer* Timer3 = nullptr;  // animation step, every second
+    QTimer* Timer4 = nullptr;  // rebuild, 100 ms after a map style change
+
+    // The layout applied at start-up.
+    const MainLayout& Layout() const { return layout_; }
+    const AnimationTicks& Ticks() const { return ticks_; }
+    int16_t LocMarkerBlink() const { return locMarkerBlink_; }
+
+public slots:
+    void Timer1_Timer();
+    void Timer2_Timer();
+    void Timer3_Timer();
+    void Timer4_Timer();
+    void MenuAnimationSubStart_Click();
+    void MenuAnimationSubStop_Click();
+    void CmdAnimStop_Click();
+    void PictureLM_MouseMove(Qt::MouseButtons button, Qt::KeyboardModifiers shift, float X,
+                             float Y);
+
+private:
+    void createMenus();
+    void createStrip();
+    void createMapControls();
+    void createSundial();
+    void createPanels();
+    void createTimers();
+
+    // Steps of the load.
+    bool LoadConfiguration();
+    void TakeDefaultPath();
+    void RunLoadSteps();
+    void ShowMenuMarks();
+    void FillAnimationSettings();
+    void LayOutMapAndStrip();
+    void LayOutWindow();
+    void FillTables();
+    void FillConfigureLists();
+
+    // Procedures of the timers.
+    void UpdateAlmanacPanel();
+    void RedrawMap();
+    void BlinkLocationMarker();
+    void ShowAnimationControls(bool shown);
+    void StopAnimation();
+    void YearLimitReached();
+
+    SharedState& s_;
+    ShellServices& services_;
+    MapView& map_;
+    MainLayout layout_;
+    AnimationTicks ticks_;
+    int16_t locMarkerBlink_ = kFalse;
+    std::unique_ptr<FormAnimation> formAnimation_;
+    std::unique_ptr<FormConfigure> formConfigure_;
+    // Labels of each panel in the order of the panel table.
+    std::array<std::vector<QLabel*>, 4> panelLabels_{};
+};
+
+}  // namespace lumora

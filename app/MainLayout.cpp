@@ -1,0 +1,170 @@
+#include "app/MainLayout.h"
+
+#include <algorithm>
+#include <array>
+#include <iterator>
+
+#include "platform/Numbers.h"
+
+namespace lumora {
+
+namespace {
+
+struct SizeClassRow {
+    int minWidthPixels;
+    int16_t sizeClass;
+    int16_t mapWidth;
+    int16_t mapHeight;
+};
+
+// First matching row from the top, widest screens first.
+constexpr SizeClassRow kSizeClasses[] = {
+    {1280, 3, 1182, 640},
+    {1024, 2, 956, 510},
+    {800, 1, 740, 380},
+    {0, 0, 580, 284},
+};
+
+struct ClassGeometry {
+    PanelSize panel;
+    float mapTop;
+    float panelLeft;
+    float zonehourTop;
+    float westDateTop;
+    float cityDotRadius, symbolRadius, sunRayOffset;
+    LayoutFont statusFont;
+    float statusHeight;
+    float leftStripHeight;   // 0: as designed
+    float readoutWidth;      // width of LabelMouseLat, LabelMouseLong, LabelAnimInfo
+    float sundialWidth, sundialHeight;
+    float twilightLeft, twilightTop;
+    float mottoWidth, mottoLeft, mottoTop, mottoPoints;
+    float optionsTop;
+};
+
+constexpr ClassGeometry kClassGeometry[4] = {
+    {{553, 95}, 20, 72, 298, 10, 0.45f, 5, 3.5f, {"MS Serif", 6}, 10, 0, 97,
+     190, 142, 900, 1430, 2500, 180, 1500, 6, 1840},
+    {{641, 122}, 20, 120, 392, 10, 0.45f, 5, 2.75f, {"MS Serif", 6}, 10, 0, 97,
+     220, 165, 1100, 1760, 2900, 160, 1800, 7, 2200},
+    {{713, 148}, 20, 190, 518, 10, 1, 6, 2.5f, {"MS Serif", 7}, 12, 0, 97,
+     240, 180, 1200, 1920, 3060, 240, 1920, 8, 2400},
+    {{865, 196}, 32, 250, 655, 14, 1, 7, 2.25f, {"MS Sans Serif", 10}, 16, 16, 110,
+     320, 240, 1850, 2700, 4000, 400, 2700, 10, 3300},
+};
+
+// Designed sizes, pixels unless noted.
+constexpr float kEastDateWidth = 81, kEastDateHeight = 12;
+constexpr float kZonehourWidth = 102, kZonehourHeight = 14;
+constexpr float kStopWidth = 41, kStopHeight = 24;
+constexpr float kAnimStepsWidth = 89;
+constexpr float kCityWidth = 241;
+constexpr float kWorkingWidth = 105, kWorkingHeight = 41;
+constexpr float kOptionsWidthTwips = 615, kOptionsHeightTwips = 250;
+constexpr float kMottoHeightTwips = 540;
+constexpr float kTwilightWidthTwips = 1020, kTwilightHeightTwips = 195;
+
+const ClassGeometry& GeometryOf(int sizeClass) {
+    return kClassGeometry[std::clamp(sizeClass, 0, 3)];
+}
+
+// Stores a value computed in double precision as the 32-bit float it is
+// kept in.
+constexpr float F(double v) { return static_cast<float>(v); }
+
+}  // namespace
+
+void ChooseSizeClass(SharedState& s, int screenWidthTwips) {
+    s.ScreenWidthPixels = ToInt16(screenWidthTwips / 15.0);
+    for (const SizeClassRow& row : kSizeClasses) {
+        if (s.ScreenWidthPixels >= row.minWidthPixels) {
+            s.SizeClass = row.sizeClass;
+            s.MapWidth = row.mapWidth;
+            s.MapHeight = row.mapHeight;
+            return;
+        }
+    }
+    // A negative width (no screen) takes the smallest class.
+    const SizeClassRow& smallest = kSizeClasses[std::size(kSizeClasses) - 1];
+    s.SizeClass = smallest.sizeClass;
+    s.MapWidth = smallest.mapWidth;
+    s.MapHeight = smallest.mapHeight;
+}
+
+void ApplySizeClassConstants(SharedState& s) {
+    const ClassGeometry& g = GeometryOf(s.SizeClass);
+    s.CityDotRadius = g.cityDotRadius;
+    s.SymbolRadius = g.symbolRadius;
+    s.SunRayOffset = g.sunRayOffset;
+}
+
+PanelSize PanelSizeOfClass(int sizeClass) { return GeometryOf(sizeClass).panel; }
+
+MainLayout ComputeMainLayout(const SharedState& s) {
+    const ClassGeometry& g = GeometryOf(s.SizeClass);
+    MainLayout L;
+
+    // Before the pictures are scaled: map picture with its 2-pixel border,
+    // the strip as wide as the screen and tall enough for map and panel.
+    L.PictureLM.width = s.MapWidth + 4;
+    L.PictureLM.height = s.MapHeight + 4;
+    L.PictureLMContainer = {0, 0, static_cast<float>(s.ScreenWidthPixels),
+                            F(1.4 * g.panel.height + s.MapHeight)};
+
+    // Left strip beside the map.
+    L.LabelEastOfIDLDate = {0, 0, kEastDateWidth, kEastDateHeight};
+    L.LabelWestOfIDLDate = {0, g.westDateTop, kEastDateWidth, kEastDateHeight};
+    L.LabelZonehour = {0, g.zonehourTop, kZonehourWidth, kZonehourHeight};
+    if (g.leftStripHeight > 0) {
+        L.LabelEastOfIDLDate.height = g.leftStripHeight;
+        L.LabelWestOfIDLDate.height = g.leftStripHeight;
+        L.LabelZonehour.height = g.leftStripHeight;
+    }
+    L.statusFont = g.statusFont;
+
+    const float w = L.PictureLM.width;
+    const float h = L.PictureLM.height;
+
+    // The status labels take the class height; the read-out widths widen
+    // on the largest screens.
+    L.LabelMouseLat = {0, 0, g.readoutWidth, g.statusHeight};
+    L.LabelMouseLong = {0, 0, g.readoutWidth, g.statusHeight};
+    L.LabelAnimInfo = {0, 0, g.readoutWidth, g.statusHeight};
+    L.LabelAnimSteps = {0, 0, kAnimStepsWidth, g.statusHeight};
+    L.LabelCity = {0, 0, kCityWidth, g.statusHeight};
+
+    L.LabelWorking = {F((w - kWorkingWidth) / 2), F(h / 2.0), kWorkingWidth,
+                      kWorkingHeight};
+
+    L.PictureLM.top = g.mapTop;
+    L.PictureLMData = {g.panelLeft, 0, static_cast<float>(g.panel.width),
+                       static_cast<float>(g.panel.height)};
+
+    L.PictureSundial = {0, 0, g.sundialWidth, g.sundialHeight};
+    L.LabelTwilightNight = {g.twilightLeft, g.twilightTop, kTwilightWidthTwips,
+                            kTwilightHeightTwips};
+    L.LabelSundialMotto = {g.mottoLeft, g.mottoTop, g.mottoWidth, kMottoHeightTwips};
+    L.mottoFont = {"MS Serif", g.mottoPoints, true, true};
+    L.CommandSDOptions = {0, g.optionsTop, kOptionsWidthTwips, kOptionsHeightTwips};
+
+    L.PictureSundial.top = F(h - g.sundialHeight - 2);
+    L.PictureLM.left = L.PictureLMContainer.width - w;
+    L.PictureLMData.top = F(h * 1.01 + L.PictureLM.top);
+
+    L.CmdAnimStop = {F(w - 2.0 * kStopWidth), F(h - 4.5 * kStopHeight), kStopWidth,
+                     kStopHeight};
+    L.LabelAnimInfo.top = F(L.CmdAnimStop.top - 1.3 * L.LabelAnimInfo.height);
+    L.LabelAnimSteps.top = L.LabelAnimInfo.top - L.LabelAnimSteps.height;
+    L.LabelAnimInfo.left = w - L.LabelAnimInfo.width;
+    L.LabelAnimSteps.left = L.LabelAnimInfo.left;
+
+    L.LabelMouseLong.left = w - L.LabelMouseLong.width;
+    L.LabelMouseLat.left = w - L.LabelMouseLat.width;
+    L.LabelCity.left = F(w - 1.1 * L.LabelCity.width);
+    L.LabelMouseLong.top = F(h - 2.7 * L.LabelMouseLong.height);
+    L.LabelMouseLat.top = L.LabelMouseLong.top - L.LabelMouseLat.height;
+    L.LabelCity.top = F(L.LabelMouseLat.top - 1.2 * L.LabelCity.height);
+    return L;
+}
+
+}  // namespace lumora

@@ -1,0 +1,63 @@
+// The main window's geometry for each screen size class: the map picture
+// right-aligned in the black strip, the almanac panel under it, the sundial
+// in the map's lower left corner and the status labels along its right edge.
+// Pure computation; FormLMMain places its widgets from it.
+#pragma once
+
+#include <cstdint>
+
+#include "core/SharedState.h"
+
+namespace lumora {
+
+// Chooses ScreenWidthPixels (the width in twips / 15, rounded half to even),
+// SizeClass, MapWidth and MapHeight.
+void ChooseSizeClass(SharedState& s, int screenWidthTwips);
+
+// Sets CityDotRadius, SymbolRadius and SunRayOffset for SizeClass.
+void ApplySizeClassConstants(SharedState& s);
+
+// Left, top, width and height, kept with their fractions as 32-bit floats.
+struct LayoutRect {
+    float left = 0, top = 0, width = 0, height = 0;
+};
+
+struct LayoutFont {
+    const char* name = "";
+    float points = 0;
+    bool bold = false;
+    bool italic = false;
+};
+
+struct MainLayout {
+    // In the window's client area, pixels.
+    LayoutRect PictureLMContainer;
+    // In PictureLMContainer, pixels.
+    LayoutRect PictureLM;
+    LayoutRect PictureLMData;  // the panel of the size class
+    LayoutRect LabelEastOfIDLDate, LabelWestOfIDLDate, LabelZonehour;
+    // In PictureLM, pixels.
+    LayoutRect CmdAnimStop, LabelAnimSteps, LabelAnimInfo;
+    LayoutRect LabelMouseLat, LabelMouseLong, LabelCity;
+    LayoutRect LabelWorking;
+    LayoutRect PictureSundial;
+    // In PictureSundial, twips.
+    LayoutRect CommandSDOptions, LabelSundialMotto, LabelTwilightNight;
+
+    // The status labels in the map and the left-strip labels.
+    LayoutFont statusFont;
+    LayoutFont mottoFont;
+};
+
+// The layout for s.SizeClass, s.ScreenWidthPixels, s.MapWidth and
+// s.MapHeight (SizeClass 0 to 3).
+MainLayout ComputeMainLayout(const SharedState& s);
+
+// The designed panel size of a size class, pixels.
+struct PanelSize {
+    int width;
+    int height;
+};
+PanelSize PanelSizeOfClass(int sizeClass);
+
+}  // namespace lumora
