@@ -1,0 +1,121 @@
+#include "app/PointerReadout.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QMouseEvent>
+#include <gtest/gtest.h>
+
+#include "app/MapPictureWidget.h"
+#include "tests/app/ShellFakes.h"
+#include "tests/common/ExpectNear.h"
+
+namespace lumora::test {
+namespace {
+
+// A map one unit per degree wide, unturned, so that longitudes are exact.
+SharedState DegreeMap() {
+    SharedState s{};
+    s.MapWidth = 360;
+    s.MapHeight = 150;
+    s.MapShift = 360;
+    return s;
+}
+
+TEST(PointerReadout, LatitudeAndLongitudeTexts) {
+    struct Case {
+        float X, Y;
+        const char* lat;
+        const char* lon;
+    };
+    // With MapShift = MapWidth, x = X and the longitude is 180 - X.
+    const Case cases[] = {
+        {261.697f, 41.598f, "Lat: 41d 36m  North", "Long: 81d 42m  West"},
+        {180, -33.25f, "Lat: 33d 15m  South", "Long: 0d 0m"},
+        {170, 0, "Lat: 0d 0m", "Long: 10d 00m  East"},
+        {100.0001f, 10.9999f, "Lat: 10d 60m  North", "Long: 79d 60m  East"},
+        {359.5f, -69.5f, "Lat: 69d 30m  South", "Long: 179d 30m  West"},
+    };
+    const SharedState s = DegreeMap();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lat);
+        const PointerTexts t = ReadPointer(s, c.X, c.Y);
+        EXPECT_EQ(t.LabelMouseLat, c.lat);
+        EXPECT_EQ(t.LabelMouseLong, c.lon);
+        EXPECT_EQ(t.LabelCity, "");
+    }
+}
+
+TEST(PointerReadout, UndoesTheMapsTurn) {
+    struct Case {
+        int32_t shift;
+        float X;
+        double lon;
+    };
+    // Turned by half the width (0 h UT): Greenwich at both edges, the 180th
+    // meridian at the centre.
+    const Case cases[] = {
+        {478, 0, 0},       {478, 956, 0},  {478, 478, -180},
+        {478, 477, -179.623430962343}, {956, 478, 0}, {0, 239, 90},
+    };
+    SharedState s{};
+    s.MapWidth = 956;
+    for (const Case& c : cases) {
+        s.MapShift = c.shift;
+        EXPECT_NEAR17(PointerLongitude(s, c.X), c.lon, 1e-9) << c.shift << " " << c.X;
+    }
+}
+
+TEST(PointerReadout, FirstCityWhoseBoxHoldsThePointer) {
+    SharedState s = DegreeMap();
+    s.ShowCities = kTrue;
+    s.CityCount = 4;
+    const struct {
+        const char* name;
+        float lon, lat;
+    } cities[] = {{"Earlier", 10, 20}, {"Later", 10.1f, 20.1f}, {"Near the line", -179.8f, 0},
+                  {"North", 50, 20.4f}};
+    for (int i = 0; i < 4; ++i) {
+        s.CityNames[i + 1] = cities[i].name;
+        s.CityCoords[i + 1] = {0, cities[i].lon, cities[i].lat};
+    }
+    struct Case {
+        const char* why;
+        float lon, lat;
+        const char* city;
+    };
+    const Case cases[] = {
+        {"overlapping boxes name the earlier city", 10.05f, 20.05f, "Earlier"},
+        {"inside only the later box", 10.45f, 20.1f, "Later"},
+        {"outside every box", 30, 30, ""},
+        {"a city exactly 0.4 degrees North is not matched", 50, 20, ""},
+        {"just inside the box to the South", 50, 20.01f, "North"},
+        {"the box does not wrap at 180 degrees", 179.9f, 0, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        // X for the longitude on the unturned degree map.
+        EXPECT_EQ(ReadPointer(s, 180 - c.lon, c.lat).LabelCity, c.city);
+    }
+    s.ShowCities = 1;  // a flag of 1 is not set
+    EXPECT_EQ(ReadPointer(s, 170, 20).LabelCity, "");
+    s.ShowCities = kFalse;
+    EXPECT_EQ(ReadPointer(s, 170, 20).LabelCity, "");
+}
+
+TEST(PointerReadout, MovingThePointerOverTheMapFillsTheLabels) {
+    TempWorkDir dir;
+    Shell sh(1024);
+    sh.w().Form_Load();
+    sh.s().MapShift = 956;  // unturned
+    QWidget* map = sh.w().PictureLM->Client();
+    // The centre column at the equator row: Greenwich, latitude 5.
+    QMouseEvent move(QEvent::MouseMove, QPointF(478, 255), QPointF(478, 255), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(map, &move);
+    EXPECT_EQ(sh.w().LabelMouseLat->text(), "Lat: 5d 00m  North");
+    EXPECT_EQ(sh.w().LabelMouseLong->text(), "Long: 0d 0m");
+    EXPECT_EQ(sh.w().LabelCity->text(), "");
+}
+
+}  // namespace
+}  // namespace lumora::test

@@ -1,0 +1,155 @@
+// Fakes of the system services and of the map pictures, a temporary working
+// directory, and the application object the widgets need.
+#pragma once
+
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/Controls.h"
+#include "app/FormLMMain.h"
+#include "app/MapView.h"
+#include "app/Services.h"
+
+namespace lumora::test {
+
+inline void EnsureApplication() {
+    static int argc = 1;
+    static char name[] = "test_app";
+    static char* argv[] = {name, nullptr};
+    static QApplication* app = [] {
+        auto* a = new QApplication(argc, argv);
+        InstallFontSubstitutes();
+        return a;
+    }();
+    (void)app;
+}
+
+class FakeScreen final : public Screen {
+public:
+    int widthPixels = 1024;
+    int WidthPixels() const override { return widthPixels; }
+};
+
+class FakeBeeper final : public Beeper {
+public:
+    int beeps = 0;
+    void Beep() override { ++beeps; }
+};
+
+class FakeMessages final : public MessageService {
+public:
+    std::vector<MessageBoxText> shown;
+    // Beeps heard before each box.
+    std::vector<int> beepsBefore;
+    const FakeBeeper* beeper = nullptr;
+    MessageAnswer Show(const MessageBoxText& box) override {
+        shown.push_back(box);
+        beepsBefore.push_back(beeper ? beeper->beeps : 0);
+        return box.buttons == MessageButtons::YesNo ? MessageAnswer::No : MessageAnswer::Ok;
+    }
+};
+
+class FakeClock final : public SystemClock {
+public:
+    SystemTime utc{2002, 7, 0, 4, 12, 0, 0, 0};
+    SystemTime local{2002, 7, 0, 4, 8, 0, 0, 0};
+    SystemTime GetSystemTime() override { return utc; }
+    SystemTime GetLocalTime() override { return local; }
+    // Moves the clock on by whole seconds within the day.
+    void AddSeconds(int seconds) {
+        int t = utc.wHour * 3600 + utc.wMinute * 60 + utc.wSecond + seconds;
+        utc.wHour = static_cast<int16_t>(t / 3600 % 24);
+        utc.wMinute = static_cast<int16_t>(t / 60 % 60);
+        utc.wSecond = static_cast<int16_t>(t % 60);
+    }
+};
+
+// Records the calls the main window makes on the map pictures.
+class FakeMapView final : public MapView {
+public:
+    std::vector<std::string> calls;
+    struct Circle {
+        double x, y, radius;
+        QRgb colour;
+    };
+    std::vector<Circle> circles;
+    QImage image;
+
+    int Count(const std::string& call) const {
+        int n = 0;
+        for (const auto& c : calls) n += c == call;
+        return n;
+    }
+    void SizePictures(const SharedState& s) override {
+        calls.push_back("SizePictures");
+        image = QImage(s.MapWidth, s.MapHeight, QImage::Format_RGB32);
+        image.fill(Qt::black);
+    }
+    void SetDrawingScales(const SharedState&) override { calls.push_back("SetDrawingScales"); }
+    void ScaleMapPictures(const SharedState&) override { calls.push_back("ScaleMapPictures"); }
+    void DrawCityDots(SharedState&) override { calls.push_back("DrawCityDots"); }
+    void DrawTimeZoneLines(SharedState&) override { calls.push_back("DrawTimeZoneLines"); }
+    void FlashFormPictures() override { calls.push_back("FlashFormPictures"); }
+    RedrawShown RedrawMap(SharedState& s) override {
+        calls.push_back("RedrawMap");
+        return {IsSet(s.ShowTimeZones), IsSet(s.ShowSundial)};
+    }
+    void FillCircle(double x, double y, double radius, QRgb colour) override {
+        circles.push_back({x, y, radius, colour});
+    }
+    const QImage& DisplayedMap() const override { return image; }
+};
+
+// A temporary directory that is the working directory while it lives.
+class TempWorkDir {
+public:
+    TempWorkDir() : previous_(QDir::currentPath()) { QDir::setCurrent(dir_.path()); }
+    ~TempWorkDir() { QDir::setCurrent(previous_); }
+    TempWorkDir(const TempWorkDir&) = delete;
+    TempWorkDir& operator=(const TempWorkDir&) = delete;
+    std::string Path(const std::string& name) const {
+        return (dir_.path() + QLatin1Char('/') + QString::fromStdString(name)).toStdString();
+    }
+    // Names and sizes of every file in the directory.
+    std::vector<std::pair<std::string, qint64>> Listing() const;
+
+private:
+    QTemporaryDir dir_;
+    QString previous_;
+};
+
+inline std::vector<std::pair<std::string, qint64>> TempWorkDir::Listing() const {
+    std::vector<std::pair<std::string, qint64>> files;
+    for (const QFileInfo& fi : QDir(dir_.path()).entryInfoList(QDir::Files, QDir::Name))
+        files.emplace_back(fi.fileName().toStdString(), fi.size());
+    return files;
+}
+
+// A main window with fake services, not yet loaded.
+struct Shell {
+    FakeScreen screen;
+    FakeBeeper beeper;
+    FakeMessages messages;
+    FakeClock clock;
+    ShellServices services{screen, beeper, messages, clock};
+    std::unique_ptr<SharedState> state = std::make_unique<SharedState>();
+    FakeMapView map;
+    std::unique_ptr<FormLMMain> window;
+
+    explicit Shell(int screenWidth = 1024) {
+        EnsureApplication();
+        screen.widthPixels = screenWidth;
+        messages.beeper = &beeper;
+        window = std::make_unique<FormLMMain>(*state, services, map);
+    }
+    SharedState& s() { return *state; }
+    FormLMMain& w() { return *window; }
+};
+
+}  // namespace lumora::test

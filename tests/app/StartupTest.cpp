@@ -1,0 +1,258 @@
+#include <QAction>
+#include <QComboBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include "app/Animation.h"
+#include "app/DialogPlacement.h"
+#include "app/FormAnimation.h"
+#include "app/FormConfigure.h"
+#include "app/FormSplash.h"
+#include "core/Calendar.h"
+#include "tests/app/ShellFakes.h"
+
+namespace lumora::test {
+namespace {
+
+void WriteFile(const std::string& path, const QByteArray& bytes) {
+    QFile f(QString::fromStdString(path));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+// Everything the start-up without a usable configuration must show.
+void ExpectDefaultStart(Shell& sh) {
+    SharedState& s = sh.s();
+    FormLMMain& w = sh.w();
+    ASSERT_EQ(sh.messages.shown.size(), 1u);
+    const MessageBoxText& box = sh.messages.shown[0];
+    EXPECT_EQ(box.title, "File Not Found");
+    EXPECT_EQ(box.text,
+              "Lumora Startup file (Startup.dat) or the configuration file it designates not "
+              "found or corrupted - default settings will be used.  Startup.dat must reside in "
+              "the same directory as the Lumora program.  You may proceed, changing the "
+              "configuration as you prefer, and save it.  On subsequent starts, Lumora will "
+              "show the last-saved configuration.  For more, refer to \"Startup File\" in the "
+              "Help index.");
+    EXPECT_EQ(box.icon, MessageIcon::None);
+    EXPECT_EQ(box.buttons, MessageButtons::Ok);
+    EXPECT_EQ(sh.messages.beepsBefore[0], 2);
+    EXPECT_EQ(sh.beeper.beeps, 2);
+
+    EXPECT_EQ(w.windowTitle().toStdString(),
+              "Lumora (Config File not found -- default configuration used)");
+    EXPECT_EQ(s.ConfigFilePath, "Config File not found -- default configuration used");
+    EXPECT_EQ(s.ConfigSaved, kFalse);
+    EXPECT_EQ(s.TimeOffsetDays, 0.0);
+    EXPECT_EQ(s.ZoneHoursWest, 5.0f);
+    EXPECT_EQ(s.DaylightSaving, 0);
+    EXPECT_EQ(s.MapKind, 0);
+    EXPECT_EQ(s.AnimStepYears, 0.0f);
+    EXPECT_EQ(s.AnimStepDays, 0.0f);
+    EXPECT_EQ(s.AnimStepHours, 1.0f);
+    EXPECT_EQ(s.AnimForward, kTrue);
+    EXPECT_EQ(s.LocationName, "Cleveland, Ohio");
+    EXPECT_EQ(s.LocLatitude, 41.598);
+    EXPECT_EQ(s.LocLongitude, -81.697f);
+    EXPECT_EQ(s.ExitDone, kFalse);
+
+    for (QAction* item : {w.MenuShowHideSubSun, w.MenuShowHideSubMoon, w.MenuShowHideSubAnalemma,
+                          w.MenuShowHideSubCities, w.MenuShowHideSubMapGrid,
+                          w.MenuShowHideSubTimezones, w.MenuShowHideSubSundial})
+        EXPECT_FALSE(item->isChecked()) << item->objectName().toStdString();
+    EXPECT_TRUE(w.MenuMapSubNatural->isChecked());
+    EXPECT_FALSE(w.MenuMapSubPolitical->isChecked());
+
+    FormAnimation& anim = w.Animation();
+    EXPECT_EQ(anim.TextStepYears->text(), "0");
+    EXPECT_EQ(anim.TextStepDays->text(), "0");
+    EXPECT_EQ(anim.TextStepHours->text(), "1");
+    EXPECT_TRUE(anim.OptionAnimOptionsFwdBack[0]->isChecked());
+    EXPECT_EQ(w.LabelAnimInfo->text(), "0y, 0d, 1h   Forward");
+}
+
+TEST(Startup, WithoutStartupFileTakesTheDefaultsAfterOneMessage) {
+    TempWorkDir dir;
+    Shell sh;
+    sh.w().Form_Load();
+    ExpectDefaultStart(sh);
+
+    SharedState& s = sh.s();
+    FormLMMain& w = sh.w();
+    EXPECT_EQ(QDir(QString::fromStdString(s.StartDirectory)).canonicalPath(),
+              QDir::current().canonicalPath());
+    // Nothing is written, not even a start-up file.
+    EXPECT_TRUE(dir.Listing().empty());
+
+    // The instant is the system clock (offset 0), split into its fields.
+    SharedState clock{};
+    clock.WorkYear = 2002, clock.WorkMonth = 7, clock.WorkDay = 4, clock.WorkHour = 12;
+    CalcJulianDay(clock);
+    EXPECT_EQ(s.SystemJulianDay, clock.WorkJulianDay);
+    EXPECT_EQ(s.CurrentJulianDay, s.SystemJulianDay);
+    EXPECT_EQ(s.LocalHour, 7.0f);  // 12 h UT in zone 5 West, standard time
+    EXPECT_EQ(s.UTHour, 12.0f);
+
+    // Timers: clock and refresh on, animation off, rebuild off at 100 ms.
+    EXPECT_TRUE(w.Timer1->isActive());
+    EXPECT_EQ(w.Timer1->interval(), 1000);
+    EXPECT_TRUE(w.Timer2->isActive());
+    EXPECT_EQ(w.Timer2->interval(), 60000);
+    EXPECT_FALSE(w.Timer3->isActive());
+    EXPECT_EQ(w.Timer3->interval(), 1000);
+    EXPECT_FALSE(w.Timer4->isActive());
+    EXPECT_EQ(w.Timer4->interval(), 100);
+
+    // The controls the start-up hides or empties.
+    EXPECT_TRUE(w.Configure().FrameSetLMDate->isHidden());
+    EXPECT_TRUE(w.Configure().isHidden());
+    EXPECT_TRUE(w.Animation().isHidden());
+    EXPECT_TRUE(w.LabelAnimInfo->isHidden());
+    EXPECT_TRUE(w.LabelAnimSteps->isHidden());
+    EXPECT_TRUE(w.CmdAnimStop->isHidden());
+    EXPECT_TRUE(w.LabelWorking->isHidden());
+    EXPECT_TRUE(w.LabelMouseLat->text().isEmpty());
+    EXPECT_TRUE(w.LabelMouseLong->text().isEmpty());
+    EXPECT_TRUE(w.LabelCity->text().isEmpty());
+    for (QLabel* l : {w.LabelMouseLat, w.LabelMouseLong, w.LabelAnimInfo, w.LabelAnimSteps,
+                      w.LabelCity})
+        EXPECT_EQ(l->palette().color(QPalette::WindowText), QColor(255, 255, 0));
+
+    // The map pictures are built once, in order, and drawn once.
+    const std::vector<std::string> expected = {
+        "SizePictures", "ScaleMapPictures", "SetDrawingScales", "DrawCityDots",
+        "DrawTimeZoneLines", "FlashFormPictures", "RedrawMap"};
+    EXPECT_EQ(sh.map.calls, expected);
+    EXPECT_EQ(sh.s().CityDotRadius, 1.0f);
+}
+
+TEST(Startup, EveryUnusableStartupFileTakesTheDefaultPathOnce) {
+    struct Case {
+        const char* name;
+        QByteArray startupDat;  // empty name: no Startup.dat at all
+        bool writeStartup;
+        const char* configName;  // a configuration file to create, or nullptr
+        QByteArray configBytes;
+    };
+    const Case cases[] = {
+        {"no Startup.dat", {}, false, nullptr, {}},
+        {"empty Startup.dat", "", true, nullptr, {}},
+        {"Startup.dat without quotes", "settings.lmf\r\n", true, nullptr, {}},
+        {"names a missing file", "\"missing.lmf\"\r\n", true, nullptr, {}},
+        {"names a file of length 0", "\"empty.lmf\"\r\n", true, "empty.lmf", ""},
+        {"names the placeholder text",
+         "\"Config File not found -- default configuration used\"\r\n", true, nullptr, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempWorkDir dir;
+        if (c.writeStartup) WriteFile(dir.Path("Startup.dat"), c.startupDat);
+        if (c.configName) WriteFile(dir.Path(c.configName), c.configBytes);
+        const auto before = dir.Listing();
+        Shell sh;
+        sh.w().Form_Load();
+        ExpectDefaultStart(sh);
+        EXPECT_EQ(dir.Listing(), before);
+    }
+}
+
+TEST(Startup, MottoIsChosenOnceFromTheSystemJulianDay) {
+    struct Case {
+        const char* name;
+        double systemJulianDay;
+        int index;
+    };
+    const Case cases[] = {
+        {"noon", 2452460.0, 2452460 % 36},
+        {"a second before 0 h UT", 2452460.49999, 2452460 % 36},
+        {"a second after 0 h UT", 2452460.50001, 2452461 % 36},
+        {"0 h UT exactly rounds half to even", 2452460.5, 2452460 % 36},
+        {"0 h UT of the next day", 2452461.5, 2452462 % 36},
+    };
+    for (const Case& c : cases) EXPECT_EQ(MottoIndex(c.systemJulianDay), c.index) << c.name;
+}
+
+TEST(Startup, SplashPlacesItsPictureAndCaptionByScreenWidth) {
+    struct Case {
+        float w;
+        bool placed;
+        TwipsPoint image, label;
+    };
+    const Case cases[] = {
+        {640, true, {80, 240}, {400, 1300}},      {799, true, {80, 240}, {400, 1300}},
+        {799.5f, false, {}, {}},                  {800, true, {200, 400}, {520, 1700}},
+        {1023, true, {200, 400}, {520, 1700}},    {1023.4f, false, {}, {}},
+        {1024, true, {360, 600}, {700, 2200}},    {1279, true, {360, 600}, {700, 2200}},
+        {1279.5f, true, {560, 1100}, {900, 3000}}, {1280, true, {560, 1100}, {900, 3000}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.w);
+        const auto place = SplashPlacement(c.w);
+        ASSERT_EQ(place.has_value(), c.placed);
+        if (!place) continue;
+        EXPECT_EQ(place->ImageSplash.left, c.image.left);
+        EXPECT_EQ(place->ImageSplash.top, c.image.top);
+        EXPECT_EQ(place->LabelSplash.left, c.label.left);
+        EXPECT_EQ(place->LabelSplash.top, c.label.top);
+    }
+
+    EnsureApplication();
+    FakeScreen screen;
+    screen.widthPixels = 1024;
+    FormSplash splash(screen);
+    splash.PlaceControls();
+    EXPECT_EQ(splash.windowTitle(), "Welcome to Lumora");
+    EXPECT_EQ(splash.LabelSplash->text(), "Program loading ----- please wait");
+    EXPECT_EQ(splash.ImageSplash->pos(), QPoint(24, 40));   // 360, 600 twips
+    EXPECT_EQ(splash.LabelSplash->pos(), QPoint(47, 147));  // 700, 2200 twips
+    EXPECT_EQ(splash.ImageSplash->size(), QSize(553, 165));
+}
+
+TEST(Startup, SplashLoadsAndShowsTheMainWindowThenHides) {
+    TempWorkDir dir;
+    Shell sh;
+    FormSplash splash(sh.screen);
+    splash.Form_Load(sh.w());
+    EXPECT_TRUE(sh.w().isVisible());
+    EXPECT_TRUE(sh.w().windowState() & Qt::WindowMaximized);
+    EXPECT_FALSE(splash.isVisible());
+    // Flashed once by the load before its redraw, once by the splash after.
+    EXPECT_EQ(sh.map.Count("FlashFormPictures"), 2);
+    EXPECT_EQ(sh.map.calls.back(), "FlashFormPictures");
+    sh.w().hide();
+}
+
+TEST(Startup, DialogPanelsArePlacedByScreenWidth) {
+    struct Case {
+        float w;
+        DialogPanel panel;
+        bool placed;
+        TwipsPoint at;
+    };
+    const Case cases[] = {
+        {1024, DialogPanel::Configure, true, {320, 240}},
+        {1280, DialogPanel::Configure, true, {540, 400}},
+        {800, DialogPanel::Animation, true, {900, 500}},
+        {799, DialogPanel::Animation, true, {620, 320}},
+        {1279, DialogPanel::SundialOptions, true, {1500, 1200}},
+        {1300, DialogPanel::About, true, {1100, 500}},
+        {799.5f, DialogPanel::Configure, false, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.w);
+        const auto at = DialogPanelPlace(c.panel, c.w);
+        ASSERT_EQ(at.has_value(), c.placed);
+        if (!at) continue;
+        EXPECT_EQ(at->left, c.at.left);
+        EXPECT_EQ(at->top, c.at.top);
+    }
+}
+
+}  // namespace
+}  // namespace lumora::test

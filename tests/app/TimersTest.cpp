@@ -1,0 +1,333 @@
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include "app/FormAnimation.h"
+#include "core/Calendar.h"
+#include "platform/Numbers.h"
+#include "tests/app/ShellFakes.h"
+#include "tests/common/ExpectNear.h"
+
+namespace lumora::test {
+namespace {
+
+constexpr double kSecond = 1.0 / 86400;
+
+// A started program: defaults, screen 1024 wide, clock at 4 July 2002 12:00 UT.
+struct Running : Shell {
+    TempWorkDir dir;
+    Running() : Shell(1024) {
+        window->Form_Load();
+        beeper.beeps = 0;
+        messages.shown.clear();
+        messages.beepsBefore.clear();
+    }
+    QString Panel(const char* name) { return w().PanelLabel(name, s().SizeClass)->text(); }
+    bool AnimationControlsShown() {
+        return !w().LabelAnimInfo->isHidden() && !w().LabelAnimSteps->isHidden() &&
+               !w().CmdAnimStop->isHidden();
+    }
+    bool AnimationControlsHidden() {
+        return w().LabelAnimInfo->isHidden() && w().LabelAnimSteps->isHidden() &&
+               w().CmdAnimStop->isHidden();
+    }
+    // Sets the local date and time of the instant (zone 5 West, standard
+    // time) and splits it, as a clock reading would.
+    void SetLocalInstant(float year, float month, float day, float hour, float minute,
+                         float second) {
+        SharedState& st = s();
+        st.WorkYear = year, st.WorkMonth = month, st.WorkDay = day;
+        st.WorkHour = hour, st.WorkMinute = minute, st.WorkSecond = second;
+        st.WorkZoneHoursWest = st.ZoneHoursWest;
+        st.WorkDaylightSaving = st.DaylightSaving;
+        CalcJulianDay(st);
+        st.CurrentJulianDay = st.WorkJulianDay;
+        SplitCurrentJulianDay(st);
+    }
+};
+
+void ExpectYearLimitMessage(const Running& r) {
+    ASSERT_EQ(r.messages.shown.size(), 1u);
+    const MessageBoxText& box = r.messages.shown[0];
+    EXPECT_EQ(box.title, "Lumora Year Limit Reached");
+    EXPECT_EQ(box.text,
+              "The Lumora year has passed out of its range of -4000 to +4000. Please use the "
+              "Configure or File/Open Menu to restore the year to within the valid range.  The "
+              "Map Display and Almanac Panel will remain frozen until the year is valid.");
+    EXPECT_EQ(box.icon, MessageIcon::Exclamation);
+    EXPECT_EQ(box.buttons, MessageButtons::Ok);
+}
+
+TEST(ClockTick, AdvancesThePanelAndBlinksTheMarker) {
+    Running r;
+    EXPECT_EQ(r.Panel("LabelLMLocalTimeShow"), "07:00:00");
+    const double before = r.s().SystemJulianDay;
+    const int redraws = r.map.Count("RedrawMap");
+
+    r.clock.AddSeconds(1);
+    r.w().Timer1_Timer();
+    EXPECT_NEAR17(r.s().SystemJulianDay - before, kSecond, 1e-9);
+    EXPECT_EQ(r.s().CurrentJulianDay, r.s().SystemJulianDay);
+    EXPECT_EQ(r.Panel("LabelLMLocalTimeShow"), "07:00:01");
+    EXPECT_EQ(r.Panel("LabelGreenwichTimeShow"), "12:00:01    (Universal Time)");
+
+    r.clock.AddSeconds(59);
+    r.w().Timer1_Timer();
+    EXPECT_EQ(r.Panel("LabelLMLocalTimeShow"), "07:01:00");
+    // The clock tick neither redraws nor beeps.
+    EXPECT_EQ(r.map.Count("RedrawMap"), redraws);
+    EXPECT_EQ(r.beeper.beeps, 0);
+
+    // The marker: dark grey first, then white, at the location on the
+    // turned map, radius MapWidth / 1000.
+    ASSERT_EQ(r.map.circles.size(), 2u);
+    EXPECT_EQ(r.map.circles[0].colour, qRgb(128, 128, 128));
+    EXPECT_EQ(r.map.circles[1].colour, qRgb(255, 255, 255));
+    const float unturned = ((180.0f - -81.697f) * 956.0f) / 360.0f;
+    double x = static_cast<double>(unturned) + r.s().MapShift;
+    if (x > 956) x -= 956;
+    EXPECT_EQ(r.map.circles[0].x, x);
+    EXPECT_EQ(r.map.circles[0].y, 41.598);
+    EXPECT_EQ(r.map.circles[0].radius, 0.956);
+    EXPECT_EQ(r.w().LocMarkerBlink(), kFalse);
+}
+
+TEST(ClockTick, FreezesAtTheUpperLimitAndWarnsAgainAfterStop) {
+    Running r;
+    // An offset that carries the instant past 1 January 4001.
+    r.s().TimeOffsetDays = kYearLimitHigh - r.s().SystemJulianDay + 0.25;
+    const double offset = r.s().TimeOffsetDays;
+    r.w().Timer1_Timer();
+    EXPECT_EQ(r.s().CurrentJulianDay, kYearLimitHigh);
+    EXPECT_EQ(r.s().TimeOffsetDays, offset);
+    EXPECT_FALSE(r.w().Timer1->isActive());
+    EXPECT_FALSE(r.w().Timer3->isActive());
+    EXPECT_TRUE(r.w().Timer2->isActive());
+    ExpectYearLimitMessage(r);
+    EXPECT_EQ(r.messages.beepsBefore[0], 1);
+    EXPECT_EQ(r.map.circles.size(), 1u);  // the marker blinks after the message too
+
+    // Frozen, then Stop: the clock runs again and meets the limit again.
+    r.w().MenuAnimationSubStop_Click();
+    EXPECT_TRUE(r.w().Timer1->isActive());
+    r.messages.shown.clear();
+    r.w().Timer1_Timer();
+    ExpectYearLimitMessage(r);
+    EXPECT_FALSE(r.w().Timer1->isActive());
+}
+
+TEST(ClockTick, HasNoLowerLimit) {
+    Running r;
+    r.s().TimeOffsetDays = kYearLimitLow - r.s().SystemJulianDay - 10;
+    r.w().Timer1_Timer();
+    EXPECT_LT(r.s().CurrentJulianDay, kYearLimitLow);
+    EXPECT_TRUE(r.w().Timer1->isActive());
+    EXPECT_TRUE(r.messages.shown.empty());
+}
+
+TEST(RefreshTick, RecomputesAndRedrawsWithoutTouchingThePanel) {
+    Running r;
+    const int redraws = r.map.Count("RedrawMap");
+    r.clock.AddSeconds(30);
+    r.w().Timer2_Timer();
+    EXPECT_EQ(r.map.Count("RedrawMap"), redraws + 1);
+    EXPECT_EQ(r.Panel("LabelLMLocalTimeShow"), "07:00:00");
+}
+
+TEST(Animation, StartAndStopSwitchTheTimersAndControls) {
+    Running r;
+    EXPECT_TRUE(r.AnimationControlsHidden());
+    r.w().MenuAnimationSubStart_Click();
+    EXPECT_FALSE(r.w().Timer1->isActive());
+    EXPECT_TRUE(r.w().Timer3->isActive());
+    EXPECT_TRUE(r.AnimationControlsShown());
+    EXPECT_EQ(r.w().Ticks().AnimTickDays, 1.0 / 24);
+    EXPECT_EQ(r.w().Ticks().AnimTickYears, 0.0);
+
+    const double start = r.s().CurrentJulianDay;
+    const int redraws = r.map.Count("RedrawMap");
+    r.w().Timer3_Timer();
+    r.w().Timer3_Timer();
+    EXPECT_NEAR17(r.s().CurrentJulianDay, start + 2.0 / 24, 1e-9);
+    EXPECT_EQ(r.s().TimeOffsetDays, r.s().CurrentJulianDay - r.s().SystemJulianDay);
+    EXPECT_EQ(r.Panel("LabelLMLocalTimeShow"), "09:00:00");
+    EXPECT_EQ(r.map.Count("RedrawMap"), redraws + 2);
+    EXPECT_EQ(r.beeper.beeps, 2);  // one per step
+    EXPECT_EQ(r.map.circles.size(), 2u);
+
+    // The Stop button and the menu's Stop do the same.
+    for (auto stop : {&FormLMMain::CmdAnimStop_Click, &FormLMMain::MenuAnimationSubStop_Click}) {
+        r.w().MenuAnimationSubStart_Click();
+        (r.w().*stop)();
+        EXPECT_TRUE(r.w().Timer1->isActive());
+        EXPECT_FALSE(r.w().Timer3->isActive());
+        EXPECT_TRUE(r.AnimationControlsHidden());
+        EXPECT_EQ(r.w().Ticks().AnimTickDays, 1.0 / 24);  // kept after Stop
+    }
+
+    // The clock resumes from the animated instant plus the real time passed.
+    r.clock.AddSeconds(10);
+    r.w().Timer1_Timer();
+    EXPECT_NEAR17(r.s().CurrentJulianDay, start + 2.0 / 24 + 10 * kSecond, 1e-8);
+}
+
+TEST(Animation, DirectionFollowsTheDialogsOptionPair) {
+    Running r;
+    r.s().AnimStepYears = 2;
+    r.s().AnimStepDays = 3;
+    r.s().AnimStepHours = 1.5f;
+    r.w().Animation().OptionAnimOptionsFwdBack[1]->setChecked(true);
+    r.w().MenuAnimationSubStart_Click();
+    EXPECT_EQ(r.w().Ticks().AnimTickDays, -(1.5 / 24 + 3));
+    EXPECT_EQ(r.w().Ticks().AnimTickYears, -2.0);
+    // A second Start takes the settings and direction as they are now.
+    r.w().Animation().OptionAnimOptionsFwdBack[0]->setChecked(true);
+    r.w().MenuAnimationSubStart_Click();
+    EXPECT_EQ(r.w().Ticks().AnimTickDays, 1.5 / 24 + 3);
+    EXPECT_EQ(r.w().Ticks().AnimTickYears, 2.0);
+}
+
+TEST(Animation, HoldsTheSecondsShown) {
+    Running r;
+    r.SetLocalInstant(2002, 7, 4, 8, 15, 37);
+    r.w().MenuAnimationSubStart_Click();
+    for (int i = 0; i < 3; ++i) r.w().Timer3_Timer();
+    EXPECT_EQ(r.s().LocalSecond, 37.0f);
+    EXPECT_EQ(r.s().UTSecond, 37.0f);
+    EXPECT_EQ(r.Panel("LabelLMLocalTimeShow"), "11:15:37");
+}
+
+TEST(Animation, ZeroStepsKeepTheInstantButStillRedrawAndBeep) {
+    Running r;
+    r.s().AnimStepHours = 0;
+    r.w().MenuAnimationSubStart_Click();
+    const double start = r.s().CurrentJulianDay;
+    const int redraws = r.map.Count("RedrawMap");
+    r.w().Timer3_Timer();
+    EXPECT_EQ(r.s().CurrentJulianDay, start);
+    EXPECT_EQ(r.map.Count("RedrawMap"), redraws + 1);
+    EXPECT_EQ(r.beeper.beeps, 1);
+}
+
+TEST(Animation, YearStepIsTakenOnTheLocalCalendar) {
+    struct Case {
+        const char* name;
+        float fromYear, fromMonth, fromDay;
+        float years;
+        float toYear, toMonth, toDay;
+    };
+    const Case cases[] = {
+        {"29 February into a common year", 2000, 2, 29, 1, 2001, 3, 1},
+        {"29 February into a leap year", 2000, 2, 29, 4, 2004, 2, 29},
+        {"backward", 2002, 7, 4, -10, 1992, 7, 4},
+        {"across the calendar change", 1600, 3, 1, -100, 1500, 3, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Running r;
+        r.s().AnimStepYears = c.years;
+        r.s().AnimStepHours = 0;
+        r.SetLocalInstant(c.fromYear, c.fromMonth, c.fromDay, 12, 0, 0);
+        r.w().MenuAnimationSubStart_Click();
+        r.w().Timer3_Timer();
+        EXPECT_EQ(r.s().LocalYear, c.toYear);
+        EXPECT_EQ(r.s().LocalMonth, c.toMonth);
+        EXPECT_EQ(r.s().LocalDay, c.toDay);
+        EXPECT_EQ(r.s().LocalHour, 12.0f);
+    }
+}
+
+TEST(Animation, StopsAtEachYearLimitWithTheInstantHeld) {
+    struct Case {
+        const char* name;
+        double start;
+        float days;
+        bool forward;
+        double passed;  // the first instant past the limit
+        double held;
+    };
+    const Case cases[] = {
+        {"forward past 1 January 4001", kYearLimitHigh - 0.5, 1, true, kYearLimitHigh + 0.5,
+         kYearLimitHigh},
+        {"forward exactly onto the limit", kYearLimitHigh - 1, 1, true, kYearLimitHigh,
+         kYearLimitHigh},
+        {"backward past 1 January -4000", kYearLimitLow + 0.5, 1, false, kYearLimitLow - 0.5,
+         kYearLimitLow},
+        {"backward exactly onto the limit", kYearLimitLow + 2, 2, false, kYearLimitLow,
+         kYearLimitLow},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Running r;
+        r.s().AnimStepDays = c.days;
+        r.s().AnimStepHours = 0;
+        r.w().Animation().OptionAnimOptionsFwdBack[c.forward ? 0 : 1]->setChecked(true);
+        r.w().MenuAnimationSubStart_Click();
+        r.s().CurrentJulianDay = c.start;
+        r.w().Timer3_Timer();
+
+        EXPECT_EQ(r.s().CurrentJulianDay, c.held);
+        // The offset, the panel and the map show the first instant past the limit.
+        EXPECT_EQ(r.s().TimeOffsetDays, c.passed - r.s().SystemJulianDay);
+        EXPECT_EQ(r.Panel("LabelLMJDShow").toStdString(), FormatPattern(c.passed, "0000000.00000"));
+        EXPECT_FALSE(r.w().Timer1->isActive());
+        EXPECT_FALSE(r.w().Timer3->isActive());
+        EXPECT_TRUE(r.w().Timer2->isActive());
+        EXPECT_TRUE(r.AnimationControlsHidden());
+        ExpectYearLimitMessage(r);
+        EXPECT_EQ(r.messages.beepsBefore[0], 2);  // the step's beep, then the limit's
+        EXPECT_EQ(r.beeper.beeps, 2);
+    }
+}
+
+TEST(Animation, StatesOfTheTimers) {
+    // Animating with the clock on (File > Open or Configure OK during an
+    // animation switch Timer1 on and leave Timer3 alone).
+    {
+        Running r;
+        r.w().MenuAnimationSubStart_Click();
+        r.w().Timer1->start();
+        r.s().TimeOffsetDays = kYearLimitHigh - r.s().SystemJulianDay + 1;
+        // The clock tick meets the upper limit: only Timer1 goes off.
+        r.w().Timer1_Timer();
+        EXPECT_FALSE(r.w().Timer1->isActive());
+        EXPECT_TRUE(r.w().Timer3->isActive());
+        EXPECT_TRUE(r.AnimationControlsShown());
+    }
+    {
+        Running r;
+        r.w().MenuAnimationSubStart_Click();
+        r.w().Timer1->start();
+        r.s().CurrentJulianDay = kYearLimitHigh;
+        // The animation step meets it: both go off (frozen).
+        r.w().Timer3_Timer();
+        EXPECT_FALSE(r.w().Timer1->isActive());
+        EXPECT_FALSE(r.w().Timer3->isActive());
+        // Start from the frozen state animates on from the held instant.
+        r.w().Animation().OptionAnimOptionsFwdBack[1]->setChecked(true);
+        r.w().MenuAnimationSubStart_Click();
+        r.w().Timer3_Timer();
+        EXPECT_NEAR17(r.s().CurrentJulianDay, kYearLimitHigh - 1.0 / 24, 1e-9);
+        EXPECT_TRUE(r.w().Timer3->isActive());
+    }
+}
+
+TEST(RebuildTick, RebuildsRedrawsAndMarksTheConfigurationUnsaved) {
+    Running r;
+    r.s().ConfigSaved = kTrue;
+    r.w().LabelWorking->show();
+    r.w().Timer4->start();
+    r.map.calls.clear();
+    r.w().Timer4_Timer();
+    const std::vector<std::string> expected = {"ScaleMapPictures", "DrawCityDots",
+                                               "DrawTimeZoneLines", "RedrawMap"};
+    EXPECT_EQ(r.map.calls, expected);
+    EXPECT_EQ(r.s().ConfigSaved, kFalse);
+    EXPECT_TRUE(r.w().LabelWorking->isHidden());
+    EXPECT_FALSE(r.w().Timer4->isActive());
+}
+
+}  // namespace
+}  // namespace lumora::test
