@@ -4,7 +4,15 @@
 
 #include <cctype>
 #include <functional>
+#include <regex>
 #include <string>
+
+#include "core/Calendar.h"
+#include "core/Moon.h"
+#include "core/Season.h"
+#include "core/Sun.h"
+#include "core/SunriseSunset.h"
+#include "core/tables/NameTables.h"
 
 namespace lumora {
 namespace {
@@ -303,6 +311,40 @@ TEST(AlmanacPanel, StoresWholeDegreesAndMinutesForTheConfigureDialog) {
         EXPECT_EQ(s.LocLongDeg, c.longDeg) << c.name;
         EXPECT_EQ(s.LocLongMin, c.longMin) << c.name;
     }
+}
+
+TEST(AlmanacPanel, FollowsTheRecomputeWithTheBuiltInNames) {
+    SharedState s{};
+    ApplyStartupDefaults(s);
+    InitMonthNames(s);
+    InitFullMoonNames(s);
+    s.ZoneLabel = "GMT - 5:00";
+    s.CurrentJulianDay = 2452280.0;  // 5 January 2002, 12 h Universal Time
+    CalcSunPosition(s);
+    CalcMoonPosition(s);
+    CalcSunriseSunset(s);
+    SplitCurrentJulianDay(s);
+    CalcSeason(s);
+    AlmanacPanelTexts t;
+    UpdateAlmanacPanel(s, t);
+
+    EXPECT_EQ(t.LabelLMLocalDateShow, "January 5, 2002");
+    EXPECT_EQ(t.LabelLMLocalTimeShow, "07:00:00");
+    EXPECT_EQ(t.LabelGreenwichDateShow, "January 5, 2002");
+    EXPECT_EQ(t.LabelGreenwichTimeShow, "12:00:00    (Universal Time)");
+    EXPECT_EQ(t.LabelLMJDShow, "2452280.00000");
+    const std::regex clock(R"(\d{1,2}:\d\d (AM|PM)  \(\d+ Sec (Later|Earlier) Than Yesterday\))");
+    EXPECT_TRUE(std::regex_match(t.LabelLocSunriseShow, clock)) << t.LabelLocSunriseShow;
+    EXPECT_TRUE(std::regex_match(t.LabelLocSunsetShow, clock)) << t.LabelLocSunsetShow;
+    EXPECT_EQ(t.LabelSeasonShow.substr(0, 22), "Winter in N. Hemi -- S");
+
+    s.MoonElongationHours = 12.0f;  // the names are used as stored
+    s.LocalMonth = 2;
+    UpdateAlmanacPanel(s, t);
+    EXPECT_EQ(t.MoonPhaseText, "(Full -- Snow Moon)");
+    s.LocalMonth = 1;
+    UpdateAlmanacPanel(s, t);
+    EXPECT_EQ(t.MoonPhaseText, "(Full -- Moon After Yule )");
 }
 
 TEST(AlmanacPanel, TheCountdownCaptionLacksItsColonInClassesOneAndThree) {
