@@ -13,6 +13,8 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "app/AlmanacPanel.h"
+#include "app/ConfigFile.h"
 #include "app/Controls.h"
 #include "app/FormAnimation.h"
 #include "app/FormConfigure.h"
@@ -20,8 +22,6 @@
 #include "app/MapView.h"
 #include "app/Messages.h"
 #include "app/PanelLayout.h"
-#include "app/PendingAlmanac.h"
-#include "app/PendingConfig.h"
 #include "app/PointerReadout.h"
 #include "app/Recompute.h"
 #include "core/Calendar.h"
@@ -30,6 +30,7 @@
 #include "core/tables/NameTables.h"
 #include "core/tables/TimeZoneTable.h"
 #include "platform/Numbers.h"
+#include "platform/RecordFile.h"
 
 namespace lumora {
 
@@ -55,7 +56,11 @@ QAction* AddEntry(QMenu* menu, const char* caption, const char* name, bool separ
 }  // namespace
 
 FormLMMain::FormLMMain(SharedState& s, ShellServices& services, MapView& map, QWidget* parent)
-    : QMainWindow(parent), s_(s), services_(services), map_(map) {
+    : QMainWindow(parent),
+      s_(s),
+      services_(services),
+      map_(map),
+      panelTexts_(std::make_unique<AlmanacPanelTexts>()) {
     setObjectName(QStringLiteral("FormLMMain"));
     setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.png")));
     setCentralWidget(new QWidget(this));
@@ -214,12 +219,9 @@ void FormLMMain::createPanels() {
         const PanelSize size = PanelSizeOfClass(c);
         panel->resize(size.width, size.height);
         for (const lumora::PanelLabel& spec : PanelLabels()) {
-            const bool value = spec.caption == nullptr;
-            QLabel* label = MakeLabel(panel, spec.name,
-                                      value ? QString::fromLatin1(spec.name)
-                                            : QString::fromLatin1(PanelCaption(spec, c)));
-            label->setToolTip(QString::fromLatin1(spec.toolTip));
-            SetTextColour(label, value ? Qt::white : kLightYellow);
+            QLabel* label = MakeLabel(panel, spec.name, QString::fromLatin1(PanelCaption(spec, c)));
+            label->setToolTip(QString::fromLatin1(PanelToolTip(spec)));
+            SetTextColour(label, spec.value ? Qt::white : kLightYellow);
             SetFont(label, PanelFont(c));
             PlaceTwips(label, PanelLabelRect(spec, c));
             panelLabels_[static_cast<size_t>(c)].push_back(label);
@@ -303,13 +305,13 @@ bool FormLMMain::LoadConfiguration() {
     namespace fs = std::filesystem;
     s_.StartDirectory = fs::current_path().string();
     std::string path;
-    if (!ReadStartupFilePath("Startup.dat", path)) return false;
+    if (ReadStartupFile(kStartupFileName, path) != FileError::kNone) return false;
     s_.ConfigFilePath = path;
     std::error_code ec;
     const auto length = fs::file_size(fs::path(s_.ConfigFilePath), ec);
     if (ec || length == 0) return false;
     s_.ConfigOpenPath = s_.ConfigFilePath;
-    if (!ReadConfigurationFileInto(s_)) return false;
+    if (ReadConfigurationFile(s_) != FileError::kNone) return false;
     s_.ConfigSaved = kTrue;
     return true;
 }
@@ -421,15 +423,13 @@ void FormLMMain::LayOutWindow() {
 }
 
 void FormLMMain::FillTables() {
-    InitTimeZoneTable(s_);
     FillConfigureLists();
     InitCityTable(s_);
-    FormConfigure& dialog = Configure();
-    dialog.ComboCityName->clear();
-    for (int i = 1; i <= s_.CityCount; ++i)
-        dialog.ComboCityName->addItem(Q(s_.CityNames[static_cast<size_t>(i)]), i);
-    dialog.ComboCityName->model()->sort(0);
-    dialog.ComboCityName->setCurrentIndex(-1);
+    QComboBox* cities = Configure().ComboCityName;
+    cities->clear();
+    for (const CityListItem& item : SortedCityListItems(s_))
+        cities->addItem(Q(item.text), static_cast<int>(item.entry));
+    cities->setCurrentIndex(-1);
     InitMonthNames(s_);
     InitFullMoonNames(s_);
     InitSundialMottos(s_);
@@ -437,34 +437,53 @@ void FormLMMain::FillTables() {
 
 void FormLMMain::FillConfigureLists() {
     FormConfigure& dialog = Configure();
-    dialog.ComboSelTZ->clear();
-    for (int row = 0; row < kTimeZoneRows; ++row)
-        dialog.ComboSelTZ->addItem(QString::fromLatin1(TimeZoneTableRow(row).listText));
-    const auto row = FindTimeZoneRow(s_);
-    if (!row) throw StartupFailure("the stored time zone is in no row of the zone table");
-    dialog.ComboSelTZ->setCurrentIndex(*row);
-    s_.ZoneLabel = s_.TimeZoneLabels[static_cast<size_t>(*row)];
-
     const auto fill = [](QComboBox* list, const std::vector<std::string>& items) {
         list->clear();
         for (const std::string& item : items) list->addItem(Q(item));
         list->setCurrentIndex(-1);
     };
+    // A stored zone in no row of the table is a corrupt configuration.
+    const bool zoneFound = InitTimeZoneTable(s_);
+    fill(dialog.ComboSelTZ, TimeZoneListItems());
+    if (!zoneFound) throw StartupFailure("the stored time zone is in no row of the zone table");
+    dialog.ComboSelTZ->setCurrentIndex(FindTimeZoneRow(s_).value_or(-1));
+
     fill(dialog.ComboSelMonth, MonthListItems());
-    fill(dialog.ComboSelDay, NumberListItems(1, 31));
-    fill(dialog.ComboSelHour, NumberListItems(0, 23));
-    fill(dialog.ComboSelMinute, NumberListItems(0, 59));
-    fill(dialog.ComboSetLatDeg, NumberListItems(0, 79));
-    fill(dialog.ComboSetLongDeg, NumberListItems(0, 179));
-    fill(dialog.ComboSetLatMin, NumberListItems(0, 59));
-    fill(dialog.ComboSetLongMin, NumberListItems(0, 59));
+    for (const NumberPickList& list : NumberPickLists()) {
+        auto* combo = dialog.findChild<QComboBox*>(QString::fromLatin1(list.control));
+        if (!combo) throw std::logic_error("the Configure dialog has no list named " + std::string(list.control));
+        fill(combo, NumberListItems(list.first, list.last));
+    }
 }
 
 // ------------------------------------------------------------ procedures
 
 void FormLMMain::UpdateAlmanacPanel() {
-    for (const auto& [name, text] : PendingAlmanacTexts(s_))
-        if (QLabel* label = PanelLabel(name, s_.SizeClass)) label->setText(Q(text));
+    using T = AlmanacPanelTexts;
+    static constexpr std::pair<const char*, std::string T::*> kFields[] = {
+        {"LabelLocLatShow", &T::LabelLocLatShow},
+        {"LabelLocLongShow", &T::LabelLocLongShow},
+        {"LabelLocNameShow", &T::LabelLocNameShow},
+        {"LabelLMLocalDateShow", &T::LabelLMLocalDateShow},
+        {"LabelLMLocalTimeShow", &T::LabelLMLocalTimeShow},
+        {"LabelDaylightStdShow", &T::LabelDaylightStdShow},
+        {"LabelLocSunriseShow", &T::LabelLocSunriseShow},
+        {"LabelLocSunsetShow", &T::LabelLocSunsetShow},
+        {"LabelPhaseOfMoonShow", &T::LabelPhaseOfMoonShow},
+        {"LabelAgeOfMoonShow", &T::LabelAgeOfMoonShow},
+        {"LabelTimezoneShow", &T::LabelTimezoneShow},
+        {"LabelGreenwichDateShow", &T::LabelGreenwichDateShow},
+        {"LabelGreenwichTimeShow", &T::LabelGreenwichTimeShow},
+        {"LabelLMJDShow", &T::LabelLMJDShow},
+        {"LabelSolDecShow", &T::LabelSolDecShow},
+        {"LabelEqtnTimeShow", &T::LabelEqtnTimeShow},
+        {"LabelTimeOffsetShow", &T::LabelTimeOffsetShow},
+        {"LabelSeasonShow", &T::LabelSeasonShow},
+        {"LabelCountdownShow", &T::LabelCountdownShow},
+    };
+    lumora::UpdateAlmanacPanel(s_, *panelTexts_);
+    for (const auto& [name, field] : kFields)
+        PanelLabel(name, s_.SizeClass)->setText(Q((*panelTexts_).*field));
 }
 
 void FormLMMain::RedrawMap() {

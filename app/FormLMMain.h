@@ -22,6 +22,7 @@ class QTimer;
 
 namespace lumora {
 
+struct AlmanacPanelTexts;
 class FormAnimation;
 class FormConfigure;
 class MapPictureWidget;
@@ -152,6 +153,9 @@ private:
     int16_t locMarkerBlink_ = kFalse;
     std::unique_ptr<FormAnimation> formAnimation_;
     std::unique_ptr<FormConfigure> formConfigure_;
+    // The panel's captions, kept for the whole run: a fill may leave one
+    // as it was.
+    std::unique_ptr<AlmanacPanelTexts> panelTexts_;
     // Labels of each panel in the order of the panel table.
     std::array<std::vector<QLabel*>, 4> panelLabels_{};
 };

@@ -1,5 +1,7 @@
 #include "app/PanelLayout.h"
 
+#include "app/AlmanacPanel.h"
+
 #include <algorithm>
 #include <cstring>
 #include <iterator>
@@ -8,94 +10,46 @@ namespace lumora {
 
 namespace {
 
-constexpr const char* kTipLat =
-    "Latitude of  user-specified Location.  Set with 'Configure' Menu.";
-constexpr const char* kTipLong =
-    "Longtitude of  user-specified Location.  Set with 'Configure' Menu.";
-constexpr const char* kTipName =
-    "Name of city or other landmark designated by user.  Set with 'Configure' Menu.";
-constexpr const char* kTipLocalDate =
-    "User-designated date at specified Location.  Set with 'Configure' Menu.";
-constexpr const char* kTipLocalTime =
-    "User-designated time at specified Location.  Set with 'Configure' Menu.";
-constexpr const char* kTipSunrise =
-    "Sunrise time for Lumora Local Date & Time at Location specified.";
-constexpr const char* kTipSunset =
-    "Sunset time for Lumora Local Date & Time at Location specified.";
-constexpr const char* kTipPhase =
-    "Shows moon's phase as percent of Full and whether it is increasing (Waxing) "
-    "or decreasing (Waning).";
-constexpr const char* kTipAge =
-    "Number of days into moon's 29.53 day synodic cycle (New Moon to New Moon).";
-constexpr const char* kTipZone =
-    "Time zone of user-specified Location. Set with 'Configure' Menu.";
-constexpr const char* kTipGreenwichDate =
-    "Offset from Lumora Local Date by Time Zone & Daylight Savings. (Set with "
-    "'Configure' Menu).";
-constexpr const char* kTipGreenwichTime =
-    "Offset from Lumora Local Time by Time Zone & Daylight Savings. (Set with "
-    "'Configure' Menu).";
-constexpr const char* kTipJulian =
-    "Calculated from Greenwich Date & Time.  (Set with 'Configure' Menu).  Each "
-    "Julian day starts at noon GMT.";
-constexpr const char* kTipSolDec =
-    "Shows sun's apparent position above or below the ecliptic plane (equator).  "
-    "Peaks at +23.5 degrees at June solstice and -23.5 degrees at December "
-    "solstice.";
-constexpr const char* kTipEqtn =
-    "Shows difference in minutes and seconds between Apparent solar time (actual "
-    "sun time) and  Mean Solar Time (clock time).";
-constexpr const char* kTipOffset =
-    "Shows difference between Lumora Local Date & Time and System (Windows) "
-    "time.  Will be set to zero if 'Set to System Time & Date' option chosen in "
-    "'Configure' Menu.";
-constexpr const char* kTipSeason =
-    "Shows Season for Lumora Date & Time in both Northern and Southern "
-    "Hemispheres.";
-constexpr const char* kTipCountdown =
-    "Shows number of days until beginning of season (equinox or solstice) "
-    "following current one specified by Lumora Date and Time.";
-
 constexpr int kDaylightColumn = 4;  // LabelDaylightStdShow, right of the local time
 
 constexpr PanelLabel kLabels[] = {
-    {"LabelLMLocalDate", "Lumora Local Date:", kTipLocalDate, 1, 0},
-    {"LabelLMLocalDateShow", nullptr, kTipLocalDate, 1, 1},
-    {"LabelLocationName", "Location Name:", kTipName, 1, 2},
-    {"LabelLocNameShow", nullptr, kTipName, 1, 3},
-    {"LabelLMLocalTime", "Lumora Local Time:", kTipLocalTime, 2, 0},
-    {"LabelLMLocalTimeShow", nullptr, kTipLocalTime, 2, 1},
-    {"LabelDaylightStdShow", nullptr, kTipLocalTime, 2, kDaylightColumn},
-    {"LabelLocationLat", "Location Lat:", kTipLat, 2, 2},
-    {"LabelLocLatShow", nullptr, kTipLat, 2, 3},
-    {"LabelTimezone", "Time Zone:", kTipZone, 3, 0},
-    {"LabelTimezoneShow", nullptr, kTipZone, 3, 1},
-    {"LabelLocationLong", "Location Long:", kTipLong, 3, 2},
-    {"LabelLocLongShow", nullptr, kTipLong, 3, 3},
-    {"LabelGreenwichDate", "Greenwich Date:", kTipGreenwichDate, 4, 0},
-    {"LabelGreenwichDateShow", nullptr, kTipGreenwichDate, 4, 1},
-    {"LabelLocationSunrise", "Location Sunrise:", kTipSunrise, 4, 2},
-    {"LabelLocSunriseShow", nullptr, kTipSunrise, 4, 3},
-    {"LabelGreenwichTime", "Greenwich Time:", kTipGreenwichTime, 5, 0},
-    {"LabelGreenwichTimeShow", nullptr, kTipGreenwichTime, 5, 1},
-    {"LabelLocSunset", "Location Sunset:", kTipSunset, 5, 2},
-    {"LabelLocSunsetShow", nullptr, kTipSunset, 5, 3},
-    {"LabelLMJulDate", "Lumora Julian Date:", kTipJulian, 6, 0},
-    {"LabelLMJDShow", nullptr, kTipJulian, 6, 1},
-    {"LabelSolDec", "Sun's Declination:", kTipSolDec, 6, 2},
-    {"LabelSolDecShow", nullptr, kTipSolDec, 6, 3},
-    {"LabelTimeOffset", "Offset From System Time:", kTipOffset, 7, 0},
-    {"LabelTimeOffsetShow", nullptr, kTipOffset, 7, 1},
-    {"LabelEqtnOfTime", "Equation Of Time:", kTipEqtn, 7, 2},
-    {"LabelEqtnTimeShow", nullptr, kTipEqtn, 7, 3},
-    {"LabelSeason", "Lumora Season:", kTipSeason, 8, 0},
-    {"LabelSeasonShow", nullptr, kTipSeason, 8, 1},
-    {"LabelAgeOfMoon", "Age Of Moon:", kTipAge, 8, 2},
-    {"LabelAgeOfMoonShow", nullptr, kTipAge, 8, 3},
-    {"LabelCountdown", "Time Until Next Season:", kTipCountdown, 9, 0},
-    {"LabelCountdownShow", nullptr, kTipCountdown, 9, 1},
-    {"LabelPhaseOfMoon", "Phase Of Moon:", kTipPhase, 9, 2},
-    {"LabelPhaseOfMoonShow", nullptr, kTipPhase, 9, 3},
+    {"LabelLMLocalDate", false, 1, 0},
+    {"LabelLMLocalDateShow", true, 1, 1},
+    {"LabelLocationName", false, 1, 2},
+    {"LabelLocNameShow", true, 1, 3},
+    {"LabelLMLocalTime", false, 2, 0},
+    {"LabelLMLocalTimeShow", true, 2, 1},
+    {"LabelDaylightStdShow", true, 2, kDaylightColumn},
+    {"LabelLocationLat", false, 2, 2},
+    {"LabelLocLatShow", true, 2, 3},
+    {"LabelTimezone", false, 3, 0},
+    {"LabelTimezoneShow", true, 3, 1},
+    {"LabelLocationLong", false, 3, 2},
+    {"LabelLocLongShow", true, 3, 3},
+    {"LabelGreenwichDate", false, 4, 0},
+    {"LabelGreenwichDateShow", true, 4, 1},
+    {"LabelLocationSunrise", false, 4, 2},
+    {"LabelLocSunriseShow", true, 4, 3},
+    {"LabelGreenwichTime", false, 5, 0},
+    {"LabelGreenwichTimeShow", true, 5, 1},
+    {"LabelLocSunset", false, 5, 2},
+    {"LabelLocSunsetShow", true, 5, 3},
+    {"LabelLMJulDate", false, 6, 0},
+    {"LabelLMJDShow", true, 6, 1},
+    {"LabelSolDec", false, 6, 2},
+    {"LabelSolDecShow", true, 6, 3},
+    {"LabelTimeOffset", false, 7, 0},
+    {"LabelTimeOffsetShow", true, 7, 1},
+    {"LabelEqtnOfTime", false, 7, 2},
+    {"LabelEqtnTimeShow", true, 7, 3},
+    {"LabelSeason", false, 8, 0},
+    {"LabelSeasonShow", true, 8, 1},
+    {"LabelAgeOfMoon", false, 8, 2},
+    {"LabelAgeOfMoonShow", true, 8, 3},
+    {"LabelCountdown", false, 9, 0},
+    {"LabelCountdownShow", true, 9, 1},
+    {"LabelPhaseOfMoon", false, 9, 2},
+    {"LabelPhaseOfMoonShow", true, 9, 3},
 };
 
 struct PanelGeometry {
@@ -125,11 +79,27 @@ const PanelGeometry& PanelOf(int sizeClass) { return kPanels[std::clamp(sizeClas
 
 std::span<const PanelLabel> PanelLabels() { return kLabels; }
 
+namespace {
+
+const AlmanacLabelDesign* DesignOf(const PanelLabel& label) {
+    for (const AlmanacLabelDesign& d : kAlmanacLabelDesign)
+        if (std::strcmp(label.name, label.value ? d.valueLabel : d.captionLabel) == 0) return &d;
+    return nullptr;
+}
+
+}  // namespace
+
 const char* PanelCaption(const PanelLabel& label, int sizeClass) {
-    if (label.caption && std::strcmp(label.name, "LabelCountdown") == 0 &&
-        (sizeClass == 1 || sizeClass == 3))
-        return "Time Until Next Season";
-    return label.caption;
+    if (label.value) return label.name;
+    if (std::strcmp(label.name, "LabelCountdown") == 0)
+        return kCountdownCaption[static_cast<size_t>(std::clamp(sizeClass, 0, 3))];
+    const AlmanacLabelDesign* d = DesignOf(label);
+    return d ? d->caption : "";
+}
+
+const char* PanelToolTip(const PanelLabel& label) {
+    const AlmanacLabelDesign* d = DesignOf(label);
+    return d ? d->toolTip : "";
 }
 
 LayoutFont PanelFont(int sizeClass) { return PanelOf(sizeClass).font; }

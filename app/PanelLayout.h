@@ -10,20 +10,21 @@ namespace lumora {
 
 struct PanelLabel {
     const char* name;
-    // The fixed caption of a caption label; nullptr for a value label, whose
-    // caption is filled at run time.
-    const char* caption;
-    const char* toolTip;
+    bool value;  // a value label, filled at run time; else a caption label
     int row;     // 1 to 9
-    int column;  // 0 captions left, 1 values left, 2 captions right, 3 values right
+    int column;  // 0 captions left, 1 values left, 2 captions right, 3 values right,
+                 // 4 the daylight caption right of the local time
 };
 
 // The 37 labels, captions before the values they name.
 std::span<const PanelLabel> PanelLabels();
 
-// The caption of a caption label in one size class (one caption drops its
-// colon in classes 1 and 3).
+// The designed caption of a label in one size class: the fixed text of a
+// caption label, the placeholder (its own name) of a value label.
 const char* PanelCaption(const PanelLabel& label, int sizeClass);
+
+// The tool tip a label shares with its partner.
+const char* PanelToolTip(const PanelLabel& label);
 
 // Place of a label inside the panel of a size class, twips.
 LayoutRect PanelLabelRect(const PanelLabel& label, int sizeClass);

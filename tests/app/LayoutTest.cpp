@@ -166,7 +166,7 @@ TEST(Layout, SundialContentsByClass) {
 
 TEST(Layout, PanelsHoldTheirLabelsInTwoColumnPairs) {
     int captions = 0, values = 0;
-    for (const PanelLabel& l : PanelLabels()) (l.caption ? captions : values)++;
+    for (const PanelLabel& l : PanelLabels()) (l.value ? values : captions)++;
     EXPECT_EQ(captions, 18);
     EXPECT_EQ(values, 19);
 

@@ -9,12 +9,16 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "app/Animation.h"
+#include "app/ConfigFile.h"
 #include "app/DialogPlacement.h"
 #include "app/FormAnimation.h"
 #include "app/FormConfigure.h"
 #include "app/FormSplash.h"
 #include "core/Calendar.h"
+#include "platform/RecordFile.h"
 #include "tests/app/ShellFakes.h"
 
 namespace lumora::test {
@@ -252,6 +256,181 @@ TEST(Startup, DialogPanelsArePlacedByScreenWidth) {
         EXPECT_EQ(at->left, c.at.left);
         EXPECT_EQ(at->top, c.at.top);
     }
+}
+
+}  // namespace
+}  // namespace lumora::test
+
+namespace lumora::test {
+namespace {
+
+// A configuration written as the program writes it, named in Startup.dat.
+SharedState WriteConfiguration(TempWorkDir& dir, const std::string& name,
+                               void (*change)(SharedState&)) {
+    SharedState c{};
+    ApplyStartupDefaults(c);
+    change(c);
+    c.ConfigFilePath = dir.Path(name);
+    EXPECT_EQ(WriteConfigurationFile(c), FileError::kNone);
+    EXPECT_EQ(WriteStartupFile(dir.Path("Startup.dat"), c.ConfigFilePath), FileError::kNone);
+    return c;
+}
+
+QByteArray FileBytes(const std::string& path) {
+    QFile f(QString::fromStdString(path));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+TEST(Startup, WithAGoodConfigurationFileTakesItsSettings) {
+    TempWorkDir dir;
+    const SharedState saved = WriteConfiguration(dir, "home.cfg", [](SharedState& c) {
+        c.TimeOffsetDays = -1.5;
+        c.ZoneHoursWest = -1;
+        c.DaylightSaving = 1;
+        c.MapKind = 1;
+        c.ShowSun = kTrue;
+        c.ShowCities = kTrue;
+        c.ShowMoon = 1;  // not -1: counts as false
+        c.AnimStepYears = 2;
+        c.AnimStepDays = 3;
+        c.AnimStepHours = -1.5f;
+        c.AnimForward = kFalse;
+        c.LocationName = "London, England";
+        c.LocLatitude = 51.5;
+        c.LocLongitude = -0.12f;
+    });
+    const QByteArray before = FileBytes(saved.ConfigFilePath);
+    Shell sh;
+    sh.w().Form_Load();
+    SharedState& s = sh.s();
+    FormLMMain& w = sh.w();
+
+    EXPECT_EQ(sh.beeper.beeps, 0);
+    EXPECT_TRUE(sh.messages.shown.empty());
+    EXPECT_EQ(w.windowTitle().toStdString(), "Lumora (" + saved.ConfigFilePath + ")");
+    EXPECT_EQ(s.ConfigFilePath, saved.ConfigFilePath);
+    EXPECT_EQ(s.ConfigOpenPath, saved.ConfigFilePath);
+    EXPECT_EQ(s.ConfigSaved, kTrue);
+    EXPECT_EQ(s.TimeOffsetDays, -1.5);
+    EXPECT_EQ(s.CurrentJulianDay, s.SystemJulianDay - 1.5);
+    EXPECT_EQ(s.LocationName, "London, England");
+    EXPECT_EQ(s.ZoneLabel, "GMT + 1:00");
+    EXPECT_EQ(w.Configure().ComboSelTZ->currentIndex(), 14);
+
+    EXPECT_TRUE(w.MenuShowHideSubSun->isChecked());
+    EXPECT_TRUE(w.MenuShowHideSubCities->isChecked());
+    EXPECT_FALSE(w.MenuShowHideSubMoon->isChecked());
+    EXPECT_FALSE(w.MenuMapSubNatural->isChecked());
+    EXPECT_TRUE(w.MenuMapSubPolitical->isChecked());
+
+    FormAnimation& anim = w.Animation();
+    EXPECT_EQ(anim.TextStepHours->text(), "-1.5");
+    EXPECT_TRUE(anim.OptionAnimOptionsFwdBack[1]->isChecked());
+    EXPECT_FALSE(anim.OptionAnimOptionsFwdBack[0]->isChecked());
+    EXPECT_EQ(w.LabelAnimInfo->text(), "2y, 3d, -1.5h   Backward");
+    // Saved steps do not start an animation.
+    EXPECT_FALSE(w.Timer3->isActive());
+    EXPECT_TRUE(w.Timer1->isActive());
+
+    // The panel shows the loaded place and zone.
+    EXPECT_EQ(w.PanelLabel("LabelLocNameShow", 2)->text(), "London, England");
+    EXPECT_EQ(w.PanelLabel("LabelTimezoneShow", 2)->text(), "GMT + 1:00");
+    EXPECT_EQ(w.PanelLabel("LabelDaylightStdShow", 2)->text(), "(Daylight Savings Time)");
+    // The file is only read.
+    EXPECT_EQ(FileBytes(saved.ConfigFilePath), before);
+}
+
+TEST(Startup, ZoneInNoRowTakesTheDefaultPathOnceAndFillsEachListOnce) {
+    TempWorkDir dir;
+    const SharedState saved = WriteConfiguration(dir, "odd.lmf", [](SharedState& c) {
+        c.ZoneHoursWest = 5.5f;  // between the rows of 5 and 6 hours West
+        c.MapKind = 1;
+        c.ShowSun = kTrue;
+        c.ShowSundial = kTrue;
+        c.AnimStepDays = 7;
+    });
+    const QByteArray before = FileBytes(saved.ConfigFilePath);
+    Shell sh;
+    sh.w().Form_Load();
+    ExpectDefaultStart(sh);  // one message, two beeps, the defaults, Natural only
+
+    FormConfigure& dialog = sh.w().Configure();
+    struct List {
+        QComboBox* combo;
+        int count;
+        const char* first;
+    };
+    const List lists[] = {
+        {dialog.ComboSelTZ, 32, "GMT - 12:00 East Border - International Date Line"},
+        {dialog.ComboSelMonth, 12, "January"},
+        {dialog.ComboSelDay, 31, " 1"},
+        {dialog.ComboSelHour, 24, " 0"},
+        {dialog.ComboSelMinute, 60, " 0"},
+        {dialog.ComboSetLatDeg, 80, " 0"},
+        {dialog.ComboSetLongDeg, 180, " 0"},
+        {dialog.ComboSetLatMin, 60, " 0"},
+        {dialog.ComboSetLongMin, 60, " 0"},
+        {dialog.ComboCityName, 350, nullptr},
+    };
+    for (const List& l : lists) {
+        SCOPED_TRACE(l.combo->objectName().toStdString());
+        EXPECT_EQ(l.combo->count(), l.count);
+        if (l.first) {
+            EXPECT_EQ(l.combo->itemText(0).toStdString(), l.first);
+        }
+    }
+    EXPECT_EQ(dialog.ComboSelTZ->currentIndex(), 7);
+    EXPECT_EQ(sh.s().ZoneLabel, "GMT - 5:00");
+    EXPECT_EQ(FileBytes(saved.ConfigFilePath), before);
+    EXPECT_EQ(sh.w().PanelLabel("LabelTimezoneShow", 2)->text(), "GMT - 5:00");
+}
+
+TEST(Startup, UnreadableConfigurationTakesTheDefaultPath) {
+    struct Case {
+        const char* name;
+        int keepBytes;  // the written file cut to this length
+        bool longText;  // record 15's length set to 47
+    };
+    const Case cases[] = {
+        {"file ending inside record 21", 961, false},
+        {"file of one record", 48, false},
+        {"text length above 46", -1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempWorkDir dir;
+        const SharedState saved = WriteConfiguration(dir, "cut.lmf", [](SharedState& cfg) {
+            cfg.ZoneHoursWest = 0;
+            cfg.ShowSun = kTrue;
+        });
+        QByteArray bytes = FileBytes(saved.ConfigFilePath);
+        if (c.keepBytes >= 0) bytes.truncate(c.keepBytes);
+        if (c.longText) bytes[672] = 47;
+        WriteFile(saved.ConfigFilePath, bytes);
+        Shell sh;
+        sh.w().Form_Load();
+        ExpectDefaultStart(sh);
+        EXPECT_EQ(FileBytes(saved.ConfigFilePath), bytes);
+    }
+}
+
+TEST(Startup, MottoShowsTheTableEntryOfTheDay) {
+    TempWorkDir dir;
+    std::set<int> seen;
+    for (int day = 0; day < 36; ++day) {
+        Shell sh;
+        // 36 days in a row, so every index comes once.
+        const QDate date = QDate(2002, 7, 1).addDays(day);
+        sh.clock.utc = {static_cast<int16_t>(date.year()), static_cast<int16_t>(date.month()), 0,
+                        static_cast<int16_t>(date.day()), 12, 0, 0, 0};
+        sh.w().Form_Load();
+        const int k = MottoIndex(sh.s().SystemJulianDay);
+        EXPECT_EQ(sh.w().LabelSundialMotto->text().toStdString(),
+                  sh.s().SundialMottos[static_cast<size_t>(k)]);
+        EXPECT_EQ(sh.w().LabelSundialMotto->text().isEmpty(), k == 10 || k == 20) << k;
+        seen.insert(k);
+    }
+    EXPECT_EQ(seen.size(), 36u);
 }
 
 }  // namespace
