@@ -2,8 +2,10 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPixmap>
+#include <QScreen>
 #include <QWindow>
 
 #include "app/Controls.h"
@@ -38,6 +40,10 @@ void FormSplash::PlaceControls() {
 }
 
 void FormSplash::ShowAndPaint() {
+    // Start at the maximized size, so that the first picture the window
+    // system shows is the whole splash.
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        setGeometry(screen->availableGeometry());
     showMaximized();
     // The window system maps the window a moment after it is shown; wait
     // for that (briefly) so that the splash is really painted before the
@@ -50,9 +56,10 @@ void FormSplash::ShowAndPaint() {
     QCoreApplication::processEvents();
 }
 
-void FormSplash::Form_Load(FormLMMain& mainWindow) {
+void FormSplash::Form_Load(const std::function<FormLMMain&()>& createMainWindow) {
     PlaceControls();
     ShowAndPaint();
+    FormLMMain& mainWindow = createMainWindow();
     mainWindow.Form_Load();
     mainWindow.showMaximized();
     mainWindow.FlashFormPictures();

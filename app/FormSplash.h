@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
 
 class QLabel;
 
@@ -16,9 +17,10 @@ public:
     explicit FormSplash(Screen& screen, QWidget* parent = nullptr);
 
     // Places the picture and the caption by the screen width, shows itself
-    // and paints, loads and shows the main window. The caller unloads the
-    // splash afterwards.
-    void Form_Load(FormLMMain& mainWindow);
+    // and paints, then loads and shows the main window, which
+    // `createMainWindow` makes once the splash is on the screen. The caller
+    // unloads the splash afterwards.
+    void Form_Load(const std::function<FormLMMain&()>& createMainWindow);
 
     // Placement only (the first step of the load).
     void PlaceControls();

@@ -23,10 +23,13 @@ int main(int argc, char* argv[]) {
 
     auto state = std::make_unique<SharedState>();
     PendingMapView map;
-    FormLMMain mainWindow(*state, services, map);
+    std::unique_ptr<FormLMMain> mainWindow;
 
     auto splash = std::make_unique<FormSplash>(screen);
-    splash->Form_Load(mainWindow);
+    splash->Form_Load([&]() -> FormLMMain& {
+        mainWindow = std::make_unique<FormLMMain>(*state, services, map);
+        return *mainWindow;
+    });
     splash.reset();
     return QApplication::exec();
 }

@@ -222,7 +222,7 @@ TEST(Startup, SplashLoadsAndShowsTheMainWindowThenHides) {
     TempWorkDir dir;
     Shell sh;
     FormSplash splash(sh.screen);
-    splash.Form_Load(sh.w());
+    splash.Form_Load([&]() -> FormLMMain& { return sh.w(); });
     EXPECT_TRUE(sh.w().isVisible());
     EXPECT_TRUE(sh.w().windowState() & Qt::WindowMaximized);
     EXPECT_FALSE(splash.isVisible());
