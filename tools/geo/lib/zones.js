@@ -2,7 +2,10 @@
 // The time-zone mask: every pixel coloured by the standard zone in force
 // there, its red component the zone's mask code.
 
-const tzlookup = require('@photostructure/tz-lookup');
+// geo-tz traces the zones' real borders (timezone-boundary-builder, from
+// OpenStreetMap); its "now" set merges zones that have kept the same clocks
+// since today, which is all a standard offset needs.
+const geoTz = require('geo-tz/now');
 const G = require('./grid');
 const { spreadIntoNearest } = require('./geography');
 
@@ -95,17 +98,19 @@ function maskColour(code) {
   return [code, (t[0] + frac) % 256, (t[1] + 2 * frac) % 256];
 }
 
-// codes per pixel; ocean: 1 where the maps' land leaves the pixel to the sea.
-// Land and lakes take the zone the tz database gives at the pixel's centre;
-// where it gives only a nautical zone (the data's coast lies a little off the
-// map's), the nearest land pixel's zone.
-function buildZoneMask(ocean) {
+// codes per pixel; ocean: 1 where the maps' land leaves the pixel to the sea;
+// countryId: the country of each land pixel (-1 elsewhere).
+// Land and lakes take the zone in force at the pixel's centre; where the zone
+// data has only a nautical zone (its coast lies a little off the map's), the
+// nearest land pixel's zone.
+function buildZoneMask(ocean, countryId = null) {
   const n = G.W * G.H;
   const codes = new Int32Array(n);
   const have = new Uint8Array(n);
   const want = new Uint8Array(n);
   const cache = new Map();
   const zoneNames = new Set();
+  geoTz.setCache({ preload: true });
   for (let r = 0; r < G.H; r++) {
     const lat = G.yToLat(r + 0.5);
     for (let c = 0; c < G.W; c++) {
@@ -113,7 +118,7 @@ function buildZoneMask(ocean) {
       const lon = G.xToLon(c + 0.5);
       if (ocean[i]) { codes[i] = seaCode(lon); continue; }
       want[i] = 1;
-      const zone = tzlookup(lat, lon);
+      const zone = geoTz.find(lat, lon)[0];
       if (zone.startsWith('Etc/')) continue;
       zoneNames.add(zone);
       codes[i] = codeOfOffset(standardOffset(zone, cache), lon, lat);
@@ -123,7 +128,60 @@ function buildZoneMask(ocean) {
   const values = Float64Array.from(codes);
   spreadIntoNearestOrSea(values, have, want, ocean);
   for (let i = 0; i < n; i++) codes[i] = values[i];
+  if (countryId) followCountryBorders(codes, countryId);
   return { codes, zoneCount: zoneNames.size };
+}
+
+// The zone data's borders and the map's country borders come from different
+// surveys and part by a pixel here and there. Most zones end at a border, so
+// within each piece of a country (a 4-connected patch of its land)
+// a zone that holds nine tenths of the piece takes all of it, and in a piece
+// of several zones those with a tiny share give way to their neighbours.
+const WHOLE_SHARE = 0.9;
+const MINOR_SHARE = 0.03;
+const MINOR_PIXELS = 40;
+function followCountryBorders(codes, countryId) {
+  const n = G.W * G.H;
+  const seen = new Uint8Array(n);
+  for (let i = 0; i < n; i++) {
+    if (countryId[i] < 0 || seen[i]) continue;
+    const id = countryId[i];
+    const members = [];
+    const stack = [i];
+    seen[i] = 1;
+    while (stack.length) {
+      const p = stack.pop();
+      members.push(p);
+      const x = p % G.W;
+      const y = (p - x) / G.W;
+      for (const [dx, dy] of [[-1, 0], [1, 0], [0, -1], [0, 1]]) {
+        const yy = y + dy;
+        if (yy < 0 || yy >= G.H) continue;
+        const q = yy * G.W + ((x + dx + G.W) % G.W);
+        if (!seen[q] && countryId[q] === id) { seen[q] = 1; stack.push(q); }
+      }
+    }
+    const counts = new Map();
+    for (const p of members) counts.set(codes[p], (counts.get(codes[p]) || 0) + 1);
+    const ranked = [...counts.entries()].sort((a, b) => b[1] - a[1] || a[0] - b[0]);
+    if (ranked[0][1] >= WHOLE_SHARE * members.length) {
+      for (const p of members) codes[p] = ranked[0][0];
+      continue;
+    }
+    const minor = new Set(ranked.filter(([, k]) => k < MINOR_SHARE * members.length && k < MINOR_PIXELS)
+      .map(([code]) => code));
+    if (minor.size === 0) continue;
+    const inPiece = new Uint8Array(n);
+    const have = new Uint8Array(n);
+    const values = new Float64Array(n);
+    for (const p of members) {
+      inPiece[p] = 1;
+      values[p] = codes[p];
+      have[p] = minor.has(codes[p]) ? 0 : 1;
+    }
+    spreadIntoNearest(values, have, inPiece);
+    for (const p of members) codes[p] = values[p];
+  }
 }
 
 // Land where the database knows no zone anywhere nearby (a lone island)
