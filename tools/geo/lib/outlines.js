@@ -116,10 +116,11 @@ function walkBorder(graph, codes, used, v, inside, others, firstStep = null) {
 function prefixFitting(points, slotSize, tol) {
   let lo = Math.min(points.length, slotSize);
   let hi = points.length;
-  if (complexity(points, tol) <= slotSize) return points;
+  const fits = (pts) => complexity(pts, tol, slotSize + 1) <= slotSize;
+  if (fits(points)) return points;
   while (lo < hi) {
     const mid = Math.ceil((lo + hi) / 2);
-    if (complexity(points.slice(0, mid), tol) <= slotSize) lo = mid;
+    if (fits(points.slice(0, mid))) lo = mid;
     else hi = mid - 1;
   }
   return points.slice(0, lo);
@@ -283,8 +284,8 @@ function fitExact(points, n) {
 
 // How many vertices a path needs so that none of the rest lies more than
 // `tol` pixels off the simplified line (at most 100).
-function complexity(points, tol) {
-  const { order, offBy } = keepOrder(points, 100);
+function complexity(points, tol, limit = 100) {
+  const { order, offBy } = keepOrder(points, limit);
   for (let n = 2; n < order.length; n++) if (offBy[n] <= tol) return n;
   return order.length;
 }
@@ -409,18 +410,35 @@ function buildOutlines(codes) {
     slots[AMUR_SLOT] = fitExact(path, SLOT_SIZES[AMUR_SLOT]).map(degreesOf);
   }
 
-  // The other slots: the longest strokes of what remains, the most winding
-  // in the largest slots.
+  // The other slots, largest first: each takes the longest piece that its
+  // vertices draw to within TRACE_TOL pixels, cut from the start or the end
+  // of one of the longest strokes left; what remains of that stroke goes
+  // back to the pool.
   const free = [];
-  slots.forEach((s, k) => { if (!s) free.push(k); });
-  const all = strokes(chains(graph, used)).map(cornersOf);
-  all.sort((x, y) => y.length - x.length || x[0][0] - y[0][0] || x[0][1] - y[0][1]);
-  const chosen = all.slice(0, free.length).map((points) => ({ points, need: complexity(points, 0.8) }));
-  chosen.sort((x, y) => y.need - x.need || y.points.length - x.points.length);
+  slots.forEach((line, k) => { if (!line) free.push(k); });
+  const pool = strokes(chains(graph, used)).map(cornersOf).filter((p) => p.length >= 3);
+  const longestFirst = (x, y) => y.length - x.length || x[0][0] - y[0][0] || x[0][1] - y[0][1];
+  const CANDIDATES = 4;
   const bySize = free.slice().sort((x, y) => SLOT_SIZES[y] - SLOT_SIZES[x] || x - y);
-  bySize.forEach((slot, j) => {
-    slots[slot] = fitExact(chosen[j].points, SLOT_SIZES[slot]).map(degreesOf);
-  });
+  for (const slot of bySize) {
+    const size = SLOT_SIZES[slot];
+    pool.sort(longestFirst);
+    let best = null;
+    for (let j = 0; j < Math.min(CANDIDATES, pool.length); j++) {
+      for (const fromEnd of [false, true]) {
+        const stroke = fromEnd ? pool[j].slice().reverse() : pool[j];
+        if (stroke.length < size) continue;
+        const piece = prefixFitting(stroke, size, TRACE_TOL);
+        if (!best || piece.length > best.piece.length) best = { j, stroke, piece };
+      }
+    }
+    if (!best) throw new Error(`slot ${slot}: no stroke of ${size} vertices left`);
+    pool.splice(best.j, 1);
+    const rest = best.stroke.slice(best.piece.length - 1);
+    if (rest.length >= 3) pool.push(rest);
+    slots[slot] = fitExact(best.piece, size).map(degreesOf);
+  }
+  const all = pool;
 
   const rows = [];
   slots.forEach((line, k) => {
@@ -430,7 +448,7 @@ function buildOutlines(codes) {
   });
   rows.push('end');
   if (rows.length !== END_ROW) throw new Error(`end marker at ${rows.length}`);
-  return { rows, strokeCount: all.length, chosen: chosen.map((c) => [c.points.length, c.need]) };
+  return { rows, leftOver: all.length };
 }
 
 const DATE_LINE_ROWS = [
