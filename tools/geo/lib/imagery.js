@@ -25,8 +25,4 @@ function isWaterColour(r, g, b) {
   return b > r + 28 && b > g + 4;
 }
 
-function luminance(r, g, b) {
-  return (0.299 * r + 0.587 * g + 0.114 * b) / 255;
-}
-
-module.exports = { loadEarth, isWaterColour, luminance, EARTH_JPG };
+module.exports = { loadEarth, isWaterColour, EARTH_JPG };

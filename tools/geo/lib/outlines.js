@@ -451,11 +451,5 @@ function buildOutlines(codes) {
   return { rows, leftOver: all.length };
 }
 
-const DATE_LINE_ROWS = [
-  'start', [-180, 80], [-180, 75], [-168.5, 67.5], [-168.5, 65], [-180, 57.5],
-  'start', [180, 57.5], [172.5, 52], [180, 47.66],
-  'start', [-180, 47.66], [-180, -6], [-172.5, -15], [-172.5, -45], [-180, -54], [-180, -70],
-  'end',
-];
 
-module.exports = { buildOutlines, DATE_LINE_ROWS, FIRST_FILL_LAST_ROW, START_ROWS, END_ROW, SLOT_SIZES, fitExact };
+module.exports = { buildOutlines, FIRST_FILL_LAST_ROW, START_ROWS, END_ROW, SLOT_SIZES, fitExact };
