@@ -31,6 +31,7 @@
 #include "core/tables/TimeZoneTable.h"
 #include "platform/Numbers.h"
 #include "platform/RecordFile.h"
+#include "resources/Pictures.h"
 
 namespace lumora {
 
@@ -61,6 +62,7 @@ FormLMMain::FormLMMain(SharedState& s, ShellServices& services, MapView& map, QW
       services_(services),
       map_(map),
       panelTexts_(std::make_unique<AlmanacPanelTexts>()) {
+    InitBuiltInPictures();
     setObjectName(QStringLiteral("FormLMMain"));
     setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.png")));
     setCentralWidget(new QWidget(this));

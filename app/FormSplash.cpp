@@ -12,10 +12,12 @@
 #include "app/DialogPlacement.h"
 #include "app/FormLMMain.h"
 #include "platform/Screen.h"
+#include "resources/Pictures.h"
 
 namespace lumora {
 
 FormSplash::FormSplash(Screen& screen, QWidget* parent) : QWidget(parent), screen_(screen) {
+    InitBuiltInPictures();
     setObjectName(QStringLiteral("FormSplash"));
     setWindowTitle(QStringLiteral("Welcome to Lumora"));
     setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.png")));

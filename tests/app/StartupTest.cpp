@@ -216,6 +216,7 @@ TEST(Startup, SplashPlacesItsPictureAndCaptionByScreenWidth) {
     EXPECT_EQ(splash.ImageSplash->pos(), QPoint(24, 40));   // 360, 600 twips
     EXPECT_EQ(splash.LabelSplash->pos(), QPoint(47, 147));  // 700, 2200 twips
     EXPECT_EQ(splash.ImageSplash->size(), QSize(553, 165));
+    EXPECT_EQ(splash.ImageSplash->pixmap().size(), QSize(553, 165));  // the built-in picture
 }
 
 TEST(Startup, SplashLoadsAndShowsTheMainWindowThenHides) {
