@@ -159,10 +159,16 @@ public:
     // The colour of a pixel by its column and row; none outside the picture.
     std::optional<QRgb> PixelAt(int32_t column, int32_t row) const;
 
-    // Raw access for block transfers and fast pixel work.
+private:
+    friend void BitBlt(PictureBox&, int32_t, int32_t, int32_t, int32_t, const PictureBox&, int32_t,
+                       int32_t);
+    friend void StretchBlt(PictureBox&, int32_t, int32_t, int32_t, int32_t, const PictureBox&,
+                           int32_t, int32_t, int32_t, int32_t);
+
+    // The block transfers write the current image directly (its format is
+    // always RGB32).
     QImage& MutableImage() { return image_; }
 
-private:
     void FillRect(int32_t x0, int32_t y0, int32_t x1, int32_t y1, QRgb colour);
     void Stamp(int32_t px, int32_t py, QRgb colour);
     void RasterLine(int32_t x0, int32_t y0, int32_t x1, int32_t y1, QRgb colour);

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <set>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -56,6 +57,7 @@ struct ScaleCase {
     double x, y;
     int column, row;
 };
+void PrintTo(const ScaleCase& c, std::ostream* os) { *os << c.name; }
 
 class ScaleTable : public ::testing::TestWithParam<ScaleCase> {};
 
@@ -289,16 +291,17 @@ TEST(PictureBoxImage, APictureLargerThanTheBoxIsCutAtItsRightEdge) {
 // --- Block transfers ----------------------------------------------------------
 
 PictureBox Numbered(int w, int h) {
-    PictureBox box(w, h);
+    QImage picture(w, h, QImage::Format_RGB32);
     for (int r = 0; r < h; ++r)
-        for (int c = 0; c < w; ++c) box.MutableImage().setPixel(c, r, qRgb(c, r, 7));
-    return box;
+        for (int c = 0; c < w; ++c) picture.setPixel(c, r, qRgb(c, r, 7));
+    return PictureBox::FromPicture(picture);
 }
 
 struct BlitCase {
     const char* name;
     int x, y, width, height, srcX, srcY;
 };
+void PrintTo(const BlitCase& c, std::ostream* os) { *os << c.name; }
 
 class BitBltTable : public ::testing::TestWithParam<BlitCase> {};
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "common/ExpectNear.h"
@@ -25,6 +26,7 @@ struct ProjectionCase {
     double expected;
     double tolerance;
 };
+void PrintTo(const ProjectionCase& c, std::ostream* os) { *os << c.name; }
 
 class ProjectionTable : public ::testing::TestWithParam<ProjectionCase> {};
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,7 @@ struct StripCase {
     float lat;  // the strip nearest to this latitude in its band
     StripRect expected;
 };
+void PrintTo(const StripCase& c, std::ostream* os) { *os << c.name; }
 
 class StripTable : public ::testing::TestWithParam<StripCase> {};
 
