@@ -134,6 +134,21 @@ struct SharedState : BuiltInTables {
     std::string SunriseChangeText, SunsetChangeText;
     std::string SeasonNorth, SeasonSouth;
     float DaysToNextSeason = 0;
+
+    // --- Sun and moon intermediate terms ----------------------------------
+    // Written only by CalcSunPosition and CalcMoonPosition, read by nobody
+    // else; kept beside the results for inspection. Degrees, unreduced.
+    double SunEquationOfCentre = 0;  // C
+    double SunMeanLongitude = 0;     // L0
+    double SunTrueLongitude = 0;     // L0 + C
+    double EarthEccentricity = 0;    // e
+    double MoonMeanLongitude = 0;       // L'
+    double MoonMeanElongation = 0;      // D
+    double MoonMeanAnomaly = 0;         // M'
+    double MoonArgumentOfLatitude = 0;  // F
+    double MoonEclipticLongitude = 0;   // lambda
+    double MoonEclipticLatitude = 0;    // beta
+    float MoonRightAscension = 0;       // hours 0..24
 };
 
 // Applies the start-up defaults: the settings in force when no

@@ -28,7 +28,9 @@ Int RoundHalfEven(double value) {
 int16_t ToInt16(double value) { return RoundHalfEven<int16_t>(value); }
 int32_t ToInt32(double value) { return RoundHalfEven<int32_t>(value); }
 
-std::string FormatPattern(double value, std::string_view pattern) {
+namespace {
+
+std::string FormatWithDigits(double value, int significantDigits, std::string_view pattern) {
     const auto point = pattern.find('.');
     const std::string_view intPart =
         point == std::string_view::npos ? pattern : pattern.substr(0, point);
@@ -45,15 +47,16 @@ std::string FormatPattern(double value, std::string_view pattern) {
         else if (c == '#') ++decimals;
     }
 
-    // Round in decimal, from the number's 15-significant-digit form, so that
+    // Round in decimal, from the number's significant-digit form, so that
     // 41.598 and 0.125 round as a person reading them would expect.
     const bool negative = std::signbit(value) && value != 0.0;
     char digitsBuf[64];
-    std::snprintf(digitsBuf, sizeof digitsBuf, "%.14e", std::fabs(value));
-    // digitsBuf: d.dddddddddddddde[+-]XX
+    std::snprintf(digitsBuf, sizeof digitsBuf, "%.*e", significantDigits - 1, std::fabs(value));
+    // digitsBuf: d.ddd...e[+-]XX
     std::string mantissa;
     mantissa += digitsBuf[0];
-    mantissa.append(digitsBuf + 2, 14);
+    mantissa.append(digitsBuf + 2, static_cast<size_t>(significantDigits - 1));
+    const int mantissaDigits = significantDigits;
     const int exponent = std::atoi(std::strchr(digitsBuf, 'e') + 1);
     // The number is 0.mantissa * 10^(exponent + 1); digit k (0-based) of the
     // mantissa has place value 10^(exponent - k). Keep the digits down to the
@@ -63,9 +66,9 @@ std::string FormatPattern(double value, std::string_view pattern) {
     if (value == 0.0 || keep < 0) {
         kept = "0";
     } else {
-        kept = mantissa.substr(0, static_cast<size_t>(std::min<int>(keep, 15)));
+        kept = mantissa.substr(0, static_cast<size_t>(std::min<int>(keep, mantissaDigits)));
         while (static_cast<int>(kept.size()) < keep) kept += '0';
-        if (keep < 15 && mantissa[static_cast<size_t>(keep)] >= '5') {
+        if (keep < mantissaDigits && mantissa[static_cast<size_t>(keep)] >= '5') {
             // Half away from zero on the magnitude.
             int i = static_cast<int>(kept.size()) - 1;
             while (i >= 0 && kept[static_cast<size_t>(i)] == '9') {
@@ -101,6 +104,16 @@ std::string FormatPattern(double value, std::string_view pattern) {
     out += intDigits;
     if (point != std::string_view::npos) out += '.' + fracDigits;
     return out;
+}
+
+}  // namespace
+
+std::string FormatPattern(double value, std::string_view pattern) {
+    return FormatWithDigits(value, 15, pattern);
+}
+
+std::string FormatPattern(float value, std::string_view pattern) {
+    return FormatWithDigits(static_cast<double>(value), 7, pattern);
 }
 
 std::string NumberText(float value) {

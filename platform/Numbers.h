@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace lumora {
 
@@ -22,7 +23,17 @@ int32_t ToInt32(double value);
 // in full. Rounds to the pattern's places after the point, halves away from
 // zero; "#" places after the point drop trailing zeros. A negative number gets
 // a leading minus sign (one that rounds to zero shows none).
+//
+// A 64-bit value is rounded from its 15-significant-digit form, a 32-bit one
+// from its 7-digit form: 41.55f is stored as 41.5499992 but means 41.55, and
+// "##0.0" shows it as 41.6.
 std::string FormatPattern(double value, std::string_view pattern);
+std::string FormatPattern(float value, std::string_view pattern);
+template <typename Int>
+    requires std::is_integral_v<Int>
+std::string FormatPattern(Int value, std::string_view pattern) {
+    return FormatPattern(static_cast<double>(value), pattern);
+}
 
 // The shortest decimal text of a number, no leading blank, minus sign kept:
 // up to 7 significant digits for a 32-bit float, 15 for a 64-bit float

@@ -60,6 +60,17 @@ INSTANTIATE_TEST_SUITE_P(
                       PatternCase{-81.697, "#0.00", "-81.70"}, PatternCase{0.999, "#0", "1"}),
     [](const auto& info) { return std::to_string(info.index); });
 
+TEST(Numbers, A32BitValueRoundsFromItsOwnDigits) {
+    // 41.55f is stored as 41.5499992; read as the 32-bit value it is 41.55.
+    EXPECT_EQ(FormatPattern(41.55f, "##0.0"), "41.6");
+    EXPECT_EQ(FormatPattern(static_cast<double>(41.55f), "##0.0"), "41.5");
+    EXPECT_EQ(FormatPattern(-81.697f, "#0.00"), "-81.70");
+    EXPECT_EQ(FormatPattern(99.99f, "##0.0"), "100.0");
+    EXPECT_EQ(FormatPattern(static_cast<int16_t>(7), "00"), "07");
+    EXPECT_EQ(FormatPattern(0.6f, "#0"), "1");
+    EXPECT_EQ(FormatPattern(0.4f, "#0"), "0");
+}
+
 TEST(Numbers, NumberTextIsTheShortestDecimalForm) {
     EXPECT_EQ(NumberText(1.5f), "1.5");
     EXPECT_EQ(NumberText(0.0f), "0");

@@ -1,0 +1,163 @@
+#include "app/AlmanacPanel.h"
+
+#include <cmath>
+#include <optional>
+
+#include "platform/Numbers.h"
+
+namespace lumora {
+
+namespace {
+
+// Thresholds of the moon's phase words: the moon's right ascension minus the
+// sun's, in hours, compared in single precision as they always were.
+constexpr float kNewEnds = 0.541f;
+constexpr float kWaxingEnds = 5.23f;
+constexpr float kFirstQuarterEnds = 6.77f;
+constexpr float kGibbousBeforeFullEnds = 11.459f;
+constexpr float kFullEnds = 12.541f;
+constexpr float kGibbousAfterFullEnds = 17.23f;
+constexpr float kThirdQuarterEnds = 18.77f;
+constexpr float kWaningEnds = 23.459f;
+
+// From day 29 on, a new or full moon is the month's second one.
+constexpr float kSecondMoonFromDay = 29.0f;
+
+// An entry of a month-indexed table (1 to 12); a month number outside the
+// table gives an empty name rather than a read past it.
+const std::string& ByMonth(const std::array<std::string, 13>& table, float month) {
+    static const std::string kNone;
+    const int32_t i = ToInt32(month);
+    return i >= 0 && i < static_cast<int32_t>(table.size()) ? table[static_cast<std::size_t>(i)]
+                                                             : kNone;
+}
+
+// Whole degrees and whole minutes of |value|. The 0.005 degree added before
+// the minutes are cut keeps a value stored a hair below a whole minute on it
+// (-81.7 held as the float -81.699997 gives 42', not 41'); the minute is not
+// carried into the degrees, so a fraction of 0.995 or more gives 60.
+void DegreesMinutes(double value, int16_t& degrees, int16_t& minutes) {
+    const double magnitude = std::fabs(value);
+    degrees = ToInt16(std::floor(magnitude));
+    minutes = ToInt16(std::floor((magnitude + 0.005 - degrees) * 60.0));
+}
+
+std::string PositionText(double value, int16_t degrees, int16_t minutes,
+                         const char* degreePattern, const char* positiveSide,
+                         const char* negativeSide) {
+    if (value > 0 || value < 0)
+        return FormatPattern(degrees, degreePattern) + "d " + FormatPattern(minutes, "00") +
+               "m " + (value > 0 ? positiveSide : negativeSide);
+    return "0d 0m";
+}
+
+std::string DateText(const std::array<std::string, 13>& monthNames, float month, float day,
+                     const std::string& yearText) {
+    // The month names carry their own trailing blank.
+    return ByMonth(monthNames, month) + NumberText(day) + ", " + yearText;
+}
+
+std::string TimeText(float hour, float minute, float second) {
+    return FormatPattern(hour, "00") + ":" + FormatPattern(minute, "00") + ":" +
+           FormatPattern(second, "00");
+}
+
+// A sunrise or sunset on the 12-hour clock whose hours run 0 to 11 in both
+// halves of the day (12:30 is 0:30 PM). nullopt for an hour outside the
+// clock: 0 to 23, and 24 where `midnightAsAm` (a sunset after midnight).
+std::optional<std::string> ClockCaption(int16_t hour, int16_t minute, float changeSec,
+                                        const std::string& changeText, bool midnightAsAm) {
+    int shownHour = 0;
+    const char* half = nullptr;
+    if (hour >= 0 && hour <= 11) {
+        shownHour = hour, half = " AM  (";
+    } else if (hour >= 12 && hour <= 23) {
+        shownHour = hour - 12, half = " PM  (";
+    } else if (hour == 24 && midnightAsAm) {
+        shownHour = 0, half = " AM  (";
+    } else {
+        return std::nullopt;
+    }
+    return FormatPattern(shownHour, "#0") + ":" + FormatPattern(minute, "00") + half +
+           FormatPattern(changeSec, "###0") + changeText;
+}
+
+std::string PhaseText(const SharedState& s) {
+    const float a = s.MoonElongationHours;
+    const bool secondOfMonth = s.LocalDay >= kSecondMoonFromDay;
+    const char* const blackMoon = "(2nd New Moon of Month -- Black Moon)";
+    if (a < kNewEnds) return secondOfMonth ? blackMoon : "(New)";
+    if (a <= kWaxingEnds) return "(Waxing)";
+    if (a <= kFirstQuarterEnds) return "(1st Quarter)";
+    if (a <= kGibbousBeforeFullEnds) return "(Gibbous)";
+    if (a <= kFullEnds)
+        return secondOfMonth ? "(2nd Full Moon of Month -- Blue Moon)"
+                             : "(Full -- " + ByMonth(s.FullMoonNames, s.LocalMonth) + ")";
+    if (a <= kGibbousAfterFullEnds) return "(Gibbous)";
+    if (a <= kThirdQuarterEnds) return "(3rd Quarter)";
+    if (a <= kWaningEnds) return "(Waning)";
+    return secondOfMonth ? blackMoon : "(New)";
+}
+
+}  // namespace
+
+void UpdateAlmanacPanel(SharedState& s, AlmanacPanelTexts& texts) {
+    DegreesMinutes(s.LocLongitude, s.LocLongDeg, s.LocLongMin);
+    DegreesMinutes(s.LocLatitude, s.LocLatDeg, s.LocLatMin);
+
+    texts.LabelLocLatShow =
+        PositionText(s.LocLatitude, s.LocLatDeg, s.LocLatMin, "#0", "North", "South");
+    texts.LabelLocLongShow =
+        PositionText(s.LocLongitude, s.LocLongDeg, s.LocLongMin, "##0", "East", "West");
+    texts.LabelLocNameShow = s.LocationName;
+
+    texts.LabelLMLocalDateShow = DateText(s.MonthNames, s.LocalMonth, s.LocalDay,
+                                          FormatPattern(s.LocalYear, "###0"));
+    texts.LabelLMLocalTimeShow = TimeText(s.LocalHour, s.LocalMinute, s.LocalSecond);
+    texts.LabelDaylightStdShow =
+        s.DaylightSaving == 1 ? "(Daylight Savings Time)" : "(Standard Time)";
+
+    if (IsSet(s.PolarDayNight)) {
+        texts.LabelLocSunriseShow = s.PolarText;
+        texts.LabelLocSunsetShow = s.PolarText;
+    } else {
+        if (auto sunrise = ClockCaption(s.SunriseHour, s.SunriseMinute, s.SunriseChangeSec,
+                                        s.SunriseChangeText, false))
+            texts.LabelLocSunriseShow = std::move(*sunrise);
+        if (auto sunset = ClockCaption(s.SunsetHour, s.SunsetMinute, s.SunsetChangeSec,
+                                       s.SunsetChangeText, true))
+            texts.LabelLocSunsetShow = std::move(*sunset);
+    }
+
+    texts.MoonPhaseText = PhaseText(s);
+    texts.LabelPhaseOfMoonShow =
+        FormatPattern(s.MoonIllumPercent, "##0.0") + " %  " + texts.MoonPhaseText;
+    texts.LabelAgeOfMoonShow =
+        FormatPattern(s.MoonAgeDays, "#0.00") + " Days of 29.53 Day Synodic Cycle";
+
+    texts.LabelTimezoneShow = s.ZoneLabel;
+    texts.LabelGreenwichDateShow =
+        DateText(s.MonthNames, s.UTMonth, s.UTDay, NumberText(s.UTYear));
+    texts.LabelGreenwichTimeShow =
+        TimeText(s.UTHour, s.UTMinute, s.UTSecond) + "    (Universal Time)";
+    texts.LabelLMJDShow = FormatPattern(s.CurrentJulianDay, "0000000.00000");
+
+    texts.LabelSolDecShow = FormatPattern(s.SunDeclination, "#0.00") + "  Degrees";
+    texts.LabelEqtnTimeShow = FormatPattern(s.EquationOfTimeMinutes, "#0.00") +
+                              (s.EquationOfTimeMinutes >= 0 ? "  Minutes (Sun Ahead of Clock)"
+                                                            : "  Minutes (Sun Behind Clock)");
+    texts.LabelTimeOffsetShow = FormatPattern(s.TimeOffsetDays, "#######0.0##") + "  Days";
+
+    texts.LabelSeasonShow =
+        s.SeasonNorth + " in N. Hemi -- " + s.SeasonSouth + " in S. Hemi";
+
+    // Single precision throughout, as the countdown was always computed; the
+    // pattern rounds the hours, so 23.5 or more shows as 24 Hours.
+    const float days = s.DaysToNextSeason;
+    const float wholeDays = std::floor(days);
+    const float hours = (days - wholeDays) * 24.0f;
+    texts.LabelCountdownShow = FormatPattern(wholeDays, "#0") + " Days, " +
+                               FormatPattern(hours, "#0") + " Hours";
+}
+
+}  // namespace lumora

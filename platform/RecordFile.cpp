@@ -1,0 +1,305 @@
+#include "platform/RecordFile.h"
+
+#include <unistd.h>
+
+#include <array>
+#include <bit>
+#include <cerrno>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+namespace lumora {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Windows-1252 bytes 80 to 9F; the rest of the code page equals Latin-1.
+// The unassigned bytes map to the C1 control of the same number.
+constexpr std::array<char32_t, 32> kHighControls = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,  // 80-87
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,  // 88-8F
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,  // 90-97
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,  // 98-9F
+};
+
+char32_t ByteToCodePoint(uint8_t byte) {
+    if (byte >= 0x80 && byte <= 0x9F) return kHighControls[byte - 0x80u];
+    return byte;
+}
+
+std::optional<uint8_t> CodePointToByte(char32_t cp) {
+    if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) return static_cast<uint8_t>(cp);
+    for (std::size_t i = 0; i < kHighControls.size(); ++i)
+        if (kHighControls[i] == cp) return static_cast<uint8_t>(0x80 + i);
+    return std::nullopt;
+}
+
+void AppendUtf8(std::string& out, char32_t cp) {
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {  // every Windows-1252 character lies below U+10000
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+}
+
+// Decodes one UTF-8 sequence at `pos`, advancing it; nullopt when the bytes
+// are not well-formed UTF-8 (overlong forms, surrogates and values above
+// U+10FFFF included).
+std::optional<char32_t> NextCodePoint(std::string_view s, std::size_t& pos) {
+    const auto byte = [&](std::size_t i) { return static_cast<uint8_t>(s[i]); };
+    const uint8_t lead = byte(pos);
+    int extra = 0;
+    char32_t cp = 0;
+    char32_t least = 0;
+    if (lead < 0x80) {
+        ++pos;
+        return lead;
+    } else if ((lead & 0xE0) == 0xC0) {
+        extra = 1, cp = lead & 0x1Fu, least = 0x80;
+    } else if ((lead & 0xF0) == 0xE0) {
+        extra = 2, cp = lead & 0x0Fu, least = 0x800;
+    } else if ((lead & 0xF8) == 0xF0) {
+        extra = 3, cp = lead & 0x07u, least = 0x10000;
+    } else {
+        return std::nullopt;
+    }
+    if (s.size() - pos <= static_cast<std::size_t>(extra)) return std::nullopt;
+    for (int k = 1; k <= extra; ++k) {
+        const uint8_t b = byte(pos + static_cast<std::size_t>(k));
+        if ((b & 0xC0) != 0x80) return std::nullopt;
+        cp = (cp << 6) | (b & 0x3Fu);
+    }
+    if (cp < least || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return std::nullopt;
+    pos += static_cast<std::size_t>(extra) + 1;
+    return cp;
+}
+
+template <typename Unsigned>
+Unsigned LoadLittleEndian(const uint8_t* p) {
+    Unsigned v = 0;
+    for (std::size_t i = 0; i < sizeof(Unsigned); ++i)
+        v |= static_cast<Unsigned>(static_cast<Unsigned>(p[i]) << (8 * i));
+    return v;
+}
+
+template <typename Unsigned>
+void StoreLittleEndian(uint8_t* p, Unsigned v) {
+    for (std::size_t i = 0; i < sizeof(Unsigned); ++i)
+        p[i] = static_cast<uint8_t>(v >> (8 * i));
+}
+
+// A name for the replacement file that nobody else uses, beside the target.
+// fopen's "x" makes the creation exclusive, so two writers never share one.
+std::FILE* CreateBeside(const fs::path& target, fs::path& temp) {
+    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    const std::string stem = "." + target.filename().string() + ".new-" + std::to_string(::getpid());
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        temp = folder / (stem + "-" + std::to_string(attempt));
+        if (std::FILE* f = std::fopen(temp.c_str(), "wbx")) return f;
+        if (errno != EEXIST) return nullptr;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+std::string Windows1252ToUtf8(std::string_view bytes) {
+    std::string out;
+    out.reserve(bytes.size());
+    for (char c : bytes) AppendUtf8(out, ByteToCodePoint(static_cast<uint8_t>(c)));
+    return out;
+}
+
+std::optional<std::string> Utf8ToWindows1252(std::string_view utf8) {
+    std::string out;
+    out.reserve(utf8.size());
+    std::size_t pos = 0;
+    while (pos < utf8.size()) {
+        const std::optional<char32_t> cp = NextCodePoint(utf8, pos);
+        if (!cp) return std::nullopt;
+        const std::optional<uint8_t> byte = CodePointToByte(*cp);
+        if (!byte) return std::nullopt;
+        out += static_cast<char>(*byte);
+    }
+    return out;
+}
+
+// --- RecordFile --------------------------------------------------------------
+
+FileError RecordFile::Load(const fs::path& path, RecordFile& out) {
+    std::error_code ec;
+    const fs::file_status status = fs::status(path, ec);
+    if (ec || !fs::exists(status) || fs::is_directory(status)) return FileError::kCannotOpen;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return FileError::kCannotOpen;
+    const std::string data{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (in.bad()) return FileError::kCannotRead;
+    out = RecordFile(std::vector<uint8_t>(data.begin(), data.end()));
+    return FileError::kNone;
+}
+
+FileError RecordFile::Save(const fs::path& path) const {
+    if (error_ != FileError::kNone) return error_;
+    return ReplaceFileContent(
+        path, std::string_view(reinterpret_cast<const char*>(bytes_.data()), bytes_.size()));
+}
+
+void RecordFile::Fail(FileError error) {
+    if (error_ == FileError::kNone) error_ = error;
+}
+
+std::optional<std::size_t> RecordFile::ValueAt(int record, std::size_t size) {
+    if (error_ != FileError::kNone) return std::nullopt;
+    if (record < 1) {
+        Fail(FileError::kValueMissing);
+        return std::nullopt;
+    }
+    const std::size_t offset = static_cast<std::size_t>(record - 1) * kRecordLength;
+    if (offset + size > bytes_.size()) {
+        Fail(FileError::kValueMissing);
+        return std::nullopt;
+    }
+    return offset;
+}
+
+uint8_t* RecordFile::RoomAt(int record, std::size_t size) {
+    if (error_ != FileError::kNone) return nullptr;
+    if (record < 1 || size > kRecordLength) {
+        Fail(FileError::kCannotWrite);
+        return nullptr;
+    }
+    const std::size_t offset = static_cast<std::size_t>(record - 1) * kRecordLength;
+    if (offset + size > bytes_.size()) bytes_.resize(offset + kRecordLength, 0);
+    return bytes_.data() + offset;
+}
+
+void RecordFile::Get(int record, int16_t& value) {
+    value = 0;
+    if (const auto at = ValueAt(record, 2))
+        value = static_cast<int16_t>(LoadLittleEndian<uint16_t>(bytes_.data() + *at));
+}
+
+void RecordFile::Get(int record, float& value) {
+    value = 0;
+    if (const auto at = ValueAt(record, 4))
+        value = std::bit_cast<float>(LoadLittleEndian<uint32_t>(bytes_.data() + *at));
+}
+
+void RecordFile::Get(int record, double& value) {
+    value = 0;
+    if (const auto at = ValueAt(record, 8))
+        value = std::bit_cast<double>(LoadLittleEndian<uint64_t>(bytes_.data() + *at));
+}
+
+void RecordFile::Get(int record, std::string& value) {
+    value.clear();
+    const auto at = ValueAt(record, 2);
+    if (!at) return;
+    const std::size_t length = LoadLittleEndian<uint16_t>(bytes_.data() + *at);
+    if (length > kRecordTextMax) {
+        Fail(FileError::kTextTooLong);
+        return;
+    }
+    if (!ValueAt(record, 2 + length)) return;
+    value = Windows1252ToUtf8(
+        std::string_view(reinterpret_cast<const char*>(bytes_.data() + *at + 2), length));
+}
+
+void RecordFile::Put(int record, int16_t value) {
+    if (uint8_t* p = RoomAt(record, 2)) StoreLittleEndian(p, static_cast<uint16_t>(value));
+}
+
+void RecordFile::Put(int record, float value) {
+    if (uint8_t* p = RoomAt(record, 4)) StoreLittleEndian(p, std::bit_cast<uint32_t>(value));
+}
+
+void RecordFile::Put(int record, double value) {
+    if (uint8_t* p = RoomAt(record, 8)) StoreLittleEndian(p, std::bit_cast<uint64_t>(value));
+}
+
+void RecordFile::Put(int record, std::string_view value) {
+    if (error_ != FileError::kNone) return;
+    const std::optional<std::string> bytes = Utf8ToWindows1252(value);
+    if (!bytes) return Fail(FileError::kTextNotEncodable);
+    if (bytes->size() > kRecordTextMax) return Fail(FileError::kTextTooLong);
+    if (uint8_t* p = RoomAt(record, 2 + bytes->size())) {
+        StoreLittleEndian(p, static_cast<uint16_t>(bytes->size()));
+        std::copy(bytes->begin(), bytes->end(), p + 2);
+    }
+}
+
+// --- Whole files -------------------------------------------------------------
+
+FileError ReplaceFileContent(const fs::path& path, std::string_view bytes) {
+    std::error_code ec;
+    fs::path target = path;
+    if (fs::is_symlink(fs::symlink_status(path, ec))) {
+        target = fs::weakly_canonical(path, ec);
+        if (ec) return FileError::kCannotWrite;
+    }
+    const fs::file_status old = fs::status(target, ec);
+    const bool replacing = fs::exists(old);
+    if (replacing && !fs::is_regular_file(old)) return FileError::kCannotWrite;
+
+    fs::path temp;
+    std::FILE* f = CreateBeside(target, temp);
+    if (f == nullptr) return FileError::kCannotWrite;
+    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+    ok = std::fflush(f) == 0 && ok;
+    ok = ::fsync(::fileno(f)) == 0 && ok;
+    ok = std::fclose(f) == 0 && ok;
+    if (ok && replacing) fs::permissions(temp, old.permissions(), ec);  // best effort
+    if (ok) {
+        fs::rename(temp, target, ec);
+        ok = !ec;
+    }
+    if (!ok) {
+        fs::remove(temp, ec);
+        return FileError::kCannotWrite;
+    }
+    return FileError::kNone;
+}
+
+FileError ReadStartupFile(const fs::path& file, std::string& configPath) {
+    RecordFile content;
+    if (const FileError e = RecordFile::Load(file, content); e != FileError::kNone) return e;
+    const std::string text = Windows1252ToUtf8(
+        std::string_view(reinterpret_cast<const char*>(content.Bytes().data()),
+                         content.Bytes().size()));
+    const auto isBlank = [](char c) { return c == ' ' || c == '\t'; };
+    const auto isLineEnd = [](char c) { return c == '\r' || c == '\n'; };
+
+    std::size_t begin = 0;
+    while (begin < text.size() && (isBlank(text[begin]) || isLineEnd(text[begin]))) ++begin;
+    if (begin == text.size()) return FileError::kValueMissing;
+
+    std::size_t end = begin;
+    if (text[begin] == '"') {
+        ++begin;
+        end = begin;
+        while (end < text.size() && text[end] != '"' && !isLineEnd(text[end])) ++end;
+    } else {
+        while (end < text.size() && !isLineEnd(text[end])) ++end;
+        while (end > begin && isBlank(text[end - 1])) --end;
+    }
+    configPath = text.substr(begin, end - begin);
+    return FileError::kNone;
+}
+
+FileError WriteStartupFile(const fs::path& file, std::string_view configPath) {
+    if (configPath.find_first_of("\"\r\n") != std::string_view::npos)
+        return FileError::kTextNotEncodable;
+    const std::optional<std::string> bytes = Utf8ToWindows1252(configPath);
+    if (!bytes) return FileError::kTextNotEncodable;
+    return ReplaceFileContent(file, "\"" + *bytes + "\"\r\n");
+}
+
+}  // namespace lumora

@@ -1,0 +1,128 @@
+// Record files and the start-up file, in the byte layout the program's files
+// have always had on disk, so that files move between this program and the
+// Windows one that wrote them before.
+//
+// A record file is a run of fixed 48-byte records addressed by number (1 for
+// the first, at byte 0). Each record holds one value from its first byte:
+//   16-bit integer  two's complement, 2 bytes, little-endian
+//   32-bit float    IEEE 754 single, 4 bytes, little-endian
+//   64-bit float    IEEE 754 double, 8 bytes, little-endian
+//   text            16-bit unsigned length n, then n bytes in Windows-1252;
+//                   n is at most 46, the most that fits beside the length
+// Bytes of a record after its value carry no meaning and are left alone.
+//
+// The start-up file is one line of text in Windows-1252: a path between
+// double quotes, then CR LF.
+//
+// Plain C++ (no Qt). Errors are returned as values; the caller chooses what
+// the user is told.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace lumora {
+
+inline constexpr std::size_t kRecordLength = 48;
+inline constexpr std::size_t kRecordTextMax = 46;
+inline constexpr const char* kStartupFileName = "Startup.dat";
+
+enum class FileError {
+    kNone = 0,
+    kCannotOpen,        // missing, a folder, or not readable
+    kCannotRead,        // the system failed while reading
+    kValueMissing,      // the file ends before the value asked for
+    kTextTooLong,       // a stored text length above 46, or a text of more than 46 to store
+    kTextNotEncodable,  // a character with no Windows-1252 byte, or broken UTF-8
+    kCannotWrite,       // the file (or its replacement beside it) cannot be written
+};
+
+// Windows-1252, the ANSI code page of the systems the files come from.
+// Text inside the program is UTF-8.
+//
+// Every byte decodes; the five bytes Windows-1252 leaves unassigned (81, 8D,
+// 8F, 90, 9D) decode to the control characters of the same number, as
+// Windows does, so any byte string survives a decode and an encode.
+std::string Windows1252ToUtf8(std::string_view bytes);
+// std::nullopt when a character has no Windows-1252 byte or the UTF-8 is
+// malformed: such a text is refused, never replaced by a look-alike.
+std::optional<std::string> Utf8ToWindows1252(std::string_view utf8);
+
+// The bytes of a record file, held in memory between Load and Save.
+//
+// Get and Put carry a sticky error: the first failure is kept in Error(),
+// and every Get after it gives 0 (empty text) without looking at the bytes.
+// A caller reads or writes all its records and then checks Error() once.
+class RecordFile {
+public:
+    RecordFile() = default;  // no bytes: a file about to be created
+    explicit RecordFile(std::vector<uint8_t> bytes) : bytes_(std::move(bytes)) {}
+
+    // Reads the whole file at `path`: kCannotOpen when it does not exist, is
+    // a folder or cannot be opened, kCannotRead when reading fails. `out` is
+    // only changed on success.
+    static FileError Load(const std::filesystem::path& path, RecordFile& out);
+
+    // Writes all bytes to `path`, replacing the file as a whole: they go to a
+    // new file in the same folder, which then takes the old one's name (and
+    // permissions), so a failure leaves the old file exactly as it was. A
+    // symbolic link at `path` is followed, not replaced. Returns Error()
+    // without touching the disk when a Put has failed.
+    FileError Save(const std::filesystem::path& path) const;
+
+    // The value at the start of record `record` (1-based). A record the file
+    // does not hold in full up to the end of its value gives kValueMissing;
+    // a stored text length above 46 gives kTextTooLong. Texts come back as
+    // UTF-8.
+    void Get(int record, int16_t& value);
+    void Get(int record, float& value);
+    void Get(int record, double& value);
+    void Get(int record, std::string& value);
+
+    // Stores the value at the start of record `record`, bit for bit. Records
+    // past the end of the bytes are added whole (48 bytes, zero-filled);
+    // bytes of an existing record after the value stay as they were. A text
+    // (UTF-8) that has no Windows-1252 form gives kTextNotEncodable, one
+    // longer than 46 bytes kTextTooLong; neither changes any byte.
+    void Put(int record, int16_t value);
+    void Put(int record, float value);
+    void Put(int record, double value);
+    void Put(int record, std::string_view value);
+
+    FileError Error() const { return error_; }
+    const std::vector<uint8_t>& Bytes() const { return bytes_; }
+
+private:
+    // Offset of a value of `size` bytes in `record`, or nullopt (error set).
+    std::optional<std::size_t> ValueAt(int record, std::size_t size);
+    // Room for `size` bytes at the start of `record`, or nullptr (error set).
+    uint8_t* RoomAt(int record, std::size_t size);
+    void Fail(FileError error);
+
+    std::vector<uint8_t> bytes_;
+    FileError error_ = FileError::kNone;
+};
+
+// Writes `bytes` as the whole content of `path`, the way RecordFile::Save
+// does: to a new file beside it, renamed over the old one on success.
+FileError ReplaceFileContent(const std::filesystem::path& path, std::string_view bytes);
+
+// Reads the start-up file: the text between the first pair of double quotes
+// (leading blanks skipped; without an opening quote, the first line with its
+// trailing blanks cut; without a closing quote, the rest of the line).
+// kCannotOpen when the file is missing, kValueMissing when it holds no text
+// at all. `configPath` (UTF-8) is only changed on success.
+FileError ReadStartupFile(const std::filesystem::path& file, std::string& configPath);
+
+// Writes the start-up file: '"' + configPath + '"' + CR LF in Windows-1252.
+// A path that contains a double quote or a line end (it would read back cut
+// short) or a character without a Windows-1252 byte gives kTextNotEncodable and leaves
+// any existing file as it was.
+FileError WriteStartupFile(const std::filesystem::path& file, std::string_view configPath);
+
+}  // namespace lumora

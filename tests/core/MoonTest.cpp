@@ -1,0 +1,191 @@
+#include "core/Moon.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "common/CaseName.h"
+#include "common/ExpectNear.h"
+#include "core/Sun.h"
+
+namespace lumora {
+namespace {
+
+// The moon is always computed right after the sun of the same instant.
+SharedState SunAndMoonAt(double julianDay) {
+    SharedState s{};
+    s.MapWidth = 956;
+    s.CurrentJulianDay = julianDay;
+    CalcSunPosition(s);
+    CalcMoonPosition(s);
+    return s;
+}
+
+enum class MoonValue {
+    EclipticLongitudeReduced,
+    EclipticLatitude,
+    Declination,
+    RightAscensionHours,
+    MapHour,
+    ElongationHours,
+    AgeDays,
+    IllumPercent,
+};
+
+double Pick(const SharedState& s, MoonValue v) {
+    switch (v) {
+        case MoonValue::EclipticLongitudeReduced:
+            return std::fmod(s.MoonEclipticLongitude, 360.0);
+        case MoonValue::EclipticLatitude: return s.MoonEclipticLatitude;
+        case MoonValue::Declination: return s.MoonDeclination;
+        case MoonValue::RightAscensionHours: return s.MoonRightAscension;
+        case MoonValue::MapHour: return s.MoonMapHour;
+        case MoonValue::ElongationHours: return s.MoonElongationHours;
+        case MoonValue::AgeDays: return s.MoonAgeDays;
+        case MoonValue::IllumPercent: return s.MoonIllumPercent;
+    }
+    return NAN;
+}
+
+struct MoonCase {
+    const char* name;
+    double julianDay;  // UT
+    MoonValue value;
+    double expected;
+    double tolerance;  // half a unit in the last digit the value is known to
+};
+
+class MoonPosition : public ::testing::TestWithParam<MoonCase> {};
+
+TEST_P(MoonPosition, MatchesKnownValue) {
+    const MoonCase& c = GetParam();
+    SCOPED_TRACE(c.name);
+    const SharedState s = SunAndMoonAt(c.julianDay);
+    EXPECT_NEAR17(Pick(s, c.value), c.expected, c.tolerance);
+}
+
+constexpr double kNewMoon13Jan2002 = 2452288.0618055556;   // 13:29 UT
+constexpr double kFullMoon28Jan2002 = 2452303.4513888889;  // 22:50 UT
+constexpr double kJ2000Noon = 2451545.0;
+
+INSTANTIATE_TEST_SUITE_P(
+    KnownInstants, MoonPosition,
+    ::testing::Values(
+        MoonCase{"new moon 2002 elongation about 0.02 h", kNewMoon13Jan2002,
+                 MoonValue::ElongationHours, 0.02, 5e-3},
+        MoonCase{"new moon 2002 age about 0.03 days", kNewMoon13Jan2002, MoonValue::AgeDays, 0.03,
+                 5e-3},
+        MoonCase{"new moon 2002 illumination about 0 percent", kNewMoon13Jan2002,
+                 MoonValue::IllumPercent, 0.0, 5e-3},
+        MoonCase{"new moon 2002 map hour about 12.17, beside the sun", kNewMoon13Jan2002,
+                 MoonValue::MapHour, 12.17, 5e-3},
+        MoonCase{"full moon 2002 elongation about 12.07 h", kFullMoon28Jan2002,
+                 MoonValue::ElongationHours, 12.07, 5e-3},
+        MoonCase{"full moon 2002 age about 14.85 days", kFullMoon28Jan2002, MoonValue::AgeDays,
+                 14.85, 5e-3},
+        MoonCase{"full moon 2002 illumination about 99.99 percent", kFullMoon28Jan2002,
+                 MoonValue::IllumPercent, 99.99, 5e-3},
+        MoonCase{"full moon 2002 map hour about 0.28, opposite the sun", kFullMoon28Jan2002,
+                 MoonValue::MapHour, 0.28, 5e-3},
+        MoonCase{"J2000.0 ecliptic longitude about 223.28 once reduced", kJ2000Noon,
+                 MoonValue::EclipticLongitudeReduced, 223.28, 5e-3},
+        MoonCase{"J2000.0 ecliptic latitude about 5.19", kJ2000Noon, MoonValue::EclipticLatitude,
+                 5.19, 5e-3},
+        MoonCase{"J2000.0 declination about -10.87", kJ2000Noon, MoonValue::Declination, -10.87,
+                 5e-3},
+        MoonCase{"J2000.0 right ascension about 14.83 h", kJ2000Noon,
+                 MoonValue::RightAscensionHours, 14.83, 5e-3},
+        // 14.82785 h - 18.75286 h + 24 h = 20.07499 h.
+        MoonCase{"J2000.0 elongation about 20.075 h", kJ2000Noon, MoonValue::ElongationHours,
+                 20.075, 5e-4},
+        MoonCase{"J2000.0 illumination about 24.2 percent", kJ2000Noon, MoonValue::IllumPercent,
+                 24.2, 0.05}),
+    LUMORA_ROW_NAMES);
+
+TEST(MoonPosition, NewMoonStandsWithinMinutesOfTheSunOnTheMap) {
+    const SharedState s = SunAndMoonAt(kNewMoon13Jan2002);
+    EXPECT_NEAR17(s.EquationOfTimeMinutes, -8.7, 0.05);
+    const double sunMapHour = 12.0 - s.EquationOfTimeMinutes / 60.0;
+    EXPECT_NEAR17(s.MoonMapHour, sunMapHour, 0.025);
+}
+
+TEST(MoonPosition, KeepsItsElementsUnreducedAndItsWidths) {
+    const SharedState s = SunAndMoonAt(kNewMoon13Jan2002);
+    // Two years after J2000.0 the mean longitude has run through 26 turns.
+    EXPECT_GT(s.MoonMeanLongitude, 9000.0);
+    EXPECT_GT(s.MoonEclipticLongitude, 9000.0);
+    static_assert(std::is_same_v<decltype(s.MoonDeclination), float>);
+    static_assert(std::is_same_v<decltype(s.MoonRightAscension), float>);
+    static_assert(std::is_same_v<decltype(s.MoonEclipticLatitude), double>);
+    // The age is the elongation as a fraction of the synodic month.
+    EXPECT_NEAR17(s.MoonAgeDays, s.MoonElongationHours * 29.530589 / 24.0, 1e-6);
+}
+
+// The moon works only from what the sun left in the state; changing those
+// inputs alone moves its results. These rows set the sun's right ascension
+// and equation of time against the moon's own right ascension.
+TEST(MoonPosition, MapHourOfExactly24StaysAtTheRightEdge) {
+    SharedState s = SunAndMoonAt(kJ2000Noon);
+    const float moonRa = s.MoonRightAscension;  // about 14.83 h
+    s.SunRightAscension = moonRa - 12.0f;        // exact in single precision
+    s.EquationOfTimeMinutes = 0.0f;
+    CalcMoonPosition(s);
+    EXPECT_EQ(s.MoonRightAscension, moonRa);
+    EXPECT_EQ(s.MoonMapHour, 24.0f);
+
+    // A little further east it wraps to the left edge.
+    s.EquationOfTimeMinutes = -0.6f;  // +0.01 h
+    CalcMoonPosition(s);
+    EXPECT_NEAR17(s.MoonMapHour, 0.01, 1e-5);
+}
+
+TEST(MoonPosition, ElongationOfZeroGivesNoAgeAndNoLight) {
+    SharedState s = SunAndMoonAt(kNewMoon13Jan2002);
+    s.SunRightAscension = s.MoonRightAscension;
+    CalcMoonPosition(s);
+    EXPECT_EQ(s.MoonElongationHours, 0.0f);
+    EXPECT_EQ(s.MoonAgeDays, 0.0f);
+    EXPECT_EQ(s.MoonIllumPercent, 0.0f);
+}
+
+TEST(MoonPosition, ElongationJustBelow24IsTheEndOfTheMonth) {
+    SharedState s = SunAndMoonAt(kNewMoon13Jan2002);
+    s.SunRightAscension = std::nextafter(s.MoonRightAscension, 25.0f);
+    CalcMoonPosition(s);
+    EXPECT_LT(s.MoonElongationHours, 24.0f);
+    EXPECT_NEAR17(s.MoonElongationHours, 24.0, 1e-5);
+    EXPECT_LT(s.MoonAgeDays, 29.530589f);
+    EXPECT_NEAR17(s.MoonAgeDays, 29.530589, 1e-5);
+    EXPECT_GT(s.MoonIllumPercent, 0.0f);
+    EXPECT_LT(s.MoonIllumPercent, 1e-6f);
+}
+
+// Hour by hour through two lunations of 2002: every result stays in its
+// range, and the map hour is the elongation turned by the sun's place.
+TEST(MoonPosition, SweepKeepsEveryResultInRange) {
+    SharedState s{};
+    s.MapWidth = 956;
+    for (int hour = 0; hour < 24 * 60; ++hour) {
+        s.CurrentJulianDay = kNewMoon13Jan2002 + hour / 24.0;
+        CalcSunPosition(s);
+        CalcMoonPosition(s);
+        ASSERT_GE(s.MoonRightAscension, 0.0f) << hour;
+        ASSERT_LT(s.MoonRightAscension, 24.0f) << hour;
+        ASSERT_GE(s.MoonElongationHours, 0.0f) << hour;
+        ASSERT_LT(s.MoonElongationHours, 24.0f) << hour;
+        ASSERT_GE(s.MoonMapHour, 0.0f) << hour;
+        ASSERT_LE(s.MoonMapHour, 24.0f) << hour;
+        ASSERT_GE(s.MoonAgeDays, 0.0f) << hour;
+        ASSERT_LT(s.MoonAgeDays, 29.530589f) << hour;
+        ASSERT_GE(s.MoonIllumPercent, 0.0f) << hour;
+        ASSERT_LE(s.MoonIllumPercent, 100.0f) << hour;
+        ASSERT_LE(std::fabs(s.MoonDeclination), 29.0f) << hour;
+        const double turned = std::fmod(
+            s.MoonElongationHours + 12.0 - s.EquationOfTimeMinutes / 60.0 + 48.0, 24.0);
+        const double gap = std::fabs(s.MoonMapHour - turned);
+        ASSERT_LT(std::min(gap, 24.0 - gap), 1e-4) << hour;
+    }
+}
+
+}  // namespace
+}  // namespace lumora

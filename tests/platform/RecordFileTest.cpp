@@ -1,0 +1,373 @@
+#include "platform/RecordFile.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "common/TempDir.h"
+
+namespace lumora {
+namespace {
+
+namespace fs = std::filesystem;
+using test::ReadBytes;
+using test::TempDir;
+using test::WriteBytes;
+using Bytes = std::vector<uint8_t>;
+
+Bytes Slice(const Bytes& bytes, std::size_t offset, std::size_t count) {
+    return Bytes(bytes.begin() + static_cast<std::ptrdiff_t>(offset),
+                 bytes.begin() + static_cast<std::ptrdiff_t>(offset + count));
+}
+
+Bytes ToBytes(std::string_view s) { return Bytes(s.begin(), s.end()); }
+
+// --- Windows-1252 ------------------------------------------------------------
+
+struct CodecCase {
+    const char* name;
+    std::string utf8;
+    std::string cp1252;
+};
+
+TEST(Windows1252, ConvertsBothWays) {
+    const CodecCase cases[] = {
+        {"plain ASCII", "Cleveland, Ohio", "Cleveland, Ohio"},
+        {"empty", "", ""},
+        {"u umlaut is FC", "Z\xC3\xBCrich", "Z\xFCrich"},
+        {"a tilde is E3", "S\xC3\xA3o Paulo", "S\xE3o Paulo"},
+        {"euro sign is 80", "\xE2\x82\xAC", "\x80"},
+        {"OE ligature is 8C", "\xC5\x92", "\x8C"},
+        {"curly quotes are 93 and 94", "\xE2\x80\x9Cx\xE2\x80\x9D", "\x93x\x94"},
+        {"y diaeresis is FF", "\xC3\xBF", "\xFF"},
+        {"no-break space is A0", "\xC2\xA0", "\xA0"},
+        {"unassigned 81 is the control U+0081", "\xC2\x81", "\x81"},
+        {"unassigned 9D is the control U+009D", "\xC2\x9D", "\x9D"},
+    };
+    for (const CodecCase& c : cases) {
+        EXPECT_EQ(Windows1252ToUtf8(c.cp1252), c.utf8) << c.name;
+        EXPECT_EQ(Utf8ToWindows1252(c.utf8), c.cp1252) << c.name;
+    }
+}
+
+TEST(Windows1252, EveryByteSurvivesADecodeAndAnEncode) {
+    std::string all;
+    for (int b = 0; b < 256; ++b) all += static_cast<char>(b);
+    const std::optional<std::string> back = Utf8ToWindows1252(Windows1252ToUtf8(all));
+    ASSERT_TRUE(back.has_value());
+    EXPECT_EQ(*back, all);
+}
+
+TEST(Windows1252, RefusesWhatHasNoByteInsteadOfReplacingIt) {
+    const struct {
+        const char* name;
+        std::string utf8;
+    } cases[] = {
+        {"Cyrillic", "\xD0\x9C\xD0\xBE\xD1\x81\xD0\xBA\xD0\xB2\xD0\xB0"},
+        {"CJK", "\xE6\x9D\xB1\xE4\xBA\xAC"},
+        {"emoji", "Sun \xF0\x9F\x8C\x9E"},
+        {"U+0080, whose byte 80 is the euro sign", "\xC2\x80"},
+        {"lone continuation byte", "a\x80z"},
+        {"overlong slash", "\xC0\xAF"},
+        {"cut-off sequence at the end", "ab\xE2\x82"},
+        {"surrogate", "\xED\xA0\x80"},
+        {"above U+10FFFF", "\xF4\x90\x80\x80"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Utf8ToWindows1252(c.utf8), std::nullopt) << c.name;
+}
+
+// --- Records -----------------------------------------------------------------
+
+TEST(RecordFile, PutStoresEachKindLittleEndianAtItsRecord) {
+    RecordFile file;
+    file.Put(2, 5.0f);
+    file.Put(14, int16_t{-1});
+    file.Put(15, std::string_view("Cleveland, Ohio"));
+    file.Put(16, 41.598);
+    file.Put(17, -81.697f);
+    file.Put(3, int16_t{1});
+    ASSERT_EQ(file.Error(), FileError::kNone);
+
+    const Bytes& b = file.Bytes();
+    ASSERT_EQ(b.size(), 17 * kRecordLength);  // whole records, zero-filled
+    EXPECT_EQ(Slice(b, 48, 4), (Bytes{0x00, 0x00, 0xA0, 0x40}));
+    EXPECT_EQ(Slice(b, 96, 2), (Bytes{0x01, 0x00}));
+    EXPECT_EQ(Slice(b, 624, 2), (Bytes{0xFF, 0xFF}));
+    Bytes name{0x0F, 0x00};
+    for (char c : std::string("Cleveland, Ohio")) name.push_back(static_cast<uint8_t>(c));
+    EXPECT_EQ(Slice(b, 672, 17), name);
+    EXPECT_EQ(Slice(b, 720, 8), (Bytes{0x06, 0x81, 0x95, 0x43, 0x8B, 0xCC, 0x44, 0x40}));
+    EXPECT_EQ(Slice(b, 768, 4), (Bytes{0xDD, 0x64, 0xA3, 0xC2}));
+    EXPECT_TRUE(std::all_of(b.begin(), b.begin() + 48, [](uint8_t x) { return x == 0; }));
+}
+
+TEST(RecordFile, GetReadsBackBitForBit) {
+    RecordFile file;
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    file.Put(1, -1234.56789012345678);
+    file.Put(2, -5.75f);
+    file.Put(3, int16_t{-32768});
+    file.Put(4, std::string_view("Z\xC3\xBCrich"));
+    file.Put(5, nan);
+    file.Put(6, std::numeric_limits<float>::denorm_min());
+
+    double d = 0, dn = 0;
+    float f = 0, tiny = 0;
+    int16_t i = 0;
+    std::string text;
+    file.Get(1, d);
+    file.Get(2, f);
+    file.Get(3, i);
+    file.Get(4, text);
+    file.Get(5, dn);
+    file.Get(6, tiny);
+    ASSERT_EQ(file.Error(), FileError::kNone);
+    EXPECT_EQ(std::bit_cast<uint64_t>(d), std::bit_cast<uint64_t>(-1234.56789012345678));
+    EXPECT_EQ(std::bit_cast<uint32_t>(f), std::bit_cast<uint32_t>(-5.75f));
+    EXPECT_EQ(i, -32768);
+    EXPECT_EQ(text, "Z\xC3\xBCrich");
+    EXPECT_EQ(file.Bytes()[144 + 2 + 1], 0xFC);  // the u umlaut as one byte
+    EXPECT_EQ(std::bit_cast<uint64_t>(dn), std::bit_cast<uint64_t>(nan));
+    EXPECT_EQ(std::bit_cast<uint32_t>(tiny),
+              std::bit_cast<uint32_t>(std::numeric_limits<float>::denorm_min()));
+}
+
+TEST(RecordFile, PutKeepsTheBytesOfTheRecordAfterTheValue) {
+    RecordFile file(Bytes(2 * kRecordLength, 0xAB));
+    file.Put(2, int16_t{7});
+    file.Put(1, std::string_view("abc"));
+    ASSERT_EQ(file.Error(), FileError::kNone);
+    Bytes expected(2 * kRecordLength, 0xAB);
+    expected[0] = 3, expected[1] = 0, expected[2] = 'a', expected[3] = 'b', expected[4] = 'c';
+    expected[48] = 7, expected[49] = 0;
+    EXPECT_EQ(file.Bytes(), expected);
+}
+
+TEST(RecordFile, AValueTheFileDoesNotHoldWholeIsMissing) {
+    struct Case {
+        const char* name;
+        std::size_t fileLength;
+        int record;
+        char kind;  // 'i' int16, 'f' float, 'd' double
+    } cases[] = {
+        {"empty file", 0, 1, 'i'},
+        {"double cut by one byte", 7, 1, 'd'},
+        {"float cut by one byte", 48 + 3, 2, 'f'},
+        {"record past the end", 96, 3, 'i'},
+        {"record 0", 96, 0, 'i'},
+    };
+    for (const Case& c : cases) {
+        RecordFile file(Bytes(c.fileLength, 0x11));
+        double got = 5;
+        if (c.kind == 'i') {
+            int16_t v = 5;
+            file.Get(c.record, v);
+            got = v;
+        } else if (c.kind == 'f') {
+            float v = 5;
+            file.Get(c.record, v);
+            got = v;
+        } else {
+            file.Get(c.record, got);
+        }
+        EXPECT_EQ(file.Error(), FileError::kValueMissing) << c.name;
+        EXPECT_EQ(got, 0.0) << c.name;
+    }
+}
+
+TEST(RecordFile, TheFirstFailureSticksAndLaterReadsGiveZero) {
+    RecordFile file(Bytes(48, 0x01));
+    int16_t value = 9;
+    file.Get(3, value);
+    file.Get(1, value);  // would be readable on its own
+    EXPECT_EQ(file.Error(), FileError::kValueMissing);
+    EXPECT_EQ(value, 0);
+}
+
+struct StoredText {
+    const char* name;
+    uint16_t length;
+    std::size_t bytesPresent;  // text bytes present after the length
+    FileError expected;
+};
+
+TEST(RecordFile, StoredTextLengthIsChecked) {
+    const StoredText cases[] = {
+        {"length 0", 0, 0, FileError::kNone},
+        {"length 46 fills the record", 46, 46, FileError::kNone},
+        {"length 47 cannot be read", 47, 46, FileError::kTextTooLong},
+        {"length 65535 cannot be read", 65535, 46, FileError::kTextTooLong},
+        {"text cut by the end of the file", 10, 5, FileError::kValueMissing},
+    };
+    for (const StoredText& c : cases) {
+        Bytes bytes{static_cast<uint8_t>(c.length & 0xFF), static_cast<uint8_t>(c.length >> 8)};
+        bytes.resize(2 + c.bytesPresent, 'x');
+        RecordFile file(bytes);
+        std::string text = "before";
+        file.Get(1, text);
+        EXPECT_EQ(file.Error(), c.expected) << c.name;
+        EXPECT_EQ(text, c.expected == FileError::kNone ? std::string(c.length, 'x') : "")
+            << c.name;
+    }
+}
+
+TEST(RecordFile, ATextThatCannotBeStoredChangesNoByte) {
+    const struct {
+        const char* name;
+        std::string text;
+        FileError expected;
+    } cases[] = {
+        {"47 characters", std::string(47, 'n'), FileError::kTextTooLong},
+        {"46 characters and an umlaut", std::string(46, 'n') + "\xC3\xBC",
+         FileError::kTextTooLong},
+        {"Cyrillic", "\xD0\x9C\xD0\xBE", FileError::kTextNotEncodable},
+    };
+    for (const auto& c : cases) {
+        RecordFile file(Bytes(20, 0x5A));
+        file.Put(1, std::string_view(c.text));
+        file.Put(2, int16_t{1});  // nothing after a failure either
+        EXPECT_EQ(file.Error(), c.expected) << c.name;
+        EXPECT_EQ(file.Bytes(), Bytes(20, 0x5A)) << c.name;
+    }
+    RecordFile full;
+    full.Put(1, std::string_view(std::string(46, 'n')));
+    EXPECT_EQ(full.Error(), FileError::kNone);
+}
+
+// --- Files on disk -----------------------------------------------------------
+
+TEST(RecordFile, SavesAndLoadsTheBytesAsTheyAre) {
+    TempDir dir;
+    Bytes content(1100);
+    for (std::size_t i = 0; i < content.size(); ++i) content[i] = static_cast<uint8_t>(i * 7);
+    ASSERT_EQ(RecordFile(content).Save(dir / "a.lmf"), FileError::kNone);
+    EXPECT_EQ(ReadBytes(dir / "a.lmf"), content);
+
+    RecordFile loaded;
+    ASSERT_EQ(RecordFile::Load(dir / "a.lmf", loaded), FileError::kNone);
+    EXPECT_EQ(loaded.Bytes(), content);
+}
+
+TEST(RecordFile, SaveReplacesTheFileWholeAndLeavesNothingBeside) {
+    TempDir dir;
+    WriteBytes(dir / "a.lmf", Bytes(3000, 0x33));
+    fs::permissions(dir / "a.lmf", fs::perms::owner_read | fs::perms::owner_write);
+    ASSERT_EQ(RecordFile(Bytes(10, 0x44)).Save(dir / "a.lmf"), FileError::kNone);
+    EXPECT_EQ(ReadBytes(dir / "a.lmf"), Bytes(10, 0x44));
+    EXPECT_EQ(dir.Entries(), std::vector<std::string>{"a.lmf"});
+    EXPECT_EQ(fs::status(dir / "a.lmf").permissions(),
+              fs::perms::owner_read | fs::perms::owner_write);
+}
+
+TEST(RecordFile, SaveThroughASymbolicLinkWritesItsTarget) {
+    TempDir dir;
+    WriteBytes(dir / "real.lmf", Bytes(5, 0x01));
+    fs::create_symlink(dir / "real.lmf", dir / "link.lmf");
+    ASSERT_EQ(RecordFile(Bytes(6, 0x02)).Save(dir / "link.lmf"), FileError::kNone);
+    EXPECT_TRUE(fs::is_symlink(dir / "link.lmf"));
+    EXPECT_EQ(ReadBytes(dir / "real.lmf"), Bytes(6, 0x02));
+}
+
+TEST(RecordFile, SaveThatCannotWriteReportsItAndCreatesNothing) {
+    TempDir dir;
+    EXPECT_EQ(RecordFile(Bytes(4, 1)).Save(dir / "missing" / "a.lmf"), FileError::kCannotWrite);
+    fs::create_directory(dir / "folder.lmf");
+    EXPECT_EQ(RecordFile(Bytes(4, 1)).Save(dir / "folder.lmf"), FileError::kCannotWrite);
+    EXPECT_EQ(dir.Entries(), std::vector<std::string>{"folder.lmf"});
+    EXPECT_TRUE(fs::is_empty(dir / "folder.lmf"));
+
+    RecordFile failed;
+    failed.Put(1, std::string_view(std::string(47, 'n')));
+    EXPECT_EQ(failed.Save(dir / "b.lmf"), FileError::kTextTooLong);
+    EXPECT_FALSE(fs::exists(dir / "b.lmf"));
+}
+
+TEST(RecordFile, LoadReportsWhatCannotBeOpened) {
+    TempDir dir;
+    RecordFile untouched(Bytes(3, 9));
+    EXPECT_EQ(RecordFile::Load(dir / "none.lmf", untouched), FileError::kCannotOpen);
+    EXPECT_EQ(RecordFile::Load(dir.path(), untouched), FileError::kCannotOpen);
+    EXPECT_EQ(untouched.Bytes(), Bytes(3, 9));
+
+    WriteBytes(dir / "empty.lmf", {});
+    RecordFile empty;
+    ASSERT_EQ(RecordFile::Load(dir / "empty.lmf", empty), FileError::kNone);
+    int16_t value = 1;
+    empty.Get(1, value);
+    EXPECT_EQ(empty.Error(), FileError::kValueMissing);
+}
+
+// --- Start-up file -------------------------------------------------------------
+
+TEST(StartupFile, WritesTheQuotedPathWithCrLfInWindows1252) {
+    const struct {
+        const char* name;
+        std::string path;
+        std::string bytes;
+    } cases[] = {
+        {"absolute path", "/home/ann/Lumora/home.lmf", "\"/home/ann/Lumora/home.lmf\"\r\n"},
+        {"u umlaut as FC", "/data/Z\xC3\xBCrich.lmf", "\"/data/Z\xFCrich.lmf\"\r\n"},
+        {"the placeholder text", "Config File not found -- default configuration used",
+         "\"Config File not found -- default configuration used\"\r\n"},
+        {"empty path", "", "\"\"\r\n"},
+    };
+    TempDir dir;
+    for (const auto& c : cases) {
+        const fs::path file = dir / kStartupFileName;
+        ASSERT_EQ(WriteStartupFile(file, c.path), FileError::kNone) << c.name;
+        EXPECT_EQ(ReadBytes(file), ToBytes(c.bytes)) << c.name;
+        std::string back = "unchanged";
+        ASSERT_EQ(ReadStartupFile(file, back), FileError::kNone) << c.name;
+        EXPECT_EQ(back, c.path) << c.name;
+    }
+    EXPECT_EQ(dir.Entries(), std::vector<std::string>{"Startup.dat"});
+}
+
+TEST(StartupFile, ReadsTheFieldAsTheOtherProgramWroteIt) {
+    const struct {
+        const char* name;
+        std::string bytes;
+        FileError error;
+        std::string path;
+    } cases[] = {
+        {"Windows path", "\"C:\\Lumora\\Home.lmf\"\r\n", FileError::kNone,
+         "C:\\Lumora\\Home.lmf"},
+        {"FC byte", "\"D:\\Z\xFCrich.lmf\"\r\n", FileError::kNone, "D:\\Z\xC3\xBCrich.lmf"},
+        {"leading blanks", "   \"a.lmf\"\r\n", FileError::kNone, "a.lmf"},
+        {"no line end", "\"a.lmf\"", FileError::kNone, "a.lmf"},
+        {"LF only", "\"a.lmf\"\n", FileError::kNone, "a.lmf"},
+        {"empty field", "\"\"\r\n", FileError::kNone, ""},
+        {"no quotes", "plain.lmf  \r\nnext line", FileError::kNone, "plain.lmf"},
+        {"no closing quote", "\"open.lmf\r\nmore", FileError::kNone, "open.lmf"},
+        {"empty file", "", FileError::kValueMissing, "unchanged"},
+        {"only line ends", "\r\n  \r\n", FileError::kValueMissing, "unchanged"},
+    };
+    TempDir dir;
+    for (const auto& c : cases) {
+        WriteBytes(dir / kStartupFileName, ToBytes(c.bytes));
+        std::string path = "unchanged";
+        EXPECT_EQ(ReadStartupFile(dir / kStartupFileName, path), c.error) << c.name;
+        EXPECT_EQ(path, c.path) << c.name;
+    }
+    std::string path = "unchanged";
+    EXPECT_EQ(ReadStartupFile(dir / "none.dat", path), FileError::kCannotOpen);
+}
+
+TEST(StartupFile, APathThatWouldNotReadBackIsRefusedAndTheOldFileKept) {
+    const char* refused[] = {"/tmp/say \"hi\".lmf", "/tmp/two\nlines.lmf",
+                             "/tmp/\xD0\x9C\xD0\xBE.lmf"};
+    TempDir dir;
+    const fs::path file = dir / kStartupFileName;
+    ASSERT_EQ(WriteStartupFile(file, "/old.lmf"), FileError::kNone);
+    for (const char* path : refused) {
+        EXPECT_EQ(WriteStartupFile(file, path), FileError::kTextNotEncodable) << path;
+        EXPECT_EQ(ReadBytes(file), ToBytes("\"/old.lmf\"\r\n")) << path;
+    }
+}
+
+}  // namespace
+}  // namespace lumora
