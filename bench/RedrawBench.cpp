@@ -9,6 +9,7 @@
 
 #include "core/SharedState.h"
 #include "core/Trig.h"
+#include "core/tables/CityTable.h"
 #include "render/MapPictureSet.h"
 #include "render/MapRedraw.h"
 #include "render/StaticOverlays.h"
@@ -29,12 +30,10 @@ QImage Textured(int seed) {
     return image;
 }
 
-// Tables the size of the built-in ones: 350 cities, 57 boundary polylines
-// of 1030 segments, a date line of 11 segments.
+// The built-in cities, and outline tables the size of the built-in ones:
+// 57 boundary polylines of 1030 segments, a date line of 11 segments.
 void FillTables(SharedState& s) {
-    s.CityCount = 350;
-    for (int i = 1; i <= 350; ++i)
-        s.CityCoords[i] = CoordRow{0, -179.0f + (i * 37 % 358), -55.0f + (i * 13 % 125)};
+    InitCityTable(s);
     int r = 1;
     for (int line = 0; line < 57; ++line) {
         s.ZoneBoundaryTable[r++] = CoordRow{0, kPolylineStart, 0};
