@@ -173,6 +173,19 @@ TEST(PictureBoxCircle, StaysRoundOnTheMapScale) {
     EXPECT_EQ(box.CurrentY, 5);
 }
 
+TEST(PictureBoxCircle, ADottedOutlineIsTheSolidRingWithGaps) {
+    PictureBox solid = Blank(30, 30);
+    solid.Circle(15, 15, 10, kRed);
+    PictureBox dotted = Blank(30, 30);
+    dotted.SetLineStyle(LineStyle::Dot);
+    dotted.Circle(15, 15, 10, kRed);
+    const auto ring = PixelsOf(solid, kRed);
+    const auto dots = PixelsOf(dotted, kRed);
+    for (const auto& pixel : dots) EXPECT_TRUE(ring.count(pixel)) << pixel.first << "," << pixel.second;
+    EXPECT_GT(dots.size(), ring.size() / 3);
+    EXPECT_LT(dots.size(), ring.size() * 2 / 3);
+}
+
 TEST(PictureBoxCircle, SmallDotsAreOnePixelOrAPlus) {
     PictureBox box = Blank(9, 9);
     box.SetFillStyle(FillStyle::Solid);
