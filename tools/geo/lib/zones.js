@@ -1,0 +1,224 @@
+'use strict';
+// The time-zone mask: every pixel coloured by the standard zone in force
+// there, its red component the zone's mask code.
+
+// geo-tz traces the zones' real borders (timezone-boundary-builder, from
+// OpenStreetMap); its "now" set merges zones that have kept the same clocks
+// since today, which is all a standard offset needs.
+const geoTz = require('geo-tz/now');
+const G = require('./grid');
+const { spreadIntoNearest } = require('./geography');
+
+// The International Date Line as the program draws it: polylines of
+// [longitude, latitude]. A place east of it keeps the clock of the hours
+// West; the outline tables hold the same points.
+const DATE_LINE = [
+  [[-180, 80], [-180, 75], [-168.5, 67.5], [-168.5, 65], [-180, 57.5]],
+  [[180, 57.5], [172.5, 52], [180, 47.66]],
+  [[-180, 47.66], [-180, -6], [-172.5, -15], [-172.5, -45], [-180, -54], [-180, -70]],
+];
+
+// Longitude of the date line at a latitude, counted west of Greenwich
+// (-180 .. -168.5; the bend round the Aleutians counts as -180).
+function dateLineLon(lat) {
+  for (const line of DATE_LINE) {
+    for (let k = 0; k + 1 < line.length; k++) {
+      const [lon0, lat0] = line[k];
+      const [lon1, lat1] = line[k + 1];
+      if (lat <= Math.max(lat0, lat1) && lat >= Math.min(lat0, lat1) && lat0 !== lat1) {
+        const lon = lon0 + ((lat - lat0) * (lon1 - lon0)) / (lat1 - lat0);
+        return lon > 0 ? -180 : lon;
+      }
+    }
+  }
+  return -180;
+}
+
+function isEastOfDateLine(lon, lat) {
+  return lon < 0 && lon > dateLineLon(lat);
+}
+
+// The whole-hour codes: 0 for Greenwich, 10 h for h hours West (240 for
+// twelve), 240 - 10 h for h hours East; and the six fractional zones.
+const FRACTIONAL_CODES = new Map([[3.5, 205], [4.5, 195], [5.5, 185], [5.75, 182], [6.5, 175], [9.5, 145]]);
+
+function wholeHourCode(hoursEast) {
+  if (hoursEast === 0) return 0;
+  if (hoursEast < 0) return -hoursEast === 12 ? 240 : -10 * hoursEast;
+  return 240 - 10 * hoursEast;
+}
+
+// Mask code of a standard offset (hours East) at a place.
+function codeOfOffset(hoursEast, lon, lat) {
+  let h = hoursEast;
+  if (h > 12) h = isEastOfDateLine(lon, lat) ? h - 24 : 12;
+  if (FRACTIONAL_CODES.has(h)) return FRACTIONAL_CODES.get(h);
+  // Other fractional zones (Newfoundland -3:30, Marquesas -9:30, Eucla +8:45,
+  // Lord Howe +10:30, Chatham +12:45) take the whole hour of the zone that
+  // surrounds them, which is the hour below in every case.
+  h = Math.floor(h);
+  if (h > 12) h = isEastOfDateLine(lon, lat) ? h - 24 : 12;
+  return wholeHourCode(h);
+}
+
+// Standard offset (hours East) of an IANA zone: the smaller of its January
+// and July offsets in a fixed year, from the tz database that Node's ICU holds.
+const OFFSET_YEAR = 2025;
+function standardOffset(zone, cache) {
+  if (cache.has(zone)) return cache.get(zone);
+  const fmt = new Intl.DateTimeFormat('en-US', { timeZone: zone, timeZoneName: 'longOffset' });
+  const offsetAt = (month) => {
+    const part = fmt.formatToParts(new Date(Date.UTC(OFFSET_YEAR, month, 15, 12)))
+      .find((p) => p.type === 'timeZoneName').value;  // "GMT", "GMT+05:45", "GMT-03:30"
+    const m = /^GMT(?:([+-])(\d\d):(\d\d))?$/.exec(part);
+    if (!m) throw new Error(`${zone}: unexpected offset ${part}`);
+    if (!m[1]) return 0;
+    const v = Number(m[2]) + Number(m[3]) / 60;
+    return m[1] === '-' ? -v : v;
+  };
+  const v = Math.min(offsetAt(0), offsetAt(6));
+  cache.set(zone, v);
+  return v;
+}
+
+// Sea: the whole-hour band of the nearest meridian at a multiple of 15 degrees.
+function seaCode(lon) {
+  return wholeHourCode(Math.round(lon / 15));
+}
+
+// Green and blue of each code: neighbouring hours alternate between two
+// families of colours so that adjacent zones always look different.
+function maskColour(code) {
+  const tones = [
+    [40, 200], [200, 60], [120, 240], [230, 150], [80, 110], [160, 20],
+    [250, 250], [20, 140], [180, 200], [100, 30], [210, 100], [60, 60], [140, 160],
+  ];
+  const t = tones[Math.round(code / 10) % tones.length];
+  const frac = code % 10 !== 0 ? 35 : 0;  // the fractional zones a shade apart
+  return [code, (t[0] + frac) % 256, (t[1] + 2 * frac) % 256];
+}
+
+// codes per pixel; ocean: 1 where the maps' land leaves the pixel to the sea;
+// countryId: the country of each land pixel (-1 elsewhere).
+// Land and lakes take the zone in force at the pixel's centre; where the zone
+// data has only a nautical zone (its coast lies a little off the map's), the
+// nearest land pixel's zone.
+function buildZoneMask(ocean, countryId = null) {
+  const n = G.W * G.H;
+  const codes = new Int32Array(n);
+  const have = new Uint8Array(n);
+  const want = new Uint8Array(n);
+  const cache = new Map();
+  const zoneNames = new Set();
+  geoTz.setCache({ preload: true });
+  for (let r = 0; r < G.H; r++) {
+    const lat = G.yToLat(r + 0.5);
+    for (let c = 0; c < G.W; c++) {
+      const i = r * G.W + c;
+      const lon = G.xToLon(c + 0.5);
+      if (ocean[i]) { codes[i] = seaCode(lon); continue; }
+      want[i] = 1;
+      const zone = geoTz.find(lat, lon)[0];
+      if (zone.startsWith('Etc/')) continue;
+      zoneNames.add(zone);
+      codes[i] = codeOfOffset(standardOffset(zone, cache), lon, lat);
+      have[i] = 1;
+    }
+  }
+  const values = Float64Array.from(codes);
+  spreadIntoNearestOrSea(values, have, want, ocean);
+  for (let i = 0; i < n; i++) codes[i] = values[i];
+  if (countryId) followCountryBorders(codes, countryId);
+  return { codes, zoneCount: zoneNames.size };
+}
+
+// The zone data's borders and the map's country borders come from different
+// surveys and part by a pixel here and there. Most zones end at a border, so
+// within each piece of a country (a 4-connected patch of its land)
+// a zone that holds nine tenths of the piece takes all of it, and in a piece
+// of several zones those with a tiny share give way to their neighbours.
+const WHOLE_SHARE = 0.9;
+const MINOR_SHARE = 0.03;
+const MINOR_PIXELS = 40;
+function followCountryBorders(codes, countryId) {
+  const n = G.W * G.H;
+  const seen = new Uint8Array(n);
+  for (let i = 0; i < n; i++) {
+    if (countryId[i] < 0 || seen[i]) continue;
+    const id = countryId[i];
+    const members = [];
+    const stack = [i];
+    seen[i] = 1;
+    while (stack.length) {
+      const p = stack.pop();
+      members.push(p);
+      const x = p % G.W;
+      const y = (p - x) / G.W;
+      for (const [dx, dy] of [[-1, 0], [1, 0], [0, -1], [0, 1]]) {
+        const yy = y + dy;
+        if (yy < 0 || yy >= G.H) continue;
+        const q = yy * G.W + ((x + dx + G.W) % G.W);
+        if (!seen[q] && countryId[q] === id) { seen[q] = 1; stack.push(q); }
+      }
+    }
+    const counts = new Map();
+    for (const p of members) counts.set(codes[p], (counts.get(codes[p]) || 0) + 1);
+    const ranked = [...counts.entries()].sort((a, b) => b[1] - a[1] || a[0] - b[0]);
+    if (ranked[0][1] >= WHOLE_SHARE * members.length) {
+      for (const p of members) codes[p] = ranked[0][0];
+      continue;
+    }
+    const minor = new Set(ranked.filter(([, k]) => k < MINOR_SHARE * members.length && k < MINOR_PIXELS)
+      .map(([code]) => code));
+    if (minor.size === 0) continue;
+    const inPiece = new Uint8Array(n);
+    const have = new Uint8Array(n);
+    const values = new Float64Array(n);
+    for (const p of members) {
+      inPiece[p] = 1;
+      values[p] = codes[p];
+      have[p] = minor.has(codes[p]) ? 0 : 1;
+    }
+    spreadIntoNearest(values, have, inPiece);
+    for (const p of members) codes[p] = values[p];
+  }
+}
+
+// Land where the database knows no zone anywhere nearby (a lone island)
+// keeps the sea's band.
+function spreadIntoNearestOrSea(values, have, want, ocean) {
+  const island = new Uint8Array(want.length);
+  // Islands first: components of wanted pixels with no known pixel.
+  const seen = new Uint8Array(want.length);
+  for (let i = 0; i < want.length; i++) {
+    if (!want[i] || seen[i]) continue;
+    const stack = [i];
+    const members = [];
+    let known = false;
+    seen[i] = 1;
+    while (stack.length) {
+      const p = stack.pop();
+      members.push(p);
+      if (have[p]) known = true;
+      const x = p % G.W;
+      const y = (p - x) / G.W;
+      for (const [dx, dy] of [[-1, 0], [1, 0], [0, -1], [0, 1]]) {
+        const yy = y + dy;
+        if (yy < 0 || yy >= G.H) continue;
+        const q = yy * G.W + ((x + dx + G.W) % G.W);
+        if (want[q] && !seen[q] && !ocean[q]) { seen[q] = 1; stack.push(q); }
+      }
+    }
+    if (!known) for (const p of members) island[p] = 1;
+  }
+  for (let i = 0; i < want.length; i++) {
+    if (island[i]) { have[i] = 1; }  // values[i] already holds 0; give it the sea band
+  }
+  for (let i = 0; i < want.length; i++) {
+    if (island[i]) values[i] = seaCode(G.xToLon((i % G.W) + 0.5));
+  }
+  spreadIntoNearest(values, have, want);
+}
+
+module.exports = { buildZoneMask, maskColour, codeOfOffset, seaCode, wholeHourCode, DATE_LINE,
+  isEastOfDateLine, standardOffset };
