@@ -3,6 +3,8 @@
 #include <QImage>
 #include <QString>
 
+#include "resources/Pictures.h"
+
 namespace lumora {
 
 namespace {
@@ -33,6 +35,7 @@ void SizeWorkingPicture(PictureBox& box, int16_t width, int16_t height) {
 }  // namespace
 
 StoredPictureLoad LoadStoredPictures(MapPictureSet& p) {
+    InitBuiltInPictures();
     StoredPictureLoad result;
     LoadOne(p.PictureDayOrig, kDayMapResource, kDaySea, result);
     LoadOne(p.PictureNightOrig, kNightMapResource, kNightSea, result);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "core/tables/BoundaryTables.h"
 #include "render/Projection.h"
 
 namespace lumora {
@@ -61,6 +62,13 @@ void DrawZoneLineTables(const SharedState& s, MapPictureSet& p) {
                  Colours{boundaryDay, boundaryNight, boundaryDay, boundaryNight});
     WalkOutlines(s, s.DateLineTable, targets,
                  Colours{dateLineDay, dateLineNight, dateLineDay, dateLineNight});
+}
+
+void DrawTimeZoneLines(SharedState& s, MapPictureSet& p) {
+    // Refilled on every call, so every walk sees the same outlines.
+    LoadBoundaryTables1(s);
+    LoadBoundaryTables2(s);
+    DrawZoneLineTables(s, p);
 }
 
 }  // namespace lumora

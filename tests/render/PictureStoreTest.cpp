@@ -109,6 +109,29 @@ TEST(LoadStoredPictures, UsesEachPictureOrAPlainFillAndSaysWhichFailed) {
     EXPECT_EQ(p.PictureTZmask.Width(), 956);
 }
 
+// The mask read as the zone lookup reads it: through its box's scale
+// (956, 80)-(0, -70), x from the longitude as on a 956-wide map.
+TEST(LoadStoredPictures, TheBuiltInMaskGivesTheZoneCodes) {
+    MapPictureSet p;
+    ASSERT_TRUE(LoadStoredPictures(p).Ok());
+    SharedState s{};
+    s.MapWidth = 956;
+    s.MapHeight = 510;
+    SizeMapPictures(s, p);
+    struct Place {
+        const char* name;
+        float lon, lat;
+        int code;
+    };
+    for (const Place& c : {Place{"open sea, 150 W on the equator", -150, 0, 100},
+                           Place{"45 E, 10 N", 45, 10, 210},
+                           Place{"Nepal, 85.3 E, 27.7 N", 85.3f, 27.7f, 182}}) {
+        const auto colour = p.PictureTZmask.Point((180.0f - c.lon) * 956.0f / 360.0f, c.lat);
+        ASSERT_TRUE(colour.has_value()) << c.name;
+        EXPECT_EQ(qRed(*colour), c.code) << c.name;
+    }
+}
+
 TEST(SizeMapPictures, GivesEveryMapPictureTheMapScale) {
     SharedState s{};
     s.MapWidth = 1182;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <initializer_list>
 #include <string>
 #include <utility>
@@ -111,6 +112,41 @@ TEST(DrawZoneLineTables, NeverJoinsOnePolylineToTheNext) {
     // A polyline of one row is a single point.
     EXPECT_EQ(*day.Point(LonToX(f.s, 30.0f), -40), kBoundaryDay);
     EXPECT_EQ(Count(day, kBoundaryDay), 17 + 16 + 1);
+}
+
+TEST(DrawTimeZoneLines, RefillsTheBuiltInOutlinesAndDrawsThemOnTheZonePictures) {
+    MapFixture f(kSizeClasses[2]);
+    DrawTimeZoneLines(f.s, f.p);
+    const QImage first = f.p.PictureTZDay.Image().copy();
+    for (const PictureBox* box : {&f.p.PictureTZDay, &f.p.PictureTZCitiesDay}) {
+        EXPECT_GT(Count(*box, kBoundaryDay), 1000);
+        EXPECT_GT(Count(*box, kDateLineDay), 100);
+    }
+    for (const PictureBox* box : {&f.p.PictureTZNight, &f.p.PictureTZCitiesNight}) {
+        EXPECT_GT(Count(*box, kBoundaryNight), 1000);
+        EXPECT_GT(Count(*box, kDateLineNight), 100);
+    }
+    for (const PictureBox* box : {&f.p.PictureDay, &f.p.PictureNight, &f.p.PictureCitiesDay})
+        EXPECT_EQ(Count(*box, kBoundaryDay) + Count(*box, kBoundaryNight), 0);
+
+    // No segment of a polyline crosses half the map: a boundary that leaves
+    // at one edge comes back at the other as a new polyline.
+    auto noLongSegment = [&](const auto& table, const char* name) {
+        for (size_t r = 2; r < table.size() && table[r][1] != kTableEnd; ++r) {
+            const float a = table[r - 1][1], b = table[r][1];
+            if (a == kPolylineStart || b == kPolylineStart) continue;
+            ASSERT_LT(std::fabs(LonToX(f.s, a) - LonToX(f.s, b)), 956 / 2) << name << " row " << r;
+        }
+    };
+    noLongSegment(f.s.ZoneBoundaryTable, "boundaries");
+    noLongSegment(f.s.DateLineTable, "date line");
+
+    // Cleared tables come back on the next call: the same lines again.
+    f.s.ZoneBoundaryTable = {};
+    f.s.DateLineTable = {};
+    ScaleMapPictures(f.s, f.p);
+    DrawTimeZoneLines(f.s, f.p);
+    EXPECT_EQ(f.p.PictureTZDay.Image(), first);
 }
 
 TEST(StaticOverlays, StayInsideTheirTablesWhateverTheCounts) {
