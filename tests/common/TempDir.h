@@ -58,4 +58,12 @@ inline void WriteBytes(const std::filesystem::path& file, const std::vector<uint
               static_cast<std::streamsize>(bytes.size()));
 }
 
+using Bytes = std::vector<uint8_t>;
+
+// `count` bytes of `bytes` from `offset` on.
+inline Bytes Slice(const Bytes& bytes, std::size_t offset, std::size_t count) {
+    return Bytes(bytes.begin() + static_cast<std::ptrdiff_t>(offset),
+                 bytes.begin() + static_cast<std::ptrdiff_t>(offset + count));
+}
+
 }  // namespace lumora::test

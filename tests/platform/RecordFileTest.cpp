@@ -17,12 +17,8 @@ namespace fs = std::filesystem;
 using test::ReadBytes;
 using test::TempDir;
 using test::WriteBytes;
-using Bytes = std::vector<uint8_t>;
-
-Bytes Slice(const Bytes& bytes, std::size_t offset, std::size_t count) {
-    return Bytes(bytes.begin() + static_cast<std::ptrdiff_t>(offset),
-                 bytes.begin() + static_cast<std::ptrdiff_t>(offset + count));
-}
+using test::Bytes;
+using test::Slice;
 
 Bytes ToBytes(std::string_view s) { return Bytes(s.begin(), s.end()); }
 

@@ -1,0 +1,207 @@
+// A picture box: an off-screen drawing surface that behaves like the picture
+// controls the renderer was designed around.
+//
+// - A size in pixels, a stored picture (the background it was given) and a
+//   current image (the stored picture plus everything drawn or copied onto it
+//   since). Every drawing persists in the current image.
+// - A user scale (left, top)-(right, bottom) for the drawing calls; x may run
+//   right to left and y upwards. A user position maps to the pixel nearest to
+//   it (halves to even), so on the map scale (W, 80)-(0, -70) user x lands in
+//   pixel column W - x.
+// - Drawing state that persists between calls: current position, line style,
+//   line width, fill style and colour, foreground colour and font.
+// - No anti-aliasing anywhere: every pixel is either untouched or takes the
+//   drawing colour, so results are exact and testable.
+//
+// Block transfers (BitBlt, StretchBlt) work in pixels whatever the scale:
+// origin at the top-left pixel, y downwards, clipped at both pictures' edges,
+// source pixels replacing destination pixels.
+//
+// Images are always QImage::Format_RGB32; pixels are written through
+// scanLine().
+#pragma once
+
+#include <QFont>
+#include <QImage>
+#include <QRgb>
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+
+namespace lumora {
+
+// Colour of the 16-colour standard palette (0 black, 8 dark grey, 14 yellow,
+// 15 white, ...). An index outside 0..15 gives black.
+QRgb QBColor(int index);
+
+enum class LineStyle { Solid = 0, Dot = 2 };
+enum class FillStyle { Solid = 0, Transparent = 1 };
+
+class PictureBox {
+public:
+    // A blank picture of the given size in pixels, filled with the
+    // background colour; its scale is pixels, (0, 0)-(width, height).
+    PictureBox(int width = 1, int height = 1);
+
+    // A picture box sized to `picture`, holding it as its stored picture.
+    static PictureBox FromPicture(const QImage& picture);
+
+    int Width() const { return image_.width(); }
+    int Height() const { return image_.height(); }
+
+    // Changes the size in pixels; the current image starts again from the
+    // background and the stored picture. The scale keeps its user values.
+    void Resize(int width, int height);
+
+    // --- Stored picture and current image --------------------------------
+    // Gives the box a new stored picture and resets the current image to it
+    // (placed at the top-left pixel, clipped to the box; the rest takes the
+    // background colour). A null image removes the stored picture.
+    void SetPicture(const QImage& picture);
+    const QImage& Picture() const { return picture_; }
+
+    // The stored picture becomes what the current image shows now.
+    void KeepImageAsPicture() { picture_ = image_; }
+
+    const QImage& Image() const { return image_; }
+
+    // Erases all drawing: the current image becomes the background colour
+    // with the stored picture over it; the current position goes to the
+    // scale's top-left corner.
+    void Cls();
+
+    // Sets the background colour, which erases everything drawn (Cls).
+    void SetBackColor(QRgb colour);
+    QRgb BackColor() const { return backColor_; }
+
+    // --- Scale ------------------------------------------------------------
+    // (left, top) is the user position of the top-left corner, (right,
+    // bottom) that of the bottom-right corner.
+    void SetScale(double left, double top, double right, double bottom);
+    double ScaleLeft() const { return scaleLeft_; }
+    double ScaleTop() const { return scaleTop_; }
+    double ScaleWidth() const { return scaleWidth_; }    // negative when x runs right to left
+    double ScaleHeight() const { return scaleHeight_; }  // negative when y runs upwards
+
+    // The pixel nearest to a user position (halves to even).
+    int32_t PixelX(double x) const;
+    int32_t PixelY(double y) const;
+
+    // --- Drawing state ----------------------------------------------------
+    double CurrentX = 0;
+    double CurrentY = 0;
+    void SetLineStyle(LineStyle style) { lineStyle_ = style; }
+    LineStyle GetLineStyle() const { return lineStyle_; }
+    // Line width in pixels, at least 1. Dotted lines are dotted only at
+    // width 1; wider lines are solid.
+    void SetLineWidth(int pixels) { lineWidth_ = pixels < 1 ? 1 : pixels; }
+    int LineWidth() const { return lineWidth_; }
+    void SetFillStyle(FillStyle style) { fillStyle_ = style; }
+    FillStyle GetFillStyle() const { return fillStyle_; }
+    void SetFillColor(QRgb colour) { fillColor_ = colour; }
+    QRgb FillColor() const { return fillColor_; }
+    void SetForeColor(QRgb colour) { foreColor_ = colour; }
+    QRgb ForeColor() const { return foreColor_; }
+    // Font by family name and size in points (at 96 dots per inch). The
+    // Windows families "MS Sans Serif" and "MS Serif" fall back to local
+    // families of similar width.
+    void SetFont(const QString& family, double points);
+    const QFont& Font() const { return font_; }
+
+    // --- Drawing (user coordinates) ---------------------------------------
+    // One pixel (a square of the line width) in `colour`; moves the current
+    // position there.
+    void PSet(double x, double y, QRgb colour);
+
+    // A line from (x1, y1) to (x2, y2), both end pixels included, in the
+    // line style and width; moves the current position to (x2, y2).
+    void Line(double x1, double y1, double x2, double y2, QRgb colour);
+    // A line from the current position.
+    void LineTo(double x2, double y2, QRgb colour);
+
+    // The outline of the box with corners (x1, y1) and (x2, y2), both corner
+    // pixels covered; filled inside with the fill colour when the fill style
+    // is solid. Moves the current position to (x2, y2).
+    void Box(double x1, double y1, double x2, double y2, QRgb colour);
+    // The box filled solid in `colour`, both corner pixels covered.
+    void FilledBox(double x1, double y1, double x2, double y2, QRgb colour);
+
+    // A circle around (x, y) whose radius is in horizontal user units and
+    // which is round in pixels whatever the vertical scale: the outline in
+    // `colour` (line style and width apply), the inside in the fill colour
+    // when the fill style is solid. Moves the current position to the centre.
+    void Circle(double x, double y, double radius, QRgb colour);
+
+    // An ellipse with aspect = height / width: above 1 the radius is the
+    // vertical half-axis and the horizontal one is radius / aspect; otherwise
+    // the radius is the horizontal half-axis and the vertical one is
+    // radius * aspect. Filled and outlined as Circle.
+    void Ellipse(double x, double y, double radius, double aspect, QRgb colour);
+
+    // The outline of the circle from angle `start` to angle `end` (radians),
+    // counter-clockwise on the screen from 3 o'clock whatever the directions
+    // of the axes. Never filled. Angles are taken modulo 2 pi; equal ends
+    // that differ by a whole turn give the whole circle.
+    void Arc(double x, double y, double radius, double start, double end, QRgb colour);
+
+    // Text in the foreground colour and the font, top-left corner at the
+    // current position, background left as it is. Afterwards the current
+    // position is at the scale's left edge, one text line lower.
+    void Print(const QString& text);
+    // Width and height of a text in the font, in user units (negative along
+    // a reversed axis).
+    double TextWidth(const QString& text) const;
+    double TextHeight(const QString& text) const;
+
+    // The colour of the pixel at a user position; none outside the picture.
+    std::optional<QRgb> Point(double x, double y) const;
+    // The colour of a pixel by its column and row; none outside the picture.
+    std::optional<QRgb> PixelAt(int32_t column, int32_t row) const;
+
+private:
+    friend void BitBlt(PictureBox&, int32_t, int32_t, int32_t, int32_t, const PictureBox&, int32_t,
+                       int32_t);
+    friend void StretchBlt(PictureBox&, int32_t, int32_t, int32_t, int32_t, const PictureBox&,
+                           int32_t, int32_t, int32_t, int32_t);
+
+    // The block transfers write the current image directly (its format is
+    // always RGB32).
+    QImage& MutableImage() { return image_; }
+
+    void FillRect(int32_t x0, int32_t y0, int32_t x1, int32_t y1, QRgb colour);
+    void Stamp(int32_t px, int32_t py, QRgb colour);
+    void RasterLine(int32_t x0, int32_t y0, int32_t x1, int32_t y1, QRgb colour);
+    void RasterEllipse(double radiusX, double radiusY, int32_t cx, int32_t cy, QRgb outline,
+                       bool fill, bool arc, double start, double sweep);
+
+    QImage picture_;
+    QImage image_;
+    QRgb backColor_;
+    double scaleLeft_ = 0, scaleTop_ = 0, scaleWidth_ = 1, scaleHeight_ = 1;
+    double pixelsPerUnitX_ = 1, pixelsPerUnitY_ = 1;
+    LineStyle lineStyle_ = LineStyle::Solid;
+    int lineWidth_ = 1;
+    FillStyle fillStyle_ = FillStyle::Transparent;
+    QRgb fillColor_;
+    QRgb foreColor_;
+    QFont font_;
+};
+
+// Copies the rectangle of `width` by `height` pixels at (srcX, srcY) of
+// `source` to (x, y) of `dest`, replacing the destination pixels (SRCCOPY).
+// A negative width or height takes the columns or rows before x (or y)
+// instead: width -3 at x means x - 3 .. x - 1. Whatever falls outside either
+// picture is left out; nothing wraps around.
+void BitBlt(PictureBox& dest, int32_t x, int32_t y, int32_t width, int32_t height,
+            const PictureBox& source, int32_t srcX, int32_t srcY);
+
+// Scales the source rectangle onto the destination rectangle, nearest pixel,
+// replacing the destination pixels (SRCCOPY); clipped like BitBlt. Two
+// pictures of the same size scaled by the same rectangles stay aligned pixel
+// for pixel. A width or height that is not positive copies nothing.
+void StretchBlt(PictureBox& dest, int32_t x, int32_t y, int32_t width, int32_t height,
+                const PictureBox& source, int32_t srcX, int32_t srcY, int32_t srcWidth,
+                int32_t srcHeight);
+
+}  // namespace lumora

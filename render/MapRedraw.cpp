@@ -1,0 +1,123 @@
+#include "render/MapRedraw.h"
+
+#include <utility>
+
+#include "core/Trig.h"
+#include "platform/Numbers.h"
+#include "render/Overlays.h"
+#include "render/Projection.h"
+
+namespace lumora {
+
+namespace {
+
+// Latitude steps of the terminator bands: finer towards the poles, where the
+// lit width changes fastest. The loops step in float, so the 0.4 bands stop
+// short of their last nominal value (75 and 50 strips).
+constexpr float kPolarStep = 0.4f;
+constexpr float kMiddleStep = 0.75f;
+
+// The day and night pair of the variant the flags choose. A flag that holds
+// anything but -1 counts as off, so every flag value picks a variant.
+std::pair<const PictureBox*, const PictureBox*> ChooseVariant(const SharedState& s,
+                                                              const MapPictureSet& p) {
+    const bool cities = IsSet(s.ShowCities);
+    const bool zones = IsSet(s.ShowTimeZones);
+    if (cities && zones) return {&p.PictureTZCitiesDay, &p.PictureTZCitiesNight};
+    if (zones) return {&p.PictureTZDay, &p.PictureTZNight};
+    if (cities) return {&p.PictureCitiesDay, &p.PictureCitiesNight};
+    return {&p.PictureDay, &p.PictureNight};
+}
+
+// Column c of `split` becomes column (c + shift) mod W of `source`.
+void Turn(PictureBox& split, const PictureBox& source, int32_t shift, int32_t w, int32_t h) {
+    BitBlt(split, w - shift, 0, shift, h, source, 0, 0);
+    BitBlt(split, 0, 0, w - shift, h, source, shift, 0);
+}
+
+}  // namespace
+
+void CalcMapShift(SharedState& s, RedrawValues& v) {
+    v.MapShiftHours = (s.UTHour + 12.0f) + s.UTMinute / 60.0f;
+    if (v.MapShiftHours >= 24.0f) v.MapShiftHours -= 24.0f;
+    s.MapShift = ToInt32(HourToX(s, v.MapShiftHours));
+}
+
+StripRect CopyDayStrip(const SharedState& s, MapPictureSet& p) {
+    RedrawValues& v = p.Redraw;
+    v.TermRowY = LatToPixelY(s, v.TermLat);
+    const float colatitude = 90.0f - v.TermLat;
+    const double r = s.TanSunDeclination / TanD(colatitude);  // tan(decl) * tan(lat)
+    v.TermHalfWidth = static_cast<float>(181.0 - ACosD(r));
+    v.TermHalfWidthNeg = -v.TermHalfWidth;
+    // LonToX(lon) is numerically the pixel column of longitude -lon, so the
+    // strip spans the sun's column plus and minus the half width.
+    v.TermRightX = LonToX(s, v.TermHalfWidthNeg) - s.EquationOfTimePixels;
+    v.TermLeftX = LonToX(s, v.TermHalfWidth) - s.EquationOfTimePixels;
+    const StripRect rect{ToInt32(v.TermLeftX), ToInt32(v.TermRowY),
+                         ToInt32(v.TermRightX - v.TermLeftX), ToInt32(v.TermStripHeight)};
+    BitBlt(p.PictureNightSplit, rect.x, rect.y, rect.width, rect.height, p.PictureDaySplit,
+           rect.x, rect.y);
+    return rect;
+}
+
+void DrawTerminator(const SharedState& s, MapPictureSet& p, const StripWatcher& watch) {
+    RedrawValues& v = p.Redraw;
+    const float polarHeight = static_cast<float>(s.MapHeight / 250.0);
+    const float middleHeight = static_cast<float>(s.MapHeight / 170.0);
+    auto strip = [&](int band) {
+        const StripRect rect = CopyDayStrip(s, p);
+        if (watch) watch(TerminatorStrip{band, v.TermLat, rect});
+    };
+    // The strips start at the edge of the polar cap that stays dark and run
+    // towards the other pole; strips lie below their row going south and
+    // above it going north, so that together they cover every row.
+    const double d = s.SunDeclination;
+    if (d <= 0) {
+        v.TermStartLat = static_cast<float>(d + 90);
+        if (v.TermStartLat >= 80.0f) v.TermStartLat = 80.0f;
+        v.TermStripHeight = polarHeight;
+        for (v.TermLat = v.TermStartLat; v.TermLat >= 50.0f; v.TermLat += -kPolarStep) strip(1);
+        v.TermStripHeight = middleHeight;
+        for (v.TermLat = 50.0f; v.TermLat >= -50.0f; v.TermLat += -kMiddleStep) strip(2);
+        v.TermStripHeight = polarHeight;
+        for (v.TermLat = -50.0f; v.TermLat >= -70.0f; v.TermLat += -kPolarStep) strip(3);
+    } else {
+        v.TermStartLat = static_cast<float>(d - 90);
+        if (v.TermStartLat <= -70.0f) v.TermStartLat = -70.0f;
+        v.TermStripHeight = -polarHeight;
+        for (v.TermLat = v.TermStartLat; v.TermLat <= -50.0f; v.TermLat += kPolarStep) strip(1);
+        v.TermStripHeight = -middleHeight;
+        for (v.TermLat = -50.0f; v.TermLat <= 50.0f; v.TermLat += kMiddleStep) strip(2);
+        v.TermStripHeight = -polarHeight;
+        for (v.TermLat = 50.0f; v.TermLat <= 80.0f; v.TermLat += kPolarStep) strip(3);
+    }
+}
+
+void RedrawMap(SharedState& s, MapPictureSet& p) {
+    CalcMapShift(s, p.Redraw);
+    const int32_t shift = s.MapShift;
+    const int32_t w = s.MapWidth, h = s.MapHeight;
+
+    const auto [day, night] = ChooseVariant(s, p);
+    Turn(p.PictureDaySplit, *day, shift, w, h);
+    p.PictureDaySplit.KeepImageAsPicture();
+    Turn(p.PictureNightSplit, *night, shift, w, h);
+
+    DrawTerminator(s, p);
+
+    // Later overlays cover earlier ones.
+    if (IsSet(s.ShowSun)) DrawSun(s, p);
+    if (IsSet(s.ShowMoon)) DrawMoon(s, p);
+    if (IsSet(s.ShowAnalemma)) DrawAnalemma(s, p);
+    p.LabelZonehourVisible = IsSet(s.ShowTimeZones);
+    if (p.LabelZonehourVisible) DrawZoneHourLabels(s, p);
+    if (IsSet(s.ShowMapGrid)) DrawMapGrid(s, p);
+    DrawDateLineOverlay(s, p);
+    p.PictureSundialVisible = IsSet(s.ShowSundial);
+    if (p.PictureSundialVisible) DrawSundial(s, p);
+
+    p.PictureLM.SetPicture(p.PictureNightSplit.Image());
+}
+
+}  // namespace lumora

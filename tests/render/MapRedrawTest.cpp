@@ -1,0 +1,121 @@
+#include "render/MapRedraw.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "MapFixture.h"
+
+namespace lumora {
+namespace {
+
+using test::kDayColour;
+using test::kNightColour;
+using test::kSizeClasses;
+using test::MapFixture;
+
+// Day pixels inside the lit area, night pixels outside it, every pixel.
+TEST(MapRedraw, ComposesDayInsideTheLitAreaAndNightOutside) {
+    MapFixture f(kSizeClasses[0]);
+    f.SetSun(0);
+    f.SetGreenwichTime(12, 0);
+    RedrawMap(f.s, f.p);
+    // At equinox every row is lit over 182 degrees around the centre:
+    // columns 143 to 435 of 580.
+    for (int r = 0; r < 284; ++r)
+        for (int c = 0; c < 580; ++c)
+            ASSERT_EQ(f.Displayed(c, r), (c >= 143 && c <= 435) ? kDayColour : kNightColour)
+                << "column " << c << ", row " << r;
+}
+
+TEST(MapRedraw, KeepsThePolarCapDarkAndLightsThePolarDay) {
+    MapFixture f(kSizeClasses[0]);
+    f.SetSun(-23.44);  // southern summer
+    f.SetGreenwichTime(6, 30);
+    RedrawMap(f.s, f.p);
+    for (int c = 0; c < 580; ++c) {
+        for (int r = 0; r <= 24; ++r) ASSERT_EQ(f.Displayed(c, r), kNightColour) << c << "," << r;
+        ASSERT_EQ(f.Displayed(c, 283), kDayColour) << c;  // 69.6 South: the sun never sets
+    }
+    EXPECT_EQ(f.Displayed(289, 25), kDayColour);   // the sliver at the polar circle
+    EXPECT_EQ(f.Displayed(287, 25), kNightColour);
+    EXPECT_EQ(f.Displayed(291, 25), kNightColour);
+}
+
+// The turn: displayed column c shows unturned column (c + MapShift) mod W.
+// A one-column mark at longitude -180 (unturned column 0) on both pictures
+// shows where that meridian went.
+TEST(MapRedraw, TurnsTheMapToLocalMeanTime) {
+    const QRgb dayMark = qRgb(255, 0, 255), nightMark = qRgb(0, 255, 0);
+    struct Case {
+        float hour, minute;
+        int markColumn;
+        QRgb markColour;
+    };
+    for (const Case& c : {Case{0, 0, 290, dayMark},      // the date line at noon, centre
+                          Case{12, 0, 0, nightMark},     // unturned: the date line at the left edge
+                          Case{11, 59, 0, nightMark},    // a turn by 0 equals a turn by W
+                          Case{18, 0, 145, dayMark}}) {      // the date line at 6:00 local time
+        MapFixture f(kSizeClasses[0]);
+        f.SetSun(0);
+        f.p.PictureDay.FilledBox(580, 80, 580, -70, dayMark);
+        f.p.PictureNight.FilledBox(580, 80, 580, -70, nightMark);
+        f.SetGreenwichTime(c.hour, c.minute);
+        RedrawMap(f.s, f.p);
+        for (int col = 0; col < 580; ++col) {
+            const bool lit = col >= 143 && col <= 435;
+            const QRgb expected = col == c.markColumn ? c.markColour : lit ? kDayColour : kNightColour;
+            ASSERT_EQ(f.Displayed(col, 100), expected) << c.hour << ":" << c.minute << " column " << col;
+        }
+    }
+}
+
+// Each variant's pictures get colours of their own; the flags choose one
+// pair, and a flag holding anything but -1 counts as off.
+TEST(MapRedraw, ChoosesTheVariantByTheFlagsAndTakesOtherValuesAsOff) {
+    struct Case {
+        int16_t cities, zones;
+        int variant;  // 0 plain, 1 cities, 2 zone lines, 3 both
+    };
+    for (const Case& c : {Case{0, 0, 0}, Case{-1, 0, 1}, Case{0, -1, 2}, Case{-1, -1, 3},
+                          Case{1, 0, 0}, Case{1, -1, 2}, Case{-1, 1, 1}, Case{1, 1, 0}}) {
+        MapFixture f(kSizeClasses[0]);
+        f.SetSun(0);
+        f.SetGreenwichTime(12, 0);
+        PictureBox* days[] = {&f.p.PictureDay, &f.p.PictureCitiesDay, &f.p.PictureTZDay, &f.p.PictureTZCitiesDay};
+        PictureBox* nights[] = {&f.p.PictureNight, &f.p.PictureCitiesNight, &f.p.PictureTZNight, &f.p.PictureTZCitiesNight};
+        for (int v = 0; v < 4; ++v) {
+            days[v]->SetBackColor(qRgb(200, 10 * v, 0));
+            nights[v]->SetBackColor(qRgb(0, 10 * v, 200));
+        }
+        f.s.ShowCities = c.cities;
+        f.s.ShowTimeZones = c.zones;
+        f.s.ShowSundial = c.cities;
+        RedrawMap(f.s, f.p);
+        EXPECT_EQ(f.Displayed(290, 100), qRgb(200, 10 * c.variant, 0)) << c.cities << " " << c.zones;
+        EXPECT_EQ(f.Displayed(0, 100), qRgb(0, 10 * c.variant, 200)) << c.cities << " " << c.zones;
+        EXPECT_EQ(f.p.LabelZonehourVisible, c.zones == -1);
+        EXPECT_EQ(f.p.PictureSundialVisible, c.cities == -1);
+    }
+}
+
+TEST(MapRedraw, HandsTheComposedMapToPictureLMAndStartsAfreshEachTime) {
+    MapFixture f(kSizeClasses[1]);
+    f.SetSun(10);
+    f.SetGreenwichTime(3, 17);
+    RedrawMap(f.s, f.p);
+    EXPECT_EQ(f.p.PictureLM.Image(), f.p.PictureNightSplit.Image());
+    EXPECT_EQ(f.p.PictureDaySplit.Picture(), f.p.PictureDaySplit.Image());
+
+    // Whatever is drawn on the displayed map (the location marker) stays
+    // off the composition pictures and is gone after the next redraw.
+    const QImage composed = f.p.PictureLM.Image().copy();
+    f.p.PictureLM.FilledBox(740, 80, 0, -70, qRgb(1, 2, 3));
+    f.p.PictureNightSplit.FilledBox(740, 80, 0, -70, qRgb(4, 5, 6));
+    EXPECT_EQ(f.Displayed(10, 10), qRgb(1, 2, 3));
+    RedrawMap(f.s, f.p);
+    EXPECT_EQ(f.p.PictureLM.Image(), composed);
+}
+
+}  // namespace
+}  // namespace lumora

@@ -1,0 +1,155 @@
+#include "render/MapPictureSet.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "MapFixture.h"
+#include <algorithm>
+
+namespace lumora {
+namespace {
+
+using test::kDayColour;
+using test::kNightColour;
+using test::kPoliticalDayColour;
+using test::kPoliticalNightColour;
+using test::kSizeClasses;
+using test::MapFixture;
+
+std::vector<PictureBox*> DayPictures(MapPictureSet& p) {
+    return {&p.PictureDay, &p.PictureCitiesDay, &p.PictureTZDay, &p.PictureTZCitiesDay, &p.PictureDaySplit};
+}
+std::vector<PictureBox*> NightPictures(MapPictureSet& p) {
+    return {&p.PictureNight, &p.PictureCitiesNight, &p.PictureTZNight, &p.PictureTZCitiesNight,
+            &p.PictureNightSplit};
+}
+
+TEST(ScaleMapPictures, FillsAllTenFromTheStyleAndNothingForOtherKinds) {
+    struct Case {
+        int16_t kind;
+        bool copies;
+        QRgb day, night;
+    };
+    const QRgb before = qRgb(1, 2, 3);
+    for (const Case& c : {Case{0, true, kDayColour, kNightColour},
+                          Case{1, true, kPoliticalDayColour, kPoliticalNightColour},
+                          Case{2, false, before, before}, Case{-1, false, before, before}}) {
+        MapFixture f(kSizeClasses[1]);
+        // Dots and earlier content that a rebuild must replace.
+        for (PictureBox* box : DayPictures(f.p)) box->SetBackColor(before);
+        for (PictureBox* box : NightPictures(f.p)) box->SetBackColor(before);
+        f.s.MapKind = c.kind;
+        ScaleMapPictures(f.s, f.p);
+        for (PictureBox* box : DayPictures(f.p)) {
+            EXPECT_EQ(*box->PixelAt(0, 0), c.day) << c.kind;
+            EXPECT_EQ(*box->PixelAt(739, 379), c.day) << c.kind;
+        }
+        for (PictureBox* box : NightPictures(f.p)) {
+            EXPECT_EQ(*box->PixelAt(0, 0), c.night) << c.kind;
+            EXPECT_EQ(*box->PixelAt(739, 379), c.night) << c.kind;
+        }
+    }
+}
+
+// Day and night pictures carry the same position code, differing only in
+// their top bit: scaled by the same rectangles, every pixel pair must still
+// come from one source pixel, at every size class.
+TEST(ScaleMapPictures, KeepsDayAndNightAlignedAtEverySize) {
+    auto code = [](bool night) {
+        return [night](int c, int r) { return 0xFF000000u | (night ? 0x800000u : 0u) | QRgb(c << 9 | r); };
+    };
+    for (const test::MapSize size : kSizeClasses) {
+        MapFixture f(size);
+        f.p.PictureDayOrig.SetPicture(test::StoredPicture(code(false)));
+        f.p.PictureNightOrig.SetPicture(test::StoredPicture(code(true)));
+        ScaleMapPictures(f.s, f.p);
+        const QImage& day = f.p.PictureTZCitiesDay.Image();
+        const QImage& night = f.p.PictureTZCitiesNight.Image();
+        for (int r = 0; r < size.height; ++r) {
+            for (int c = 0; c < size.width; ++c) {
+                const QRgb d = day.pixel(c, r), n = night.pixel(c, r);
+                ASSERT_EQ(d & 0x7FFFFFu, n & 0x7FFFFFu) << size.width << ": " << c << "," << r;
+                ASSERT_EQ(n & 0x800000u, 0x800000u);
+            }
+        }
+        // The corners come from the stored corners; at 956 x 510 rows map
+        // one to one.
+        EXPECT_EQ(day.pixel(0, 0) & 0x7FFFFFu, 0u);
+        EXPECT_EQ(day.pixel(size.width - 1, size.height - 1) & 0x7FFFFFu, QRgb(959 << 9 | 509));
+        if (size.height == 510) {
+            for (int r = 0; r < 510; ++r) ASSERT_EQ(int(day.pixel(100, r) & 0x1FFu), r);
+        }
+    }
+}
+
+TEST(LoadStoredPictures, UsesEachPictureOrAPlainFillAndSaysWhichFailed) {
+    MapPictureSet p;
+    const StoredPictureLoad load = LoadStoredPictures(p);
+    struct Expect {
+        const char* resource;
+        PictureBox* box;
+        QRgb fill;
+    };
+    for (const Expect& e : {Expect{kDayMapResource, &p.PictureDayOrig, qRgb(0, 119, 225)},
+                            Expect{kNightMapResource, &p.PictureNightOrig, qRgb(0, 10, 54)},
+                            Expect{kPoliticalDayMapResource, &p.PicturePolitDayOrig, qRgb(0, 119, 225)},
+                            Expect{kPoliticalNightMapResource, &p.PicturePolitNightOrig, qRgb(0, 0, 3)},
+                            Expect{kZoneMaskResource, &p.PictureTZmask, qRgb(255, 255, 255)}}) {
+        const bool missing =
+            std::find(load.Missing.begin(), load.Missing.end(), std::string(e.resource)) != load.Missing.end();
+        EXPECT_EQ(e.box->Picture().size(), QSize(960, 510)) << e.resource;
+        if (missing) {
+            EXPECT_EQ(*e.box->PixelAt(5, 5), e.fill) << e.resource;
+            EXPECT_EQ(*e.box->PixelAt(e.box->Width() - 1, 509), e.fill) << e.resource;
+        }
+    }
+    EXPECT_EQ(load.Ok(), load.Missing.empty());
+    // The mask's box shows 956 of the 960 columns, with its own scale.
+    EXPECT_EQ(p.PictureTZmask.Width(), 956);
+}
+
+// The mask read as the zone lookup reads it: through its box's scale
+// (956, 80)-(0, -70), x from the longitude as on a 956-wide map.
+TEST(LoadStoredPictures, TheBuiltInMaskGivesTheZoneCodes) {
+    MapPictureSet p;
+    ASSERT_TRUE(LoadStoredPictures(p).Ok());
+    SharedState s{};
+    s.MapWidth = 956;
+    s.MapHeight = 510;
+    SizeMapPictures(s, p);
+    struct Place {
+        const char* name;
+        float lon, lat;
+        int code;
+    };
+    for (const Place& c : {Place{"open sea, 150 W on the equator", -150, 0, 100},
+                           Place{"45 E, 10 N", 45, 10, 210},
+                           Place{"Nepal, 85.3 E, 27.7 N", 85.3f, 27.7f, 182}}) {
+        const auto colour = p.PictureTZmask.Point((180.0f - c.lon) * 956.0f / 360.0f, c.lat);
+        ASSERT_TRUE(colour.has_value()) << c.name;
+        EXPECT_EQ(qRed(*colour), c.code) << c.name;
+    }
+}
+
+TEST(SizeMapPictures, GivesEveryMapPictureTheMapScale) {
+    SharedState s{};
+    s.MapWidth = 1182;
+    s.MapHeight = 640;
+    MapPictureSet p;
+    SizeMapPictures(s, p);
+    for (const PictureBox* box : {&p.PictureDay, &p.PictureNightSplit, &p.PictureLM}) {
+        EXPECT_EQ(box->Width(), 1182);
+        EXPECT_EQ(box->Height(), 640);
+        EXPECT_EQ(box->PixelX(1182), 0);
+        EXPECT_EQ(box->PixelX(1), 1181);
+        EXPECT_EQ(box->PixelY(80), 0);
+        EXPECT_EQ(box->PixelY(-70), 640);
+    }
+    EXPECT_EQ(p.PictureTZmask.Width(), 956);
+    EXPECT_EQ(p.PictureTZmask.PixelX(956), 0);
+    EXPECT_EQ(p.PictureTZmask.PixelY(0), 272);  // 80 degrees at 3.4 pixels
+}
+
+}  // namespace
+}  // namespace lumora
