@@ -31,6 +31,7 @@
 #include "core/tables/TimeZoneTable.h"
 #include "platform/Numbers.h"
 #include "platform/RecordFile.h"
+#include "render/Projection.h"
 #include "resources/Pictures.h"
 
 namespace lumora {
@@ -506,10 +507,7 @@ void FormLMMain::BlinkLocationMarker() {
         colour = kPaletteWhite;
         locMarkerBlink_ = kFalse;
     }
-    // The location on the turned map, as LonToShiftedX places it.
-    const float unturned = ((180.0f - s_.LocLongitude) * static_cast<float>(s_.MapWidth)) / 360.0f;
-    double x = static_cast<double>(unturned) + s_.MapShift;
-    if (x > s_.MapWidth) x = x - s_.MapWidth;
+    const double x = LonToShiftedX(s_, s_.LocLongitude);
     const double radius = static_cast<double>(s_.MapWidth) / 1000;
     map_.FillCircle(x, s_.LocLatitude, radius, colour.rgb());
     const int px = ToInt32(s_.MapWidth - x);

@@ -3,15 +3,11 @@
 #include <cmath>
 
 #include "platform/Numbers.h"
+#include "render/Projection.h"
 
 namespace lumora {
 
 namespace {
-
-// User x on the unturned map to longitude, degrees East.
-double XToLonOfMap(const SharedState& s, double x) {
-    return 180.0 - ((x * 360.0) / s.MapWidth);
-}
 
 std::string LatitudeText(float Y) {
     if (Y == 0) return "Lat: 0d 0m";
@@ -36,7 +32,7 @@ std::string LongitudeText(double lon) {
 double PointerLongitude(const SharedState& s, float X) {
     double x = static_cast<double>(s.MapWidth) + X - s.MapShift;
     if (x > s.MapWidth) x = x - s.MapWidth;
-    return XToLonOfMap(s, x);
+    return XToLon(s, x);
 }
 
 PointerTexts ReadPointer(const SharedState& s, float X, float Y) {

@@ -5,8 +5,8 @@
 #include "app/Controls.h"
 #include "app/FormLMMain.h"
 #include "app/FormSplash.h"
-#include "app/PendingMapView.h"
 #include "app/QtServices.h"
+#include "app/RenderedMapView.h"
 #include "platform/QtClock.h"
 #include "platform/Screen.h"
 
@@ -22,7 +22,7 @@ int main(int argc, char* argv[]) {
     ShellServices services{screen, beeper, messages, clock};
 
     auto state = std::make_unique<SharedState>();
-    PendingMapView map;
+    RenderedMapView map;
     std::unique_ptr<FormLMMain> mainWindow;
 
     auto splash = std::make_unique<FormSplash>(screen);

@@ -1,0 +1,45 @@
+#include "app/RenderedMapView.h"
+
+#include "render/MapRedraw.h"
+#include "render/StaticOverlays.h"
+#include "resources/Pictures.h"
+
+namespace lumora {
+
+RenderedMapView::RenderedMapView() {
+    InitBuiltInPictures();
+    load_ = LoadStoredPictures(pictures_);
+}
+
+void RenderedMapView::SizePictures(const SharedState& s) { SizeMapPictures(s, pictures_); }
+
+// Sizing the pictures gave them their drawing scales already.
+void RenderedMapView::SetDrawingScales(const SharedState&) {}
+
+void RenderedMapView::ScaleMapPictures(const SharedState& s) {
+    lumora::ScaleMapPictures(s, pictures_);
+}
+
+void RenderedMapView::DrawCityDots(SharedState& s) { lumora::DrawCityDots(s, pictures_); }
+
+void RenderedMapView::DrawTimeZoneLines(SharedState& s) {
+    lumora::DrawTimeZoneLines(s, pictures_);
+}
+
+void RenderedMapView::FlashFormPictures() { lumora::FlashFormPictures(pictures_); }
+
+RedrawShown RenderedMapView::RedrawMap(SharedState& s) {
+    lumora::RedrawMap(s, pictures_);
+    return {pictures_.LabelZonehourVisible, pictures_.PictureSundialVisible};
+}
+
+void RenderedMapView::FillCircle(double x, double y, double radius, QRgb colour) {
+    PictureBox& map = pictures_.PictureLM;
+    map.SetFillStyle(FillStyle::Solid);
+    map.SetFillColor(colour);
+    map.Circle(x, y, radius, colour);
+}
+
+const QImage& RenderedMapView::DisplayedMap() const { return pictures_.PictureLM.Image(); }
+
+}  // namespace lumora
