@@ -31,6 +31,9 @@ void SetFont(QWidget* w, const LayoutFont& font) {
     // Point sizes of a 96-dpi screen, as pixels, so that the layout in twips
     // holds whatever the display reports.
     f.setPixelSize(ToInt32(font.points * 96.0 / 72.0));
+    // The local stand-ins run wider than the Windows fonts the layout was
+    // made for; their condensed faces come closest.
+    f.setStretch(QFont::Condensed);
     f.setBold(font.bold);
     f.setItalic(font.italic);
     w->setFont(f);

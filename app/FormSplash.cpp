@@ -31,6 +31,8 @@ FormSplash::FormSplash(Screen& screen, QWidget* parent) : QWidget(parent), scree
     LabelSplash = MakeLabel(this, "LabelSplash", QStringLiteral("Program loading ----- please wait"));
     SetFont(LabelSplash, {"MS Sans Serif", 9.75f, true});
     LabelSplash->adjustSize();
+    // Opaque, in the window's colour: the caption stands on the picture.
+    LabelSplash->setAutoFillBackground(true);
 }
 
 void FormSplash::PlaceControls() {
