@@ -22,12 +22,15 @@ int main(int argc, char* argv[]) {
     ShellServices services{screen, beeper, messages, clock};
 
     auto state = std::make_unique<SharedState>();
-    RenderedMapView map;
+    // Made once the splash is on the screen: loading the stored pictures
+    // is part of the main window's load.
+    std::unique_ptr<RenderedMapView> map;
     std::unique_ptr<FormLMMain> mainWindow;
 
     auto splash = std::make_unique<FormSplash>(screen);
     splash->Form_Load([&]() -> FormLMMain& {
-        mainWindow = std::make_unique<FormLMMain>(*state, services, map);
+        map = std::make_unique<RenderedMapView>();
+        mainWindow = std::make_unique<FormLMMain>(*state, services, *map);
         return *mainWindow;
     });
     splash.reset();
