@@ -3,6 +3,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include "app/MainLayout.h"
@@ -250,6 +251,24 @@ TEST(Layout, MenuBarHoldsEveryEntryWithItsSeparators) {
         "&Quit",
     };
     EXPECT_EQ(seen, expected);
+}
+
+TEST(Layout, MenuCommandsOfLaterWorkLeaveMarksAndFlagsAlone) {
+    TempWorkDir dir;
+    Shell sh;
+    sh.w().Form_Load();
+    const int16_t sun = sh.s().ShowSun;
+    const int16_t kind = sh.s().MapKind;
+    for (QAction* a : {sh.w().MenuShowHideSubSun, sh.w().MenuMapSubPolitical,
+                       sh.w().MenuMapSubNatural}) {
+        a->trigger();
+        EXPECT_EQ(sh.s().ShowSun, sun);
+        EXPECT_EQ(sh.s().MapKind, kind);
+        EXPECT_FALSE(sh.w().MenuShowHideSubSun->isChecked());
+        EXPECT_TRUE(sh.w().MenuMapSubNatural->isChecked());
+        EXPECT_FALSE(sh.w().MenuMapSubPolitical->isChecked());
+    }
+    EXPECT_FALSE(sh.w().Timer4->isActive());
 }
 
 TEST(Layout, MapPointerPositionsAreInTheMapScale) {
