@@ -221,12 +221,12 @@ void FormLMMain::createPanels() {
         SetBackground(panel, Qt::black);
         const PanelSize size = PanelSizeOfClass(c);
         panel->resize(size.width, size.height);
-        for (const lumora::PanelLabel& spec : PanelLabels()) {
-            QLabel* label = MakeLabel(panel, spec.name, QString::fromLatin1(PanelCaption(spec, c)));
-            label->setToolTip(QString::fromLatin1(PanelToolTip(spec)));
-            SetTextColour(label, spec.value ? Qt::white : kLightYellow);
+        for (const lumora::PanelLabel& design : PanelLabels()) {
+            QLabel* label = MakeLabel(panel, design.name, QString::fromLatin1(PanelCaption(design, c)));
+            label->setToolTip(QString::fromLatin1(PanelToolTip(design)));
+            SetTextColour(label, design.value ? Qt::white : kLightYellow);
             SetFont(label, PanelFont(c));
-            PlaceTwips(label, PanelLabelRect(spec, c));
+            PlaceTwips(label, PanelLabelRect(design, c));
             panelLabels_[static_cast<size_t>(c)].push_back(label);
         }
         panel->hide();
