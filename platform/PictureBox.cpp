@@ -74,9 +74,10 @@ PictureBox PictureBox::FromPicture(const QImage& picture) {
 void PictureBox::Resize(int width, int height) {
     const double left = scaleLeft_, top = scaleTop_;
     const double right = scaleLeft_ + scaleWidth_, bottom = scaleTop_ + scaleHeight_;
-    image_ = BlankImage(width, height, backColor_);
+    Clear(width, height);
     SetScale(left, top, right, bottom);
-    Cls();
+    CurrentX = scaleLeft_;
+    CurrentY = scaleTop_;
 }
 
 void PictureBox::SetPicture(const QImage& picture) {
@@ -84,9 +85,18 @@ void PictureBox::SetPicture(const QImage& picture) {
     Cls();
 }
 
-void PictureBox::Cls() {
-    const int w = image_.width(), h = image_.height();
-    if (!picture_.isNull() && picture_.size() == image_.size()) {
+void PictureBox::LoadPicture(const QImage& picture) {
+    picture_ = picture.isNull() ? QImage() : AsRgb32(picture);
+    Clear(picture_.width(), picture_.height());
+    SetScale(0, 0, image_.width(), image_.height());
+}
+
+void PictureBox::Cls() { Clear(image_.width(), image_.height()); }
+
+// The image becomes w by h pixels showing the stored picture (or the
+// background colour where there is none); each pixel is written once.
+void PictureBox::Clear(int w, int h) {
+    if (!picture_.isNull() && picture_.size() == QSize(std::max(w, 1), std::max(h, 1))) {
         image_ = picture_;  // shared until the first drawing
     } else {
         image_ = BlankImage(w, h, backColor_);

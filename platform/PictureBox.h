@@ -59,6 +59,9 @@ public:
     // (placed at the top-left pixel, clipped to the box; the rest takes the
     // background colour). A null image removes the stored picture.
     void SetPicture(const QImage& picture);
+    // Gives the box a new stored picture and the picture's size, with a
+    // pixel scale; the current image shares the picture's pixels.
+    void LoadPicture(const QImage& picture);
     const QImage& Picture() const { return picture_; }
 
     // The stored picture becomes what the current image shows now.
@@ -160,6 +163,7 @@ public:
     std::optional<QRgb> PixelAt(int32_t column, int32_t row) const;
 
 private:
+    void Clear(int width, int height);
     friend void BitBlt(PictureBox&, int32_t, int32_t, int32_t, int32_t, const PictureBox&, int32_t,
                        int32_t);
     friend void StretchBlt(PictureBox&, int32_t, int32_t, int32_t, int32_t, const PictureBox&,

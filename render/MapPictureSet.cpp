@@ -16,7 +16,8 @@ constexpr QRgb kNightSea = qRgb(0, 10, 54);
 constexpr QRgb kPoliticalNightSea = qRgb(0, 0, 3);
 constexpr QRgb kNoZone = qRgb(255, 255, 255);
 
-void LoadOne(PictureBox& box, const char* resource, QRgb fallback, StoredPictureLoad& result) {
+void LoadOne(PictureBox& box, const char* resource, QRgb fallback, StoredPictureLoad& result,
+             int boxWidth = kStoredPictureWidth) {
     QImage image(QString::fromLatin1(resource));
     if (image.isNull() || image.width() != kStoredPictureWidth ||
         image.height() != kStoredPictureHeight) {
@@ -24,7 +25,8 @@ void LoadOne(PictureBox& box, const char* resource, QRgb fallback, StoredPicture
         image = QImage(kStoredPictureWidth, kStoredPictureHeight, QImage::Format_RGB32);
         image.fill(fallback);
     }
-    box.SetPicture(image);
+    box.LoadPicture(image);
+    if (boxWidth != image.width()) box.Resize(boxWidth, image.height());
 }
 
 void SizeWorkingPicture(PictureBox& box, int16_t width, int16_t height) {
@@ -41,7 +43,7 @@ StoredPictureLoad LoadStoredPictures(MapPictureSet& p) {
     LoadOne(p.PictureNightOrig, kNightMapResource, kNightSea, result);
     LoadOne(p.PicturePolitDayOrig, kPoliticalDayMapResource, kDaySea, result);
     LoadOne(p.PicturePolitNightOrig, kPoliticalNightMapResource, kPoliticalNightSea, result);
-    LoadOne(p.PictureTZmask, kZoneMaskResource, kNoZone, result);
+    LoadOne(p.PictureTZmask, kZoneMaskResource, kNoZone, result, 956);
     return result;
 }
 

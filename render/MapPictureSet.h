@@ -31,14 +31,14 @@ struct RedrawValues {
 };
 
 struct MapPictureSet {
-    // Stored pictures, 960 x 510, no drawing scale.
-    PictureBox PictureDayOrig{kStoredPictureWidth, kStoredPictureHeight};
-    PictureBox PictureNightOrig{kStoredPictureWidth, kStoredPictureHeight};
-    PictureBox PicturePolitDayOrig{kStoredPictureWidth, kStoredPictureHeight};
-    PictureBox PicturePolitNightOrig{kStoredPictureWidth, kStoredPictureHeight};
+    // Stored pictures, 960 x 510 once loaded, no drawing scale. Every box
+    // starts at one pixel and gets its size when it is loaded or sized, so
+    // that no large image is made only to be thrown away.
+    PictureBox PictureDayOrig, PictureNightOrig;
+    PictureBox PicturePolitDayOrig, PicturePolitNightOrig;
     // The time-zone mask in a box 956 pixels wide, scale (956, 80)-(0, -70);
     // the red component of a pixel is the zone's mask code.
-    PictureBox PictureTZmask{956, kStoredPictureHeight};
+    PictureBox PictureTZmask;
 
     // Working pictures, MapWidth x MapHeight, map scale (MapWidth, 80)-(0, -70).
     PictureBox PictureDay, PictureNight;

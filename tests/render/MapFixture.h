@@ -46,10 +46,10 @@ struct MapFixture {
     explicit MapFixture(MapSize size) {
         s.MapWidth = size.width;
         s.MapHeight = size.height;
-        p.PictureDayOrig.SetPicture(PlainPicture(kDayColour));
-        p.PictureNightOrig.SetPicture(PlainPicture(kNightColour));
-        p.PicturePolitDayOrig.SetPicture(PlainPicture(kPoliticalDayColour));
-        p.PicturePolitNightOrig.SetPicture(PlainPicture(kPoliticalNightColour));
+        p.PictureDayOrig.LoadPicture(PlainPicture(kDayColour));
+        p.PictureNightOrig.LoadPicture(PlainPicture(kNightColour));
+        p.PicturePolitDayOrig.LoadPicture(PlainPicture(kPoliticalDayColour));
+        p.PicturePolitNightOrig.LoadPicture(PlainPicture(kPoliticalNightColour));
         SizeMapPictures(s, p);
         ScaleMapPictures(s, p);
     }
