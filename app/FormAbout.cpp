@@ -63,7 +63,7 @@ void FormAbout::CmdAboutOK_Click() {
 }
 
 void FormAbout::closeEvent(QCloseEvent* event) {
-    if (event->spontaneous() && isVisible()) {
+    if (isVisible()) {
         event->ignore();
         CmdAboutOK_Click();
         return;

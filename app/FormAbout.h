@@ -35,7 +35,7 @@ public:
     QPushButton* CmdAboutOK = nullptr;
 
 protected:
-    // Closing the window by its frame is OK.
+    // Closing the open dialog (its frame's close box) is OK.
     void closeEvent(QCloseEvent* event) override;
 
 private:

@@ -127,7 +127,7 @@ void FormAnimation::CmdAnimOptionsCancel_Click() {
 }
 
 void FormAnimation::closeEvent(QCloseEvent* event) {
-    if (event->spontaneous() && isVisible()) {
+    if (isVisible()) {
         event->ignore();
         CmdAnimOptionsCancel_Click();
         return;

@@ -58,7 +58,7 @@ public:
     QPushButton* CmdAnimOptionsCancel = nullptr;
 
 protected:
-    // Closing the window by its frame is Cancel.
+    // Closing the open dialog (its frame's close box) is Cancel.
     void closeEvent(QCloseEvent* event) override;
 
 private:

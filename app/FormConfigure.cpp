@@ -392,7 +392,7 @@ void FormConfigure::CmdConfigureCancel_Click() {
 }
 
 void FormConfigure::closeEvent(QCloseEvent* event) {
-    if (event->spontaneous() && isVisible()) {
+    if (isVisible()) {
         event->ignore();
         CmdConfigureCancel_Click();
         return;

@@ -124,7 +124,8 @@ public:
     QPushButton* CmdConfigureCancel = nullptr;
 
 protected:
-    // Closing the window by its frame is Cancel: the dialog only hides.
+    // Closing the open dialog (its frame's close box) is Cancel: it only
+    // hides, and the main window comes back.
     void closeEvent(QCloseEvent* event) override;
 
 private:

@@ -109,7 +109,7 @@ void FormSundialOptions::CommandSDOptionsCancel_Click() {
 }
 
 void FormSundialOptions::closeEvent(QCloseEvent* event) {
-    if (event->spontaneous() && isVisible()) {
+    if (isVisible()) {
         event->ignore();
         CommandSDOptionsCancel_Click();
         return;
