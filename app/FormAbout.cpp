@@ -19,6 +19,8 @@ FormAbout::FormAbout(Screen& screen, DialogHost host, QWidget* parent)
     InitBuiltInPictures();
     setObjectName(QStringLiteral("FormAbout"));
     setWindowTitle(QStringLiteral("About Lumora"));
+    // The controls' designed face; the layout in twips is made for it.
+    SetFont(this, {"MS Sans Serif", 8.25f});
     const QIcon icon(QStringLiteral(":/pictures/icon.png"));
     setWindowIcon(icon);
 

@@ -22,6 +22,8 @@ FormAnimation::FormAnimation(SharedState& s, ShellServices& services, DialogHost
     : QWidget(parent, Qt::Window), s_(s), services_(services), host_(std::move(host)) {
     setObjectName(QStringLiteral("FormAnimation"));
     setWindowTitle(QStringLiteral("Lumora - Configure Animation"));
+    // The controls' designed face; the layout in twips is made for it.
+    SetFont(this, {"MS Sans Serif", 8.25f});
 
     PictureAnimationOptions = new QFrame(this);
     PictureAnimationOptions->setObjectName(QStringLiteral("PictureAnimationOptions"));

@@ -89,6 +89,8 @@ FormConfigure::FormConfigure(SharedState& s, ShellServices& services, const MapV
     : QWidget(parent, Qt::Window), s_(s), services_(services), map_(map), host_(std::move(host)) {
     setObjectName(QStringLiteral("FormConfigure"));
     setWindowTitle(QStringLiteral("Configure"));
+    // The controls' designed face; the layout in twips is made for it.
+    SetFont(this, {"MS Sans Serif", 8.25f});
     PictureConfigureLM = new QFrame(this);
     PictureConfigureLM->setObjectName(QStringLiteral("PictureConfigureLM"));
     SetBackground(PictureConfigureLM, QColor(128, 128, 128));
@@ -121,9 +123,9 @@ void FormConfigure::createLocation() {
     ComboCityName->setCompleter(nullptr);
     LabelSetLocation2 = PlaceLabel(FrameSetLocation, "LabelSetLocation2",
                                    "(Use drop-down list or enter your own)",
-                                   {6000, 540, 2900, 255});
+                                   {1680, 840, 4200, 255});
 
-    FrameSetLat = MakeFrame(FrameSetLocation, "FrameSetLat", {120, 960, 4320, 1500});
+    FrameSetLat = MakeFrame(FrameSetLocation, "FrameSetLat", {120, 1140, 4320, 1260});
     LabelSetLatitude = PlaceLabel(FrameSetLat, "LabelSetLatitude", "Latitude", {120, 120, 1200, 255});
     OptionSetLat = MakeOptionPair(FrameSetLat, "OptionSetLat", "North", "South",
                                   {120, 480, 1100, 255}, 420);
@@ -132,7 +134,7 @@ void FormConfigure::createLocation() {
     LabelSetLatMinutes = PlaceLabel(FrameSetLat, "LabelSetLatMinutes", "Minutes", {2880, 120, 1200, 255});
     ComboSetLatMin = MakeList(FrameSetLat, "ComboSetLatMin", {2880, 420, 1200, 330});
 
-    FrameSetLong = MakeFrame(FrameSetLocation, "FrameSetLong", {4575, 960, 4320, 1500});
+    FrameSetLong = MakeFrame(FrameSetLocation, "FrameSetLong", {4575, 1140, 4320, 1260});
     LabelSetLongitude = PlaceLabel(FrameSetLong, "LabelSetLongitude", "Longitude", {120, 120, 1200, 255});
     OptionSetLong = MakeOptionPair(FrameSetLong, "OptionSetLong", "East", "West",
                                    {120, 480, 1100, 255}, 420);
@@ -158,25 +160,28 @@ void FormConfigure::createDateTime() {
                                     {120, 120, 2760, 255}, 360);
     OptionDateTime[0]->setChecked(true);
 
-    FrameSetLMDate = MakeFrame(FrameSetLMDT, "FrameSetLMDate", {3240, 480, 5655, 1500});
+    // Two rows: year, month and day above, hour and minute below.
+    FrameSetLMDate = MakeFrame(FrameSetLMDT, "FrameSetLMDate", {3240, 480, 5655, 1680});
     const struct {
         const char* label;
         const char* caption;
-        float left;
-    } columns[] = {{"LabelSelYear", "Select Year", 120},   {"LabelSelMonth", "Select Month", 1200},
-                   {"LabelSelDay", "Select Day", 2520},    {"LabelSelHour", "Select Hour", 3480},
-                   {"LabelSelMin", "Select Minute", 4440}};
+        float left, top;
+    } captions[] = {{"LabelSelYear", "Select Year", 120, 120},
+                    {"LabelSelMonth", "Select Month", 1560, 120},
+                    {"LabelSelDay", "Select Day", 3720, 120},
+                    {"LabelSelHour", "Select Hour", 120, 870},
+                    {"LabelSelMin", "Select Minute", 1560, 870}};
     QLabel** labels[] = {&LabelSelYear, &LabelSelMonth, &LabelSelDay, &LabelSelHour, &LabelSelMin};
-    for (size_t i = 0; i < std::size(columns); ++i)
-        *labels[i] = PlaceLabel(FrameSetLMDate, columns[i].label, columns[i].caption,
-                                {columns[i].left, 240, 1080, 255});
+    for (size_t i = 0; i < std::size(captions); ++i)
+        *labels[i] = PlaceLabel(FrameSetLMDate, captions[i].label, captions[i].caption,
+                                {captions[i].left, captions[i].top, 1500, 255});
     TextSelYear = new QLineEdit(FrameSetLMDate);
     TextSelYear->setObjectName(QStringLiteral("TextSelYear"));
-    PlaceTwips(TextSelYear, {120, 600, 960, 330});
-    ComboSelMonth = MakeList(FrameSetLMDate, "ComboSelMonth", {1200, 600, 1200, 330});
-    ComboSelDay = MakeList(FrameSetLMDate, "ComboSelDay", {2520, 600, 840, 330});
-    ComboSelHour = MakeList(FrameSetLMDate, "ComboSelHour", {3480, 600, 840, 330});
-    ComboSelMinute = MakeList(FrameSetLMDate, "ComboSelMinute", {4440, 600, 840, 330});
+    PlaceTwips(TextSelYear, {120, 390, 1200, 330});
+    ComboSelMonth = MakeList(FrameSetLMDate, "ComboSelMonth", {1560, 390, 1920, 330});
+    ComboSelDay = MakeList(FrameSetLMDate, "ComboSelDay", {3720, 390, 1080, 330});
+    ComboSelHour = MakeList(FrameSetLMDate, "ComboSelHour", {120, 1140, 1080, 330});
+    ComboSelMinute = MakeList(FrameSetLMDate, "ComboSelMinute", {1560, 1140, 1080, 330});
 
     FrameOptionSDTDST = MakeFrame(FrameSetLMDT, "FrameOptionSDTDST", {120, 1500, 3000, 900});
     OptionDaylightSavings = MakeOptionPair(FrameOptionSDTDST, "OptionDaylightSavings",

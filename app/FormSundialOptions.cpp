@@ -25,6 +25,8 @@ FormSundialOptions::FormSundialOptions(SharedState& s, ShellServices& services, 
     : QWidget(parent, Qt::Window), s_(s), services_(services), host_(std::move(host)) {
     setObjectName(QStringLiteral("FormSundialOptions"));
     setWindowTitle(QStringLiteral("Sundial Options"));
+    // The controls' designed face; the layout in twips is made for it.
+    SetFont(this, {"MS Sans Serif", 8.25f});
     setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.png")));
 
     PictureSundialOptions = new QFrame(this);
@@ -39,11 +41,11 @@ FormSundialOptions::FormSundialOptions(SharedState& s, ShellServices& services, 
 
     FrameSundialOptions = new QGroupBox(PictureSundialOptions);
     FrameSundialOptions->setObjectName(QStringLiteral("FrameSundialOptions"));
-    PlaceTwips(FrameSundialOptions, {240, 480, 3360, 1140});
+    PlaceTwips(FrameSundialOptions, {120, 480, 3600, 1140});
     const auto check = [this](const char* name, const char* caption, float top) {
         auto* box = new QCheckBox(QString::fromLatin1(caption), FrameSundialOptions);
         box->setObjectName(QString::fromLatin1(name));
-        PlaceTwips(box, {120, top, 3120, 300});
+        PlaceTwips(box, {120, top, 3420, 300});
         return box;
     };
     CheckSundialLongitudeCorrection =
