@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
 #include <functional>
 
 #include "app/Controls.h"
@@ -285,18 +286,23 @@ void FormConfigure::Open() {
     // offered again as if it were the setting.
     if (const auto row = FindTimeZoneRow(s_)) ComboSelTZ->setCurrentIndex(*row);
 
-    SelectListPosition(ComboSelMonth, ToInt16(s_.LocalMonth) - 1);
+    // The split gives whole values within the lists; a stray one shows the
+    // nearest item rather than none.
+    const auto within = [](int value, const QComboBox* list) {
+        return std::clamp(value, 0, std::max(list->count() - 1, 0));
+    };
+    SelectListPosition(ComboSelMonth, within(ToInt16(s_.LocalMonth) - 1, ComboSelMonth));
     // The day list may have been cut to a shorter month by an earlier
     // drop-down; the local day is always selectable from the full list.
-    const int day = ToInt16(s_.LocalDay) - 1;
+    const int day = std::max(ToInt16(s_.LocalDay) - 1, 0);
     if (day >= ComboSelDay->count()) {
         ComboSelDay->clear();
         FillNumbers(ComboSelDay, 1, 31);
     }
-    SelectListPosition(ComboSelDay, day);
+    SelectListPosition(ComboSelDay, within(day, ComboSelDay));
     TextSelYear->setText(Q(NumberText(s_.LocalYear)));
-    SelectListPosition(ComboSelHour, ToInt16(s_.LocalHour));
-    SelectListPosition(ComboSelMinute, ToInt16(s_.LocalMinute));
+    SelectListPosition(ComboSelHour, within(ToInt16(s_.LocalHour), ComboSelHour));
+    SelectListPosition(ComboSelMinute, within(ToInt16(s_.LocalMinute), ComboSelMinute));
 
     if (s_.DaylightSaving == 0) OptionDaylightSavings[0]->setChecked(true);
     if (s_.DaylightSaving == 1) OptionDaylightSavings[1]->setChecked(true);
