@@ -23,6 +23,7 @@ class QTimer;
 namespace lumora {
 
 struct AlmanacPanelTexts;
+struct SundialLabels;
 class FormAnimation;
 class FormConfigure;
 class MapPictureWidget;
@@ -96,6 +97,7 @@ public:
     QPushButton* CommandSDOptions = nullptr;
     QLabel* LabelSundialMotto = nullptr;
     QLabel* LabelTwilightNight = nullptr;
+    std::array<QLabel*, 24> LabelHour{};  // the sundial's hour numbers, element k hour k
 
     QTimer* Timer1 = nullptr;  // clock tick, every second
     QTimer* Timer2 = nullptr;  // refresh tick, every minute
@@ -140,6 +142,7 @@ private:
     // Procedures of the timers.
     void UpdateAlmanacPanel();
     void RedrawMap();
+    void ShowSundialLabels(const SundialLabels& shown);
     void BlinkLocationMarker();
     void ShowAnimationControls(bool shown);
     void StopAnimation();

@@ -6,7 +6,10 @@
 #include <QImage>
 #include <QRgb>
 
+#include <string>
+
 #include "core/SharedState.h"
+#include "render/MapPictureSet.h"
 
 namespace lumora {
 
@@ -14,6 +17,10 @@ namespace lumora {
 struct RedrawShown {
     bool LabelZonehour = false;
     bool PictureSundial = false;
+    // The dates either side of the date line.
+    std::string LabelEastOfIDLDate, LabelWestOfIDLDate;
+    // The hour numbers, the motto and the night label of the sundial.
+    SundialLabels Sundial;
 };
 
 class MapView {
@@ -36,6 +43,14 @@ public:
     virtual void FillCircle(double x, double y, double radius, QRgb colour) = 0;
     // The picture PictureLM shows.
     virtual const QImage& DisplayedMap() const = 0;
+
+    // Sizes the pictures drawn beside the map as the window laid them out
+    // (start-up, after the layout).
+    virtual void PlaceOverlayPictures(const OverlayPlaces& places) = 0;
+    // The date bars, drawn on PictureLMContainer's strip above the map.
+    virtual const QImage& ContainerPicture() const = 0;
+    // The sundial PictureSundial shows.
+    virtual const QImage& SundialPicture() const = 0;
 };
 
 }  // namespace lumora

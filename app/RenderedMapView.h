@@ -21,6 +21,9 @@ public:
     RedrawShown RedrawMap(SharedState& s) override;
     void FillCircle(double x, double y, double radius, QRgb colour) override;
     const QImage& DisplayedMap() const override;
+    void PlaceOverlayPictures(const OverlayPlaces& places) override;
+    const QImage& ContainerPicture() const override;
+    const QImage& SundialPicture() const override;
 
     const MapPictureSet& Pictures() const { return pictures_; }
     const StoredPictureLoad& Load() const { return load_; }
