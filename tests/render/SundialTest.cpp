@@ -6,7 +6,6 @@
 #include <numbers>
 #include <vector>
 
-#include "MapFixture.h"
 #include "common/ExpectNear.h"
 #include "core/Trig.h"
 #include "platform/PictureBox.h"
@@ -14,18 +13,16 @@
 namespace lumora {
 namespace {
 
-using test::kSizeClasses;
-using test::MapFixture;
-
 constexpr QRgb kFace = qRgb(255, 224, 192);
 constexpr QRgb kGray = qRgb(128, 128, 128);
 constexpr QRgb kBlack = qRgb(0, 0, 0);
 
 // A sundial of size class 2 (240 x 180 pixels) for a place on Greenwich
 // (no longitude correction) at a given latitude and local sun time.
-struct Dial : MapFixture {
-    explicit Dial(double latitude, float hour = 12, float minute = 0, double declination = 10)
-        : MapFixture(kSizeClasses[2]) {
+struct Dial {
+    SharedState s{};
+    MapPictureSet p;
+    explicit Dial(double latitude, float hour = 12, float minute = 0, double declination = 10) {
         PlaceOverlayPictures({1024, 20, 64, 240, 180}, p);
         s.LocLatitude = latitude;
         s.LocLongitude = 0;
