@@ -25,6 +25,7 @@
 #include "app/MapView.h"
 #include "app/Messages.h"
 #include "app/PanelLayout.h"
+#include "app/PictureView.h"
 #include "app/PointerReadout.h"
 #include "app/Recompute.h"
 #include "core/Calendar.h"
@@ -132,7 +133,9 @@ void FormLMMain::createMenus() {
 }
 
 void FormLMMain::createStrip() {
-    PictureLMContainer = new QWidget(centralWidget());
+    // The date bars above the map are drawn on the strip by the redraw.
+    PictureLMContainer =
+        new PictureView([this]() -> const QImage& { return map_.ContainerPicture(); }, centralWidget());
     PictureLMContainer->setObjectName(QStringLiteral("PictureLMContainer"));
     SetBackground(PictureLMContainer, Qt::black);
 
@@ -191,7 +194,8 @@ void FormLMMain::createMapControls() {
 }
 
 void FormLMMain::createSundial() {
-    PictureSundial = new QWidget(PictureLM->Client());
+    PictureSundial =
+        new PictureView([this]() -> const QImage& { return map_.SundialPicture(); }, PictureLM->Client());
     PictureSundial->setObjectName(QStringLiteral("PictureSundial"));
     SetBackground(PictureSundial, QColor(255, 224, 192));
     PictureSundial->hide();
@@ -216,6 +220,17 @@ void FormLMMain::createSundial() {
     SetFont(LabelTwilightNight, {"MS Serif", 6.75f});
     PlaceTwips(LabelTwilightNight, {0, 0, 1020, 195});
     LabelTwilightNight->hide();
+
+    // "12", "1" ... "11" twice: element k stands for hour k.
+    for (int k = 0; k < 24; ++k) {
+        const int shown = k % 12 == 0 ? 12 : k % 12;
+        QLabel* label = MakeLabel(PictureSundial, "LabelHour", QString::number(shown));
+        SetTextColour(label, Qt::black);
+        SetFont(label, {"MS Serif", 6.75f});
+        label->adjustSize();
+        label->hide();
+        LabelHour[static_cast<size_t>(k)] = label;
+    }
 }
 
 void FormLMMain::createPanels() {
@@ -468,6 +483,8 @@ void FormLMMain::LayOutWindow() {
     PlaceTwips(LabelSundialMotto, L.LabelSundialMotto);
     SetFont(LabelSundialMotto, L.mottoFont);
     PlaceTwips(CommandSDOptions, L.CommandSDOptions);
+    map_.PlaceOverlayPictures({PictureLMContainer->width(), PictureLM->y(), L.PictureLM.left,
+                               PictureSundial->width(), PictureSundial->height()});
 
     LabelMouseLat->clear();
     LabelMouseLong->clear();
@@ -543,8 +560,23 @@ void FormLMMain::UpdateAlmanacPanel() {
 void FormLMMain::RedrawMap() {
     const RedrawShown shown = map_.RedrawMap(s_);
     LabelZonehour->setVisible(shown.LabelZonehour);
+    LabelEastOfIDLDate->setText(Q(shown.LabelEastOfIDLDate));
+    LabelWestOfIDLDate->setText(Q(shown.LabelWestOfIDLDate));
+    PictureLMContainer->update(0, 0, PictureLMContainer->width(), PictureLM->y());
+    if (shown.PictureSundial) ShowSundialLabels(shown.Sundial);
     PictureSundial->setVisible(shown.PictureSundial);
+    PictureSundial->update();
     PictureLM->Client()->update();
+}
+
+void FormLMMain::ShowSundialLabels(const SundialLabels& shown) {
+    for (size_t k = 0; k < LabelHour.size(); ++k) {
+        const SundialHourLabel& hour = shown.LabelHour[k];
+        LabelHour[k]->move(hour.PixelLeft, hour.PixelTop);
+        LabelHour[k]->setVisible(hour.Visible);
+    }
+    LabelTwilightNight->setVisible(shown.LabelTwilightNight);
+    LabelSundialMotto->setVisible(shown.LabelSundialMotto);
 }
 
 void FormLMMain::FlashFormPictures() { map_.FlashFormPictures(); }

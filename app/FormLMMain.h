@@ -25,6 +25,7 @@ namespace lumora {
 struct AlmanacPanelTexts;
 struct DialogHost;
 class FormAbout;
+struct SundialLabels;
 class FormAnimation;
 class FormConfigure;
 class FormSundialOptions;
@@ -101,6 +102,7 @@ public:
     QPushButton* CommandSDOptions = nullptr;
     QLabel* LabelSundialMotto = nullptr;
     QLabel* LabelTwilightNight = nullptr;
+    std::array<QLabel*, 24> LabelHour{};  // the sundial's hour numbers, element k hour k
 
     QTimer* Timer1 = nullptr;  // clock tick, every second
     QTimer* Timer2 = nullptr;  // refresh tick, every minute
@@ -153,6 +155,7 @@ private:
     // Procedures of the timers.
     void UpdateAlmanacPanel();
     void RedrawMap();
+    void ShowSundialLabels(const SundialLabels& shown);
     void BlinkLocationMarker();
     void ShowAnimationControls(bool shown);
     void StopAnimation();

@@ -7,7 +7,10 @@
 #include <QRgb>
 #include <optional>
 
+#include <string>
+
 #include "core/SharedState.h"
+#include "render/MapPictureSet.h"
 
 namespace lumora {
 
@@ -15,6 +18,10 @@ namespace lumora {
 struct RedrawShown {
     bool LabelZonehour = false;
     bool PictureSundial = false;
+    // The dates either side of the date line.
+    std::string LabelEastOfIDLDate, LabelWestOfIDLDate;
+    // The hour numbers, the motto and the night label of the sundial.
+    SundialLabels Sundial;
 };
 
 class MapView {
@@ -42,6 +49,13 @@ public:
     // (956, 80)-(0, -70); nothing outside the mask. Its red component is
     // the zone's mask code.
     virtual std::optional<QRgb> MaskPoint(double x, double y) const = 0;
+    // Sizes the pictures drawn beside the map as the window laid them out
+    // (start-up, after the layout).
+    virtual void PlaceOverlayPictures(const OverlayPlaces& places) = 0;
+    // The date bars, drawn on PictureLMContainer's strip above the map.
+    virtual const QImage& ContainerPicture() const = 0;
+    // The sundial PictureSundial shows.
+    virtual const QImage& SundialPicture() const = 0;
 };
 
 }  // namespace lumora

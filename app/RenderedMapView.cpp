@@ -30,7 +30,9 @@ void RenderedMapView::FlashFormPictures() { lumora::FlashFormPictures(pictures_)
 
 RedrawShown RenderedMapView::RedrawMap(SharedState& s) {
     lumora::RedrawMap(s, pictures_);
-    return {pictures_.LabelZonehourVisible, pictures_.PictureSundialVisible};
+    return {pictures_.LabelZonehourVisible, pictures_.PictureSundialVisible,
+            pictures_.LabelEastOfIDLDate, pictures_.LabelWestOfIDLDate,
+            pictures_.SundialControls};
 }
 
 void RenderedMapView::FillCircle(double x, double y, double radius, QRgb colour) {
@@ -45,5 +47,15 @@ const QImage& RenderedMapView::DisplayedMap() const { return pictures_.PictureLM
 std::optional<QRgb> RenderedMapView::MaskPoint(double x, double y) const {
     return pictures_.PictureTZmask.Point(x, y);
 }
+
+void RenderedMapView::PlaceOverlayPictures(const OverlayPlaces& places) {
+    lumora::PlaceOverlayPictures(places, pictures_);
+}
+
+const QImage& RenderedMapView::ContainerPicture() const {
+    return pictures_.PictureLMContainer.Image();
+}
+
+const QImage& RenderedMapView::SundialPicture() const { return pictures_.PictureSundial.Image(); }
 
 }  // namespace lumora

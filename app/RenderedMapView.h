@@ -22,6 +22,9 @@ public:
     void FillCircle(double x, double y, double radius, QRgb colour) override;
     const QImage& DisplayedMap() const override;
     std::optional<QRgb> MaskPoint(double x, double y) const override;
+    void PlaceOverlayPictures(const OverlayPlaces& places) override;
+    const QImage& ContainerPicture() const override;
+    const QImage& SundialPicture() const override;
 
     const MapPictureSet& Pictures() const { return pictures_; }
     const StoredPictureLoad& Load() const { return load_; }

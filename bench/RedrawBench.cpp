@@ -1,13 +1,17 @@
-// The map redraw (copies only, all overlays off) and the rebuild of the
-// working pictures (ten scaled copies, city dots, zone lines), at each of
-// the four size classes, with the built-in pictures and tables.
+// The map redraw (copies only, all overlays off; and at size class 3 with
+// every overlay on) and the rebuild of the working pictures (ten scaled
+// copies, city dots, zone lines), at each of the four size classes, with the
+// built-in pictures and tables.
 #include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
 
 #include <memory>
 
 #include "core/SharedState.h"
 #include "core/Trig.h"
 #include "core/tables/CityTable.h"
+#include "core/tables/NameTables.h"
 #include "render/MapPictureSet.h"
 #include "render/MapRedraw.h"
 #include "render/StaticOverlays.h"
@@ -49,6 +53,43 @@ void BM_RedrawMap(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_RedrawMap)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
+
+// Every overlay on, size class 3 (1182 x 640 on a 1280-pixel screen), at
+// Cleveland on a summer afternoon: sun, moon, the analemma's 37 sun
+// computations, zone hours (text), grid, date bars and the sundial with its
+// shadow fan.
+void BM_RedrawMapAllOverlays(benchmark::State& state) {
+    // The zone hours are text, which needs the application's fonts.
+    static int argc = 1;
+    static char name[] = "lumora_bench";
+    static char* argv[] = {name, nullptr};
+    if (QGuiApplication::instance() == nullptr) new QGuiApplication(argc, argv);
+
+    Map map(3);
+    SharedState& s = *map.s;
+    InitMonthNames(s);
+    PlaceOverlayPictures({1280, 32, 94, 320, 240}, map.p);
+    s.SymbolRadius = 7;
+    s.SunRayOffset = 2.25f;
+    s.CurrentJulianDay = 2452459.8;  // 3 July 2002, 07:12 UT
+    s.UTYear = 2002, s.UTMonth = 7, s.UTDay = 3;
+    s.MoonMapHour = 15.2f;
+    s.MoonDeclination = -12.5f;
+    s.MoonElongationHours = 3.7f;
+    s.LocLatitude = 41.598;
+    s.LocLongitude = -81.697f;
+    s.LocalHour = 15, s.LocalMinute = 12;
+    s.EquationOfTimeMinutes = -4.1f;
+    for (int16_t* flag : {&s.ShowSun, &s.ShowMoon, &s.ShowAnalemma, &s.ShowCities, &s.ShowMapGrid,
+                          &s.ShowTimeZones, &s.ShowSundial})
+        *flag = kTrue;
+    for (auto _ : state) {
+        RedrawMap(s, map.p);
+        benchmark::DoNotOptimize(map.p.PictureLM.Image().constBits());
+        benchmark::DoNotOptimize(map.p.PictureSundial.Image().constBits());
+    }
+}
+BENCHMARK(BM_RedrawMapAllOverlays)->Unit(benchmark::kMicrosecond);
 
 void BM_Rebuild(benchmark::State& state) {
     Map map(static_cast<int>(state.range(0)));

@@ -85,6 +85,15 @@ void ScaleMapPictures(const SharedState& s, MapPictureSet& p) {
     scale(p.PictureDaySplit, *day);
 }
 
+void PlaceOverlayPictures(const OverlayPlaces& places, MapPictureSet& p) {
+    p.PictureLMContainer.SetBackColor(qRgb(0, 0, 0));
+    p.PictureLMContainer.Resize(places.ContainerWidth, places.BandHeight);
+    p.PictureLMContainer.SetScale(0, 0, places.ContainerWidth, places.BandHeight);
+    p.PictureLMLeft = places.PictureLMLeft;
+    p.PictureSundial.SetBackColor(qRgb(255, 224, 192));
+    p.PictureSundial.Resize(places.SundialWidth, places.SundialHeight);
+}
+
 void FlashFormPictures(MapPictureSet&) {}
 
 }  // namespace lumora

@@ -8,6 +8,8 @@
 // the night one, whose image then becomes the displayed map `PictureLM`.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -28,6 +30,53 @@ struct RedrawValues {
     float TermHalfWidthNeg = 0;
     float TermLeftX = 0;        // pixel columns of the strip's ends
     float TermRightX = 0;
+};
+
+// The sundial's own values, recomputed by every drawing. The colours are
+// colour values (red + 256 green + 65536 blue) held in 32-bit floats.
+struct SundialValues {
+    float DialColorFace = 0;    // RGB(255, 224, 192)
+    float DialColorLines = 0;   // border and hour lines, black
+    float DialColorGnomon = 0;  // black
+    float DialColorGray = 0;    // night face and shadow, RGB(128, 128, 128)
+    float DialLongCorrMinutes = 0;  // minutes of time from the nearest 15-degree meridian
+    float DialGnomonWidth = 0;
+    int16_t DialGnomonBaseY = 0;    // y of the gnomon's foot
+    float DialGnomonLength = 0;
+    float DialGnomonHeight = 0;     // of the gnomon's top end above the plate
+    float SundialTime = 0;          // sun time, hours; then the hour being drawn
+    int16_t DialFirstHour = 0, DialLastHour = 0;
+    double DialLineHourAngle = 0;   // degrees, before corrections
+    float DialLineAngle = 0;        // degrees clockwise from the dial's top
+    float DialLineSideOffset = 0;   // the gnomon edge the line starts from
+    float DialLineEndX = 0, DialLineEndY = 0;
+    double DialShadowHourAngle = 0;
+    double DialSinSunAltitude = 0, DialSunAltitude = 0;
+    double DialSunAzimuth = 0;      // degrees clockwise from the dial's top
+};
+
+// One hour number on the sundial: its left and top in the sundial's scale,
+// and the same as pixels of PictureSundial.
+struct SundialHourLabel {
+    bool Visible = false;
+    float Left = 0, Top = 0;
+    int32_t PixelLeft = 0, PixelTop = 0;
+};
+
+// The controls inside PictureSundial that the drawing shows, hides and
+// places; they keep their last state between drawings.
+struct SundialLabels {
+    std::array<SundialHourLabel, 24> LabelHour{};  // element k: hour k
+    bool LabelTwilightNight = false;
+    bool LabelSundialMotto = false;
+};
+
+// Where the main window put what the overlays draw beside the map.
+struct OverlayPlaces {
+    int ContainerWidth = 1;   // PictureLMContainer, pixels (its scale width)
+    int BandHeight = 1;       // its rows above the map picture
+    float PictureLMLeft = 0;  // the map picture's left edge in it
+    int SundialWidth = 1, SundialHeight = 1;  // PictureSundial, pixels
 };
 
 struct MapPictureSet {
@@ -58,6 +107,20 @@ struct MapPictureSet {
     bool PictureSundialVisible = false;
 
     RedrawValues Redraw;
+
+    // The strip of the main window's PictureLMContainer above the map, in
+    // pixels: the date bars beside the map. PictureLMLeft is the map
+    // picture's left edge there; its 2-pixel border comes before column 0 of
+    // the map.
+    PictureBox PictureLMContainer;
+    float PictureLMLeft = 0;
+    // The dates either side of the date line, set by each redraw.
+    std::string LabelEastOfIDLDate, LabelWestOfIDLDate;
+
+    // The sundial, in the map's lower left corner, and its controls.
+    PictureBox PictureSundial;
+    SundialValues Sundial;
+    SundialLabels SundialControls;
 };
 
 // Names of the built-in pictures that could not be used (missing, unreadable
@@ -80,6 +143,10 @@ void SizeMapPictures(const SharedState& s, MapPictureSet& p);
 // political) into the ten working pictures, replacing whatever they held.
 // Any other MapKind copies nothing.
 void ScaleMapPictures(const SharedState& s, MapPictureSet& p);
+
+// Sizes the date strip and the sundial picture as the main window laid them
+// out (each starts black or blank until the first redraw draws on it).
+void PlaceOverlayPictures(const OverlayPlaces& places, MapPictureSet& p);
 
 // The store is made of off-screen images with no window to show: nothing to
 // do. Kept so that its callers keep their calls in place.

@@ -6,6 +6,7 @@
 #include "platform/Numbers.h"
 #include "render/Overlays.h"
 #include "render/Projection.h"
+#include "render/Sundial.h"
 
 namespace lumora {
 

@@ -38,5 +38,56 @@ TEST(RenderedMap, StartUpShowsTheComposedMapAndTheMarkerBlinksOnIt) {
     EXPECT_EQ(sh.map.DisplayedMap().pixel(column, row), before);
 }
 
+// Every overlay on: the redraw shows the sundial with its hour numbers and
+// motto or night label, the "Standard Hour" caption, the date captions and
+// the date bars above the map.
+TEST(RenderedMap, ShowsTheSundialTheDateBarsAndTheirCaptions) {
+    TempWorkDir dir;
+    RenderedShell sh(1024);
+    sh.window->Form_Load();
+    SharedState& s = *sh.state;
+    FormLMMain& w = *sh.window;
+    for (int16_t* flag : {&s.ShowSun, &s.ShowMoon, &s.ShowAnalemma, &s.ShowCities, &s.ShowMapGrid,
+                          &s.ShowTimeZones, &s.ShowSundial})
+        *flag = kTrue;
+    w.Timer2_Timer();
+
+    // The clock reads 4 July 2002, 12:00 UT: Greenwich noon.
+    EXPECT_EQ(w.LabelEastOfIDLDate->text(), QStringLiteral("Jul 4, 2002"));
+    EXPECT_EQ(w.LabelWestOfIDLDate->text(), QStringLiteral("Jul 5, 2002"));
+    EXPECT_FALSE(w.LabelZonehour->isHidden());
+
+    // The bars above the map, from the map picture's left edge (64) on.
+    const QImage& band = sh.map.ContainerPicture();
+    ASSERT_EQ(band.size(), QSize(1024, 20));
+    EXPECT_EQ(band.pixel(63, 6), qRgb(0, 0, 0));
+    EXPECT_EQ(band.pixel(64, 14), qRgb(225, 225, 127));  // noon: the lower bar covers the border
+    EXPECT_EQ(band.pixel(500, 6), qRgb(225, 225, 127));
+    EXPECT_EQ(band.pixel(500, 10), qRgb(0, 0, 0));
+    EXPECT_EQ(w.PictureLMContainer->grab(QRect(0, 0, 1024, 20)).toImage().pixel(500, 6),
+              qRgb(225, 225, 127));
+
+    // The sundial: Cleveland (41.6 North) has the hours 3 to 21.
+    ASSERT_FALSE(w.PictureSundial->isHidden());
+    EXPECT_EQ(w.PictureSundial->size(), QSize(240, 180));
+    const QImage dial = w.PictureSundial->grab().toImage();
+    EXPECT_EQ(dial.pixel(120, 30), sh.map.SundialPicture().pixel(120, 30));
+    for (int k = 0; k < 24; ++k) {
+        EXPECT_EQ(w.LabelHour[static_cast<size_t>(k)]->isHidden(), k < 3 || k > 21) << k;
+        EXPECT_EQ(w.LabelHour[static_cast<size_t>(k)]->text(), QString::number(k % 12 == 0 ? 12 : k % 12));
+    }
+    // Noon's number at the top, a little left of the middle.
+    EXPECT_EQ(w.LabelHour[12]->pos(), QPoint(120 - 2, 0));
+    // 8:00 local time in Cleveland (standard time), sun up.
+    EXPECT_TRUE(w.LabelTwilightNight->isHidden());
+    EXPECT_FALSE(w.LabelSundialMotto->isHidden());
+
+    s.ShowSundial = kFalse;
+    s.ShowTimeZones = kFalse;
+    w.Timer2_Timer();
+    EXPECT_TRUE(w.PictureSundial->isHidden());
+    EXPECT_TRUE(w.LabelZonehour->isHidden());
+}
+
 }  // namespace
 }  // namespace lumora::test

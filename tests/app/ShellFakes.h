@@ -99,7 +99,10 @@ public:
     void FlashFormPictures() override { calls.push_back("FlashFormPictures"); }
     RedrawShown RedrawMap(SharedState& s) override {
         calls.push_back("RedrawMap");
-        return {IsSet(s.ShowTimeZones), IsSet(s.ShowSundial)};
+        RedrawShown shown;
+        shown.LabelZonehour = IsSet(s.ShowTimeZones);
+        shown.PictureSundial = IsSet(s.ShowSundial);
+        return shown;
     }
     void FillCircle(double x, double y, double radius, QRgb colour) override {
         circles.push_back({x, y, radius, colour});
@@ -115,6 +118,12 @@ public:
         return m;
     }();
     std::optional<QRgb> MaskPoint(double x, double y) const override { return mask.Point(x, y); }
+    void PlaceOverlayPictures(const OverlayPlaces&) override {
+        calls.push_back("PlaceOverlayPictures");
+    }
+    const QImage& ContainerPicture() const override { return band; }
+    const QImage& SundialPicture() const override { return sundial; }
+    QImage band, sundial;
 };
 
 // A temporary directory that is the working directory while it lives.

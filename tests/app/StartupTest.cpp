@@ -130,7 +130,7 @@ TEST(Startup, WithoutStartupFileTakesTheDefaultsAfterOneMessage) {
 
     // The map pictures are built once, in order, and drawn once.
     const std::vector<std::string> expected = {
-        "SizePictures", "ScaleMapPictures", "SetDrawingScales", "DrawCityDots",
+        "SizePictures", "ScaleMapPictures", "PlaceOverlayPictures", "SetDrawingScales", "DrawCityDots",
         "DrawTimeZoneLines", "FlashFormPictures", "RedrawMap"};
     EXPECT_EQ(sh.map.calls, expected);
     EXPECT_EQ(sh.s().CityDotRadius, 1.0f);

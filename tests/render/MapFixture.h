@@ -10,6 +10,7 @@
 #include "core/SharedState.h"
 #include "core/Trig.h"
 #include "render/MapPictureSet.h"
+#include "common/GuiApplication.h"
 
 namespace lumora::test {
 
@@ -44,6 +45,8 @@ struct MapFixture {
     MapPictureSet p;
 
     explicit MapFixture(MapSize size) {
+        // The zone hours are text.
+        EnsureGuiApplication();
         s.MapWidth = size.width;
         s.MapHeight = size.height;
         p.PictureDayOrig.LoadPicture(PlainPicture(kDayColour));

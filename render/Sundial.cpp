@@ -1,0 +1,271 @@
+#include "render/Sundial.h"
+
+#include <QRgb>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+
+#include "core/Trig.h"
+#include "platform/Numbers.h"
+#include "platform/PictureBox.h"
+
+namespace lumora {
+
+namespace {
+
+// A colour value (red + 256 green + 65536 blue) as the sundial keeps it.
+constexpr float ColourValue(int red, int green, int blue) {
+    return static_cast<float>(red + 256 * green + 65536 * blue);
+}
+
+QRgb ToRgb(float value) {
+    const auto v = static_cast<uint32_t>(value);
+    return qRgb(static_cast<int>(v & 0xFF), static_cast<int>((v >> 8) & 0xFF),
+                static_cast<int>((v >> 16) & 0xFF));
+}
+
+// The dial in its scale.
+constexpr double kScaleLeft = -1100, kScaleTop = 1100, kScaleRight = 1100, kScaleBottom = -600;
+constexpr int16_t kBorderTop = 1000, kBorderBottom = -500, kBorderSide = 1000;
+
+// Below this sine of the altitude (about 0.15 degrees) the sun counts as
+// down.
+constexpr double kSunDownSine = 0.0026;
+
+// Guards that keep the divisions finite, and the shadow's tip drawable.
+constexpr double kMinAzimuthDenominator = 0.001;
+constexpr float kMinLineRise = 0.01f;
+constexpr float kShadowTipLimit = 300000;
+
+// Brings an hour angle into 0..360 by one turn at most.
+double WrapOnce(double angle) {
+    if (angle < 0) angle += 360;
+    if (angle > 360) angle -= 360;
+    return angle;
+}
+
+}  // namespace
+
+void CalcHourLineAngle(const SharedState& s, MapPictureSet& p) {
+    SundialValues& v = p.Sundial;
+    const double phi = s.LocLatitude;
+    const float dst = IsSet(s.SundialDSTCorrection) ? -15.0f * s.DaylightSaving : 0.0f;
+    const float eot = IsSet(s.SundialEOTCorrection) ? s.EquationOfTimeMinutes / 4 : 0.0f;
+    const float lon = IsSet(s.SundialLongitudeCorrection) ? v.DialLongCorrMinutes / 4 : 0.0f;
+
+    v.DialLineHourAngle = WrapOnce(15.0 * v.SundialTime - 180);
+    // With all three corrections this is the sun's hour angle at the moment
+    // the clock shows the hour.
+    const double h = WrapOnce(v.DialLineHourAngle + dst + eot + lon);
+
+    // The arctangent gives -90..90; bring the angle into the quarter of h.
+    float theta = static_cast<float>(AtnD(SinD(std::abs(phi)) * TanD(h)));
+    if (h >= 90 && h < 270) theta += 180;
+    if (h >= 270 && h <= 360) theta += 360;
+    if (phi < 0) theta = 360 - theta;  // the southern dial is mirrored
+
+    v.DialLineAngle = theta;
+    v.DialLineSideOffset = theta > 180 ? -v.DialGnomonWidth / 2 : v.DialGnomonWidth / 2;
+}
+
+void PlaceHourLine(const SharedState& s, MapPictureSet& p) {
+    CalcHourLineAngle(s, p);
+    SundialValues& v = p.Sundial;
+    const float theta = v.DialLineAngle;
+    const int16_t b = v.DialGnomonBaseY;
+    const auto bb = static_cast<int16_t>(std::abs(b));
+    const auto top = static_cast<int16_t>(bb + kBorderTop);
+    const auto bottom = static_cast<int16_t>(bb - kBorderBottom);
+    const int16_t side = kBorderSide;
+
+    // The ray from the foot is cut at the top or bottom edge first, and at a
+    // side edge when that point lies beyond it.
+    float x = 0, y = 0, left = 0, labelTop = 0;
+    bool found = true;
+    if (theta >= 0 && theta < 90) {
+        x = static_cast<float>(top * TanD(theta));
+        y = kBorderTop;
+        left = x - 15, labelTop = y + 100;
+        if (std::abs(x) > kBorderSide) {
+            x = kBorderSide;
+            y = static_cast<float>(b + side * TanD(90 - theta));
+            left = x + 15, labelTop = y + 50;
+        }
+    } else if (theta >= 90 && theta < 180) {
+        x = static_cast<float>(bottom * TanD(180 - theta));
+        y = kBorderBottom;
+        left = x - 15, labelTop = y;
+        if (std::abs(x) > kBorderSide) {
+            x = kBorderSide;
+            y = static_cast<float>(b - side * TanD(theta - 90));
+            left = x + 15, labelTop = y + 50;
+        }
+    } else if (theta >= 180 && theta <= 270) {
+        x = static_cast<float>(-bottom * TanD(theta - 180));
+        y = kBorderBottom;
+        left = x - 15, labelTop = y;
+        if (std::abs(x) > kBorderSide) {
+            x = -kBorderSide;
+            y = static_cast<float>(b - side * TanD(270 - theta));
+            left = x - 80, labelTop = y + 20;
+        }
+    } else if (theta > 270 && theta <= 360) {
+        x = static_cast<float>(-top * TanD(360 - theta));
+        y = kBorderTop;
+        left = x - 25, labelTop = y + 100;
+        if (std::abs(x) > kBorderSide) {
+            x = -kBorderSide;
+            y = static_cast<float>(b + side * TanD(theta - 270));
+            left = x - 80, labelTop = y + 50;
+        }
+    } else {
+        found = false;  // no angle outside 0..360 comes from the formula
+    }
+    if (!found) return;
+    v.DialLineEndX = x;
+    v.DialLineEndY = y;
+    const int16_t k = ToInt16(v.SundialTime);
+    if (k < 0 || k > 23) return;
+    SundialHourLabel& label = p.SundialControls.LabelHour[static_cast<size_t>(k)];
+    label.Left = left;
+    label.Top = labelTop;
+    label.PixelLeft = p.PictureSundial.PixelX(left);
+    label.PixelTop = p.PictureSundial.PixelY(labelTop);
+}
+
+void DrawSundialShadow(const SharedState& s, MapPictureSet& p) {
+    SundialValues& v = p.Sundial;
+    PictureBox& dial = p.PictureSundial;
+    SundialLabels& c = p.SundialControls;
+    const double phi = s.LocLatitude;
+    const double delta = s.SunDeclination;
+
+    v.DialShadowHourAngle = WrapOnce(15.0 * v.SundialTime - 180);
+    const double h = v.DialShadowHourAngle;
+    const double sinAlt = SinD(phi) * SinD(delta) + CosD(delta) * CosD(phi) * CosD(h);
+    v.DialSinSunAltitude = sinAlt;
+    if (sinAlt <= kSunDownSine) {
+        dial.SetBackColor(ToRgb(v.DialColorGray));
+        c.LabelTwilightNight = true;
+        c.LabelSundialMotto = false;
+        return;
+    }
+    dial.SetBackColor(ToRgb(v.DialColorFace));
+    c.LabelTwilightNight = false;
+    c.LabelSundialMotto = true;
+
+    v.DialSunAltitude = ASinD(sinAlt);
+    // The shadow of the gnomon's top end.
+    const double length = std::abs(v.DialGnomonHeight * CosD(v.DialSunAltitude) / sinAlt);
+
+    // Meeus, Astronomical Algorithms (1991), eq. 13.5: the azimuth from the
+    // south, which on a horizontal dial is the shadow's direction from its
+    // top (the north in the northern hemisphere).
+    double d = SinD(phi) * CosD(h) - CosD(phi) * TanD(delta);
+    if (std::abs(d) < kMinAzimuthDenominator) d = kMinAzimuthDenominator;
+    double az = AtnD(SinD(h) / d);
+    if (az < 0 && h < 180) az += 180;
+    if (az >= 0 && h >= 180) az -= 180;
+    if (phi < 0) az += 180;
+    v.DialSunAzimuth = az;
+
+    double inTurn = std::fmod(az, 360.0);
+    if (inTurn < 0) inTurn += 360;
+    const float edge = inTurn > 180 ? -v.DialGnomonWidth / 2 : v.DialGnomonWidth / 2;
+
+    const double tipX = std::clamp<double>(edge + length * SinD(az), -kShadowTipLimit, kShadowTipLimit);
+    const double tipY = std::clamp<double>(v.DialGnomonBaseY + v.DialGnomonLength + length * CosD(az),
+                                           -kShadowTipLimit, kShadowTipLimit);
+
+    // A fan of lines from the tip to the gnomon's edge fills the shadow.
+    dial.SetLineWidth(1);
+    const QRgb grey = ToRgb(v.DialColorGray);
+    const auto end = static_cast<int32_t>(v.DialGnomonBaseY + v.DialGnomonLength);
+    for (int32_t i = v.DialGnomonBaseY; i <= end; i += 5) dial.Line(tipX, tipY, edge, i, grey);
+}
+
+void DrawSundial(SharedState& s, MapPictureSet& p) {
+    SundialValues& v = p.Sundial;
+    PictureBox& dial = p.PictureSundial;
+    SundialLabels& c = p.SundialControls;
+
+    v.DialColorFace = ColourValue(255, 224, 192);
+    v.DialColorLines = 0;
+    v.DialColorGnomon = 0;
+    v.DialColorGray = ColourValue(128, 128, 128);
+    dial.SetBackColor(ToRgb(v.DialColorFace));
+    for (SundialHourLabel& label : c.LabelHour) label.Visible = false;
+    c.LabelTwilightNight = false;
+    c.LabelSundialMotto = false;
+
+    // Minutes of time (4 per degree) from the nearest meridian at a multiple
+    // of 15 degrees, negative to the west of it.
+    const double t = (s.LocLongitude + 187.5) / 15;
+    v.DialLongCorrMinutes = static_cast<float>((t - std::floor(t)) * 60 - 30);
+    v.DialGnomonWidth = 16;
+
+    // Apparent solar time at the location whenever its zone is that of the
+    // nearest 15-degree meridian.
+    v.SundialTime = s.LocalHour - s.DaylightSaving +
+                    (s.EquationOfTimeMinutes + s.LocalMinute + v.DialLongCorrMinutes) / 60;
+
+    const double a = std::abs(s.LocLatitude);
+    // Near the equator the hour lines crowd round the noon line: the foot
+    // moves far below the picture so that only their upper parts show.
+    if (a >= 10) {
+        v.DialGnomonBaseY = 0;
+        v.DialGnomonLength = 800;
+    } else {
+        v.DialGnomonBaseY = -3000;
+        v.DialGnomonLength = 3800;
+    }
+    v.DialGnomonHeight = static_cast<float>(std::abs(v.DialGnomonLength * TanD(s.LocLatitude)));
+
+    dial.SetScale(kScaleLeft, kScaleTop, kScaleRight, kScaleBottom);
+    dial.SetLineStyle(LineStyle::Solid);
+
+    DrawSundialShadow(s, p);
+
+    dial.SetLineWidth(2);
+    dial.Box(-kBorderSide, kBorderTop, kBorderSide, kBorderBottom, ToRgb(v.DialColorLines));
+    const float halfWidth = v.DialGnomonWidth / 2;
+    dial.FilledBox(-halfWidth, v.DialGnomonBaseY, halfWidth, v.DialGnomonBaseY + v.DialGnomonLength,
+                   ToRgb(v.DialColorGnomon));
+
+    // The hours from sunrise to sunset of the longest day, roughly.
+    if (a < 10) {
+        v.DialFirstHour = 7, v.DialLastHour = 17;
+    } else if (a < 40) {
+        v.DialFirstHour = 4, v.DialLastHour = 20;
+    } else if (a < 53) {
+        v.DialFirstHour = 3, v.DialLastHour = 21;
+    } else if (a < 60) {
+        v.DialFirstHour = 2, v.DialLastHour = 22;
+    } else {
+        v.DialFirstHour = 0, v.DialLastHour = 23;
+    }
+
+    const QRgb lines = ToRgb(v.DialColorLines);
+    const float b = v.DialGnomonBaseY;
+    for (int16_t k = v.DialFirstHour; k <= v.DialLastHour; ++k) {
+        v.SundialTime = k;
+        dial.SetLineWidth(1);
+        PlaceHourLine(s, p);
+        c.LabelHour[static_cast<size_t>(k)].Visible = true;
+        const float x = v.DialLineEndX, y = v.DialLineEndY, o = v.DialLineSideOffset;
+        if (a >= 10) {
+            dial.Line(x / 100 + o, y / 100, x + o, y, lines);
+        } else {
+            // Start where the ray crosses the dial's bottom edge.
+            float rise = y - b;
+            if (std::abs(rise) < kMinLineRise) rise = kMinLineRise;
+            const float x1 = (kBorderBottom - b) * x / rise + o;
+            dial.Line(x1, kBorderBottom, x + o, y, lines);
+        }
+    }
+    v.SundialTime = static_cast<float>(v.DialLastHour + 1);
+}
+
+}  // namespace lumora

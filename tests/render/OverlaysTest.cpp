@@ -1,0 +1,174 @@
+#include "render/Overlays.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <utility>
+
+#include "MapFixture.h"
+#include "platform/PictureBox.h"
+#include "render/Projection.h"
+
+namespace lumora {
+namespace {
+
+using test::kNightColour;
+using test::kSizeClasses;
+using test::MapFixture;
+
+using Pixel = std::pair<int, int>;  // column, row
+
+// Every pixel of the night composition picture in `colour`.
+std::set<Pixel> PixelsOf(const PictureBox& box, QRgb colour) {
+    std::set<Pixel> found;
+    for (int r = 0; r < box.Height(); ++r)
+        for (int c = 0; c < box.Width(); ++c)
+            if (*box.PixelAt(c, r) == colour) found.insert({c, r});
+    return found;
+}
+
+constexpr QRgb kYellow = qRgb(255, 255, 0);
+constexpr QRgb kWhite = qRgb(255, 255, 255);
+constexpr QRgb kGrey = qRgb(128, 128, 128);
+
+// 3 November 2002, 0:00 UT: the equation of time near its yearly maximum,
+// +16.47 minutes (Meeus, Astronomical Algorithms (1991), example 28.b gives
+// 13 October 1992; the annual maximum falls in early November).
+constexpr double kNovember3rd2002 = 2452581.5;
+
+TEST(SunSymbol, StandsWhereTheSunIsAtItsApparentNoonWithEightRays) {
+    MapFixture f(kSizeClasses[0]);
+    f.s.CurrentJulianDay = kNovember3rd2002;
+    f.s.SymbolRadius = 5;
+    f.s.SunRayOffset = 3.5f;
+    DrawSun(f.s, f.p);
+
+    SunScratch sun;
+    CalcSunScratch(kNovember3rd2002, sun);
+    EXPECT_NEAR(sun.SunCalcEotHours, 16.47 / 60, 0.01 / 60);
+    EXPECT_NEAR(sun.SunCalcDeclination, -14.94, 0.01);
+    // The sun is ahead of the clock: its centre lies 0.2745 * 580 / 24 = 6.6
+    // pixels left of the centre column 290, at row (80 + 14.94) * 284 / 150.
+    const PictureBox& map = f.p.PictureNightSplit;
+    const float x = SunMapX(f.s, sun);
+    EXPECT_NEAR(x, 290 + 6.63, 0.01);
+    const int cx = map.PixelX(x), cy = map.PixelY(sun.SunCalcDeclination);
+    EXPECT_EQ(cx, 283);
+    EXPECT_EQ(cy, 180);
+
+    // The disc: 5 pixels each side of the centre, filled.
+    for (int dc = -5; dc <= 5; ++dc) EXPECT_EQ(*map.PixelAt(cx + dc, cy), kYellow) << dc;
+    EXPECT_EQ(*map.PixelAt(cx - 6, cy), kNightColour);
+    EXPECT_EQ(*map.PixelAt(cx + 6, cy), kNightColour);
+
+    // The rays: 1.4 r left and right (a positive offset is to the left on
+    // the screen), s degrees above and below, and the diagonals at (r, 0.7 s).
+    const double r = 5, s = 3.5;
+    const std::pair<double, double> rays[] = {{1.4 * r, 0}, {-1.4 * r, 0}, {0, s},        {0, -s},
+                                              {r, 0.7 * s}, {-r, 0.7 * s}, {-r, -0.7 * s}, {r, -0.7 * s}};
+    std::set<Pixel> expected;
+    for (const auto& [dx, dy] : rays) {
+        const Pixel p{map.PixelX(static_cast<float>(x + dx)),
+                      map.PixelY(static_cast<float>(sun.SunCalcDeclination + dy))};
+        EXPECT_EQ(*map.PixelAt(p.first, p.second), kYellow) << dx << ", " << dy;
+        expected.insert(p);
+    }
+    EXPECT_EQ(expected.count({cx - 7, cy}), 1u);  // the left ray, 7 pixels left
+    EXPECT_EQ(expected.count({cx + 7, cy}), 1u);
+    // Nothing yellow outside the disc but the eight rays.
+    for (const Pixel& p : PixelsOf(map, kYellow)) {
+        const int dc = p.first - cx, dr = p.second - cy;
+        if (dc * dc + dr * dr <= 25) continue;
+        EXPECT_EQ(expected.count(p), 1u) << p.first << "," << p.second;
+    }
+    EXPECT_EQ(map.FillColor(), kYellow);
+    EXPECT_EQ(map.GetFillStyle(), FillStyle::Solid);
+}
+
+// 37 dots, ten days apart from today, the first on the sun; none for day 365.
+TEST(Analemma, DotsTheSunsPlaceEveryTenthDayOverTheComingYear) {
+    MapFixture f(kSizeClasses[2]);
+    f.s.CurrentJulianDay = 2452450.25;  // 24 June 2002, 18:00 UT
+    f.p.PictureNightSplit.SetLineWidth(3);
+    DrawAnalemma(f.s, f.p);
+    const PictureBox& map = f.p.PictureNightSplit;
+    EXPECT_EQ(map.LineWidth(), 1);
+
+    std::set<Pixel> expected;
+    for (int d = 0; d <= 360; d += 10) {
+        SunScratch sun;
+        CalcSunScratch(f.s.CurrentJulianDay + d, sun);
+        expected.insert({map.PixelX(SunMapX(f.s, sun)), map.PixelY(sun.SunCalcDeclination)});
+    }
+    EXPECT_EQ(PixelsOf(map, kWhite), expected);
+    EXPECT_GE(expected.size(), 35u);  // day 0 and day 360 may share a pixel
+
+    // The figure eight spans the solstices and the equation of time's range
+    // (-14.3 to +16.5 minutes: 9.5 + 11 pixels at W = 956).
+    int minCol = 9999, maxCol = -1, minRow = 9999, maxRow = -1;
+    for (const auto& [c, r] : expected) {
+        minCol = std::min(minCol, c), maxCol = std::max(maxCol, c);
+        minRow = std::min(minRow, r), maxRow = std::max(maxRow, r);
+    }
+    EXPECT_NEAR(maxCol - minCol, 20, 2);
+    EXPECT_NEAR(minRow, (80 - 23.44) * 510 / 150, 3);
+    EXPECT_NEAR(maxRow, (80 + 23.44) * 510 / 150, 3);
+    SunScratch today;
+    CalcSunScratch(f.s.CurrentJulianDay, today);
+    EXPECT_EQ(expected.count({map.PixelX(SunMapX(f.s, today)), map.PixelY(today.SunCalcDeclination)}), 1u);
+}
+
+// W = 580: meridians 24 1/6 pixels apart, turned with the map; parallels
+// every 20 degrees; dotted tropics and polar circles.
+TEST(MapGrid, DrawsParallelsMeridiansTurnedWithTheMapAndDottedCircles) {
+    struct Case {
+        int32_t shift;
+        int dateLineColumn;  // of longitude -180
+    };
+    // Columns (lon + 180) * 580 / 360 rounded half to even, from -180.
+    const int unturned[24] = {0,   24,  48,  72,  97,  121, 145, 169, 193, 218, 242, 266,
+                              290, 314, 338, 362, 387, 411, 435, 459, 483, 508, 532, 556};
+    for (const Case& c : {Case{580, 0}, Case{290, 290}, Case{0, 0}}) {
+        MapFixture f(kSizeClasses[0]);
+        f.s.MapShift = c.shift;
+        DrawMapGrid(f.s, f.p);
+        const PictureBox& map = f.p.PictureNightSplit;
+        std::set<int> expected;
+        for (int col : unturned) expected.insert((col + c.dateLineColumn) % 580);
+        // A row between the lines: only the meridians.
+        std::set<int> found;
+        for (int col = 0; col < 580; ++col)
+            if (*map.PixelAt(col, 90) == kGrey) found.insert(col);
+        EXPECT_EQ(found, expected) << "shift " << c.shift;
+        // S = 290: the Greenwich meridian (x = W / 2 + S = W) at the left edge.
+        EXPECT_EQ(expected.count(c.dateLineColumn), 1u);
+        EXPECT_EQ(map.GetLineStyle(), LineStyle::Dot);
+    }
+
+    MapFixture f(kSizeClasses[0]);
+    f.s.MapShift = 3;  // no meridian in columns 2 to 20
+    DrawMapGrid(f.s, f.p);
+    const PictureBox& map = f.p.PictureNightSplit;
+    // Parallels at -60 .. 60 every 20 degrees, rows (80 - lat) * 284 / 150,
+    // across the whole width; the equator at 151.47.
+    for (int row : {38, 76, 114, 151, 189, 227, 265})
+        for (int col = 0; col < 580; ++col) ASSERT_EQ(*map.PixelAt(col, row), kGrey) << col << "," << row;
+    // The tropics (+/-23.4393) and the polar circles (+/-66.5607, row
+    // 277.49): dotted.
+    for (int row : {107, 196, 25, 277}) {
+        int grey = 0;
+        for (int col = 2; col <= 20; ++col) grey += *map.PixelAt(col, row) == kGrey;
+        EXPECT_GT(grey, 5) << row;
+        EXPECT_LT(grey, 14) << row;
+    }
+    // Nothing else in the meridian-free columns.
+    for (int row = 0; row < 284; ++row) {
+        if (row == 38 || row == 76 || row == 114 || row == 151 || row == 189 || row == 227 ||
+            row == 265 || row == 107 || row == 196 || row == 25 || row == 277)
+            continue;
+        for (int col = 2; col <= 20; ++col) ASSERT_EQ(*map.PixelAt(col, row), kNightColour) << col << "," << row;
+    }
+}
+
+}  // namespace
+}  // namespace lumora

@@ -1,0 +1,265 @@
+#include "render/Sundial.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+#include "common/ExpectNear.h"
+#include "core/Trig.h"
+#include "platform/PictureBox.h"
+
+namespace lumora {
+namespace {
+
+constexpr QRgb kFace = qRgb(255, 224, 192);
+constexpr QRgb kGray = qRgb(128, 128, 128);
+constexpr QRgb kBlack = qRgb(0, 0, 0);
+
+// A sundial of size class 2 (240 x 180 pixels) for a place on Greenwich
+// (no longitude correction) at a given latitude and local sun time.
+struct Dial {
+    SharedState s{};
+    MapPictureSet p;
+    explicit Dial(double latitude, float hour = 12, float minute = 0, double declination = 10) {
+        PlaceOverlayPictures({1024, 20, 64, 240, 180}, p);
+        s.LocLatitude = latitude;
+        s.LocLongitude = 0;
+        s.LocalHour = hour;
+        s.LocalMinute = minute;
+        s.SunDeclination = declination;
+    }
+    const SundialValues& v() const { return p.Sundial; }
+    const SundialHourLabel& Label(int k) const { return p.SundialControls.LabelHour[static_cast<size_t>(k)]; }
+    // Grey pixels of the picture left and right of the gnomon.
+    std::pair<int, int> GreyLeftRight() const {
+        const PictureBox& d = p.PictureSundial;
+        const int gnomonLeft = d.PixelX(-10), gnomonRight = d.PixelX(10);
+        int left = 0, right = 0;
+        for (int r = 0; r < d.Height(); ++r)
+            for (int c = 0; c < d.Width(); ++c) {
+                if (*d.PixelAt(c, r) != kGray) continue;
+                if (c < gnomonLeft) ++left;
+                if (c > gnomonRight) ++right;
+            }
+        return {left, right};
+    }
+};
+
+TEST(Sundial, LongitudeCorrectionIsTheOffsetFromTheNearest15DegreeMeridian) {
+    struct Case {
+        float longitude;
+        float minutes;
+    };
+    for (const Case& c : {Case{-81.697f, -26.788f}, Case{0, 0}, Case{7.4f, 29.6f}, Case{7.5f, -30},
+                          Case{-7.5f, -30}, Case{-75, 0}, Case{179.9f, -0.4f}, Case{-180, 0}}) {
+        Dial d(41.598);
+        d.s.LocLongitude = c.longitude;
+        DrawSundial(d.s, d.p);
+        EXPECT_NEAR(d.v().DialLongCorrMinutes, c.minutes, 0.005) << c.longitude;
+        EXPECT_GE(d.v().DialLongCorrMinutes, -30.0f);
+        EXPECT_LT(d.v().DialLongCorrMinutes, 30.0f);
+    }
+}
+
+// Northern hemisphere, no corrections: 6 and 18 o'clock end on the side
+// edges, noon at the top, midnight at the bottom, and the labels sit beside
+// the ends as the table of edges says.
+TEST(Sundial, HourLinesEndOnTheBorderAndTheirNumbersSitBesideThem) {
+    struct Case {
+        int hour;
+        float endX, endY, labelLeft, labelTop;
+        float sideOffset;
+    };
+    Dial d(65);
+    DrawSundial(d.s, d.p);
+    for (const Case& c : {Case{6, -1000, 0, -1080, 20, -8}, Case{18, 1000, 0, 1015, 50, 8},
+                          Case{12, 0, 1000, -15, 1100, 8}, Case{0, 0, -500, -15, -500, 8}}) {
+        d.p.Sundial.SundialTime = static_cast<float>(c.hour);
+        PlaceHourLine(d.s, d.p);
+        EXPECT_NEAR(d.v().DialLineEndX, c.endX, 0.01) << c.hour;
+        EXPECT_NEAR(d.v().DialLineEndY, c.endY, 0.01) << c.hour;
+        EXPECT_EQ(d.v().DialLineSideOffset, c.sideOffset) << c.hour;
+        EXPECT_NEAR(d.Label(c.hour).Left, c.labelLeft, 0.01) << c.hour;
+        EXPECT_NEAR(d.Label(c.hour).Top, c.labelTop, 0.01) << c.hour;
+        // The label's pixel place in the 240 x 180 picture of 2200 x 1700 units.
+        EXPECT_EQ(d.Label(c.hour).PixelLeft, std::lround((c.labelLeft + 1100) * 240 / 2200)) << c.hour;
+        EXPECT_EQ(d.Label(c.hour).PixelTop, std::lround((1100 - c.labelTop) * 180 / 1700)) << c.hour;
+    }
+    // 3 pm: atan(sin 65 tan 45) = 42.19 degrees right of noon, at the top edge.
+    d.p.Sundial.SundialTime = 15;
+    PlaceHourLine(d.s, d.p);
+    EXPECT_NEAR(d.v().DialLineAngle, 42.1856, 0.001);
+    EXPECT_NEAR(d.v().DialLineEndX, 1000 * std::tan(42.1856 * std::numbers::pi / 180), 0.1);
+    EXPECT_EQ(d.v().DialLineEndY, 1000.0f);
+    // The loop leaves the hour after the last one.
+    DrawSundial(d.s, d.p);
+    EXPECT_EQ(d.v().SundialTime, 24.0f);
+}
+
+TEST(Sundial, TheHourRangeWidensWithTheLatitude) {
+    struct Case {
+        double latitude;
+        int first, last;
+        int16_t footY;
+        float gnomonLength;
+    };
+    for (const Case& c : {Case{5, 7, 17, -3000, 3800}, Case{-9.99, 7, 17, -3000, 3800},
+                          Case{10, 4, 20, 0, 800}, Case{39.9, 4, 20, 0, 800}, Case{40, 3, 21, 0, 800},
+                          Case{-45, 3, 21, 0, 800}, Case{53, 2, 22, 0, 800}, Case{60, 0, 23, 0, 800},
+                          Case{-89, 0, 23, 0, 800}}) {
+        Dial d(c.latitude);
+        DrawSundial(d.s, d.p);
+        EXPECT_EQ(d.v().DialFirstHour, c.first) << c.latitude;
+        EXPECT_EQ(d.v().DialLastHour, c.last) << c.latitude;
+        EXPECT_EQ(d.v().DialGnomonBaseY, c.footY) << c.latitude;
+        EXPECT_EQ(d.v().DialGnomonLength, c.gnomonLength) << c.latitude;
+        EXPECT_NEAR(d.v().DialGnomonHeight, std::abs(c.gnomonLength * std::tan(c.latitude * std::numbers::pi / 180)), 0.05);
+        for (int k = 0; k < 24; ++k)
+            EXPECT_EQ(d.Label(k).Visible, k >= c.first && k <= c.last) << c.latitude << " hour " << k;
+    }
+}
+
+// At the equator the gnomon has no height, every uncorrected hour line lies
+// on the noon line, and each starts on the bottom edge.
+TEST(Sundial, AtTheEquatorEveryHourLineIsTheNoonLine) {
+    Dial d(0);
+    DrawSundial(d.s, d.p);
+    EXPECT_EQ(d.v().DialGnomonHeight, 0.0f);
+    for (int k = 7; k <= 17; ++k) {
+        d.p.Sundial.SundialTime = static_cast<float>(k);
+        PlaceHourLine(d.s, d.p);
+        EXPECT_EQ(std::abs(d.v().DialLineEndX), 0.0f) << k;
+        EXPECT_EQ(d.v().DialLineEndY, 1000.0f) << k;
+    }
+    // The line at the gnomon's right edge runs up from the bottom edge.
+    const PictureBox& dial = d.p.PictureSundial;
+    for (int y = -450; y <= 950; y += 100)
+        EXPECT_EQ(*dial.Point(8, y), kBlack) << y;
+}
+
+// The sun counts as down at a sine of altitude of 0.0026 or less: grey face,
+// the night label instead of the motto, no shadow, but the plate still drawn.
+TEST(Sundial, TurnsGreyWithTheNightLabelWhenTheSunIsDown) {
+    struct Case {
+        double sineOfDeclination;  // at latitude 30 and 18:00 sun time: s = sin(dec) / 2
+        bool up;
+    };
+    for (const Case& c : {Case{0.0050, false}, Case{0.0054, true}, Case{-0.5, false}, Case{0.5, true}}) {
+        Dial d(30, 18, 0, ASinD(c.sineOfDeclination));
+        DrawSundial(d.s, d.p);
+        EXPECT_NEAR(d.v().DialSinSunAltitude, c.sineOfDeclination / 2, 1e-9);
+        const SundialLabels& shown = d.p.SundialControls;
+        EXPECT_EQ(shown.LabelTwilightNight, !c.up) << c.sineOfDeclination;
+        EXPECT_EQ(shown.LabelSundialMotto, c.up) << c.sineOfDeclination;
+        const PictureBox& dial = d.p.PictureSundial;
+        EXPECT_EQ(*dial.Point(-500, 900), c.up ? kFace : kGray) << c.sineOfDeclination;
+        EXPECT_EQ(dial.BackColor(), c.up ? kFace : kGray);
+        EXPECT_EQ(*dial.Point(-1000, 200), kBlack);  // the border
+        EXPECT_EQ(*dial.Point(0, 400), kBlack);      // the gnomon
+        for (int k = 4; k <= 20; ++k) EXPECT_TRUE(shown.LabelHour[static_cast<size_t>(k)].Visible);
+    }
+}
+
+// Morning shadows fall to the west: the left half in the north, from the
+// gnomon's left edge; the southern dial is mirrored.
+TEST(Sundial, TheShadowFallsAwayFromTheSun) {
+    struct Case {
+        double latitude;
+        float hour;
+        bool left;
+        double azimuthFrom, azimuthTo;  // the shadow's direction on the dial
+    };
+    for (const Case& c : {Case{41.6, 9, true, 270, 360}, Case{41.6, 15, false, 0, 90},
+                          Case{-33.9, 9, false, 0, 90}, Case{-33.9, 15, true, 270, 360}}) {
+        Dial d(c.latitude, c.hour, 0, 0);
+        DrawSundial(d.s, d.p);
+        double az = std::fmod(d.v().DialSunAzimuth, 360.0);
+        if (az < 0) az += 360;
+        EXPECT_GT(az, c.azimuthFrom) << c.latitude << " " << c.hour;
+        EXPECT_LT(az, c.azimuthTo) << c.latitude << " " << c.hour;
+        const auto [left, right] = d.GreyLeftRight();
+        EXPECT_GT(c.left ? left : right, 100) << c.latitude << " " << c.hour;
+        EXPECT_EQ(c.left ? right : left, 0) << c.latitude << " " << c.hour;
+        EXPECT_EQ(d.p.SundialControls.LabelSundialMotto, true);
+    }
+}
+
+// With all three corrections on, the hour lines are clock time: the shadow
+// of the gnomon's top end lies on the line of the local clock time, hour and
+// minutes, here in summer time at Cleveland's longitude.
+TEST(Sundial, WithAllCorrectionsTheShadowLiesOnTheLineOfTheClockTime) {
+    struct Case {
+        double latitude;
+        float longitude;
+        int16_t daylight;
+        float hour, minute, eotMinutes;
+        double declination;
+    };
+    for (const Case& c : {Case{41.598, -81.697f, 1, 15, 30, 5.4f, 18},
+                          Case{41.598, -81.697f, 0, 10, 12, -14.2f, -12},
+                          Case{-33.87, 151.2f, 1, 16, 45, 3.0f, -20}}) {
+        Dial d(c.latitude, c.hour, c.minute, c.declination);
+        d.s.LocLongitude = c.longitude;
+        d.s.DaylightSaving = c.daylight;
+        d.s.EquationOfTimeMinutes = c.eotMinutes;
+        d.s.SundialLongitudeCorrection = kTrue;
+        d.s.SundialEOTCorrection = kTrue;
+        d.s.SundialDSTCorrection = kTrue;
+        DrawSundial(d.s, d.p);
+        const SundialValues& v = d.v();
+        // Where the shadow of the top end falls, seen from the foot.
+        const double length = std::abs(v.DialGnomonHeight * CosD(v.DialSunAltitude) / v.DialSinSunAltitude);
+        const double tipX = length * SinD(v.DialSunAzimuth);
+        const double tipY = v.DialGnomonLength + length * CosD(v.DialSunAzimuth);
+        double shadow = std::atan2(tipX, tipY) * 180 / std::numbers::pi;
+        if (shadow < 0) shadow += 360;
+
+        d.p.Sundial.SundialTime = c.hour + c.minute / 60;
+        CalcHourLineAngle(d.s, d.p);
+        double line = std::fmod(static_cast<double>(v.DialLineAngle), 360.0);
+        EXPECT_NEAR(shadow, line, 0.01) << c.latitude << " " << c.hour << ":" << c.minute;
+    }
+}
+
+// A correction counts only when its flag holds -1; daylight saving moves
+// every line by one hour while it is in force and nothing under standard time.
+TEST(Sundial, EachCorrectionMovesTheLinesOnlyWhenItsFlagIsSet) {
+    auto angle = [](int16_t dstFlag, int16_t daylight, int16_t eotFlag, int16_t lonFlag) {
+        Dial d(41.598);
+        d.s.LocLongitude = -81.697f;
+        d.s.EquationOfTimeMinutes = 10;
+        d.s.DaylightSaving = daylight;
+        d.s.SundialDSTCorrection = dstFlag;
+        d.s.SundialEOTCorrection = eotFlag;
+        d.s.SundialLongitudeCorrection = lonFlag;
+        DrawSundial(d.s, d.p);
+        d.p.Sundial.SundialTime = 14;
+        CalcHourLineAngle(d.s, d.p);
+        return std::pair{d.v().DialLineHourAngle, d.v().DialLineAngle};
+    };
+    auto lineFor = [](double hourAngle) { return AtnD(SinD(41.598) * TanD(hourAngle)); };
+    EXPECT_EQ(angle(kFalse, 1, kFalse, kFalse).first, 30.0);
+    EXPECT_NEAR(angle(kFalse, 1, kFalse, kFalse).second, lineFor(30), 1e-4);
+    EXPECT_NEAR(angle(kTrue, 1, kFalse, kFalse).second, lineFor(15), 1e-4);
+    EXPECT_NEAR(angle(kTrue, 0, kFalse, kFalse).second, lineFor(30), 1e-4);
+    EXPECT_NEAR(angle(kFalse, 0, kTrue, kFalse).second, lineFor(32.5), 1e-4);
+    EXPECT_NEAR(angle(kFalse, 0, kFalse, kTrue).second, lineFor(30 - 26.788 / 4), 1e-3);
+    // A flag of 1 (not -1) counts as off.
+    EXPECT_NEAR(angle(1, 1, 1, 1).second, lineFor(30), 1e-4);
+}
+
+// A sun just above the threshold casts a shadow far beyond the picture (the
+// top end's shadow some 500000 units long); its tip is held within 300000
+// units and the fan is still drawn.
+TEST(Sundial, AVeryLowSunStillDrawsTheShadowFan) {
+    Dial d(60, 18, 0, ASinD(0.0028 / SinD(60)));
+    DrawSundial(d.s, d.p);
+    EXPECT_TRUE(d.p.SundialControls.LabelSundialMotto);
+    const auto [left, right] = d.GreyLeftRight();
+    EXPECT_GT(left + right, 500);
+}
+
+}  // namespace
+}  // namespace lumora
