@@ -16,7 +16,10 @@ struct RenderedShell {
     FakeBeeper beeper;
     FakeMessages messages;
     FakeClock clock;
-    ShellServices services{screen, beeper, messages, clock};
+    FakeFileDialog fileDialog;
+    FakeHelp help;
+    FakeProgramEnd programEnd;
+    ShellServices services{screen, beeper, messages, clock, fileDialog, help, programEnd};
     std::unique_ptr<SharedState> state = std::make_unique<SharedState>();
     RenderedMapView map;
     std::unique_ptr<FormLMMain> window;
