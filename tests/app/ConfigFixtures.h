@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QLabel>
 #include <functional>
 #include <memory>
 #include <string>
