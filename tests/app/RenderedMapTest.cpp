@@ -11,24 +11,7 @@ namespace lumora::test {
 namespace {
 
 // The main window over the real map pictures.
-struct RenderedShell {
-    FakeScreen screen;
-    FakeBeeper beeper;
-    FakeMessages messages;
-    FakeClock clock;
-    FakeFileDialog fileDialog;
-    FakeHelp help;
-    FakeProgramEnd programEnd;
-    ShellServices services{screen, beeper, messages, clock, fileDialog, help, programEnd};
-    std::unique_ptr<SharedState> state = std::make_unique<SharedState>();
-    RenderedMapView map;
-    std::unique_ptr<FormLMMain> window;
-    explicit RenderedShell(int width) {
-        EnsureApplication();
-        screen.widthPixels = width;
-        window = std::make_unique<FormLMMain>(*state, services, map);
-    }
-};
+using RenderedShell = ShellWith<RenderedMapView>;
 
 TEST(RenderedMap, StartUpShowsTheComposedMapAndTheMarkerBlinksOnIt) {
     TempWorkDir dir;

@@ -174,8 +174,9 @@ inline std::vector<std::pair<std::string, qint64>> TempWorkDir::Listing() const 
     return files;
 }
 
-// A main window with fake services, not yet loaded.
-struct Shell {
+// A main window with fake services over the map view `Map`, not yet loaded.
+template <typename Map>
+struct ShellWith {
     FakeScreen screen;
     FakeBeeper beeper;
     FakeMessages messages;
@@ -185,10 +186,10 @@ struct Shell {
     FakeProgramEnd programEnd;
     ShellServices services{screen, beeper, messages, clock, fileDialog, help, programEnd};
     std::unique_ptr<SharedState> state = std::make_unique<SharedState>();
-    FakeMapView map;
+    Map map;
     std::unique_ptr<FormLMMain> window;
 
-    explicit Shell(int screenWidth = 1024) {
+    explicit ShellWith(int screenWidth = 1024) {
         EnsureApplication();
         screen.widthPixels = screenWidth;
         messages.beeper = &beeper;
@@ -197,5 +198,7 @@ struct Shell {
     SharedState& s() { return *state; }
     FormLMMain& w() { return *window; }
 };
+
+using Shell = ShellWith<FakeMapView>;
 
 }  // namespace lumora::test
