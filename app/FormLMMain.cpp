@@ -86,7 +86,6 @@ FormLMMain::FormLMMain(SharedState& s, ShellServices& services, MapView& map, QW
     createSundial();
     createPanels();
     createTimers();
-    connectMenuCommands();
 }
 
 FormLMMain::~FormLMMain() = default;
@@ -136,6 +135,7 @@ void FormLMMain::createMenus() {
 
     MenuQuit = bar->addAction(QStringLiteral("&Quit"));
     MenuQuit->setObjectName(QStringLiteral("MenuQuit"));
+    connectMenuCommands();
 }
 
 void FormLMMain::createStrip() {
