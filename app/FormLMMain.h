@@ -128,7 +128,8 @@ public slots:
 
 public:
     // Offers to save settings not in a file, remembers the current file in
-    // the start-up file and ends the program. Runs once per program.
+    // the start-up file and ends the program (ExitDone keeps the closing
+    // of the main window from running it again).
     void QuitProgram();
     // The main window is closing: every other window goes, then the quit
     // flow runs unless it is already ending the program.
