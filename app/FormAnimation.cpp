@@ -1,5 +1,6 @@
 #include "app/FormAnimation.h"
 
+#include <QCloseEvent>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -7,16 +8,22 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "app/AnimationSettings.h"
+#include "app/ConfigFile.h"
 #include "app/Controls.h"
 #include "app/DialogPlacement.h"
+#include "platform/Numbers.h"
 #include "platform/Screen.h"
 
 namespace lumora {
 
-FormAnimation::FormAnimation(Screen& screen, QWidget* parent)
-    : QWidget(parent, Qt::Window), screen_(screen) {
+FormAnimation::FormAnimation(SharedState& s, ShellServices& services, DialogHost host,
+                             QWidget* parent)
+    : QWidget(parent, Qt::Window), s_(s), services_(services), host_(std::move(host)) {
     setObjectName(QStringLiteral("FormAnimation"));
     setWindowTitle(QStringLiteral("Lumora - Configure Animation"));
+    // The controls' designed face; the layout in twips is made for it.
+    SetFont(this, {"MS Sans Serif", 8.25f});
 
     PictureAnimationOptions = new QFrame(this);
     PictureAnimationOptions->setObjectName(QStringLiteral("PictureAnimationOptions"));
@@ -65,12 +72,69 @@ FormAnimation::FormAnimation(Screen& screen, QWidget* parent)
         SetFont(b, {"MS Sans Serif", 8.25f, true});
     PlaceTwips(CmdAnimOptionsOK, {600, 3120, 1200, 405});
     PlaceTwips(CmdAnimOptionsCancel, {2520, 3120, 1200, 405});
+    connect(CmdAnimOptionsOK, &QPushButton::clicked, this, &FormAnimation::CmdAnimOptionsOK_Click);
+    connect(CmdAnimOptionsCancel, &QPushButton::clicked, this,
+            &FormAnimation::CmdAnimOptionsCancel_Click);
 }
 
 void FormAnimation::Form_Load() {
-    const float w = static_cast<float>(screen_.WidthTwips()) / 15.0f;
+    // The restored position of the window; it opens maximized.
+    MoveTwips(this, 1000, 1000);
+    const float w = static_cast<float>(services_.screen.WidthTwips()) / 15.0f;
     if (const auto place = DialogPanelPlace(DialogPanel::Animation, w))
         MoveTwips(PictureAnimationOptions, place->left, place->top);
+}
+
+void FormAnimation::Open() { showMaximized(); }
+
+void FormAnimation::LoadSettings() {
+    TextStepYears->setText(QString::fromStdString(NumberText(s_.AnimStepYears)));
+    TextStepDays->setText(QString::fromStdString(NumberText(s_.AnimStepDays)));
+    TextStepHours->setText(QString::fromStdString(NumberText(s_.AnimStepHours)));
+    OptionAnimOptionsFwdBack[IsSet(s_.AnimForward) ? 0 : 1]->setChecked(true);
+}
+
+void FormAnimation::CmdAnimOptionsOK_Click() {
+    const std::string years = TextStepYears->text().toStdString();
+    const std::string days = TextStepDays->text().toStdString();
+    const std::string hours = TextStepHours->text().toStdString();
+    if (const auto rejected = CheckAnimationSteps(years, days, hours)) {
+        services_.beeper.Beep();
+        services_.beeper.Beep();
+        services_.messages.Show(rejected->message);
+        QLineEdit* const boxes[] = {TextStepYears, TextStepDays, TextStepHours};
+        boxes[static_cast<size_t>(rejected->box)]->setFocus();
+        return;
+    }
+    const bool forward = OptionAnimOptionsFwdBack[0]->isChecked();
+    host_.SetAnimationSummary(
+        QString::fromStdString(StoreAnimationSettings(s_, years, days, hours, forward)));
+    if (WriteAnimationRecords(s_) != FileError::kNone) {
+        // The file keeps its old steps: the settings in force are no longer
+        // those of the file, so the quit flow offers to save them.
+        s_.ConfigSaved = kFalse;
+        services_.beeper.Beep();
+        services_.beeper.Beep();
+        services_.messages.Show(kAnimationRecordsNotWrittenMessage);
+    }
+    hide();
+    host_.FlashFormPictures();
+}
+
+void FormAnimation::CmdAnimOptionsCancel_Click() {
+    LoadSettings();
+    hide();
+    host_.FlashFormPictures();
+    host_.RedrawMap();
+}
+
+void FormAnimation::closeEvent(QCloseEvent* event) {
+    if (isVisible()) {
+        event->ignore();
+        CmdAnimOptionsCancel_Click();
+        return;
+    }
+    QWidget::closeEvent(event);
 }
 
 }  // namespace lumora

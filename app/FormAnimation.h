@@ -1,10 +1,14 @@
 // The animation settings dialog: the step of an animation in years, days
 // and hours, and its direction. Created hidden at start-up, which fills its
-// boxes; its own buttons come with the dialog's behaviour.
+// boxes; afterwards only shown and hidden. The main window stays visible
+// beneath it.
 #pragma once
 
 #include <QWidget>
 #include <array>
+
+#include "app/DialogHost.h"
+#include "app/Services.h"
 
 class QFrame;
 class QGroupBox;
@@ -15,15 +19,28 @@ class QRadioButton;
 
 namespace lumora {
 
-class Screen;
-
 class FormAnimation : public QWidget {
     Q_OBJECT
 public:
-    explicit FormAnimation(Screen& screen, QWidget* parent = nullptr);
+    FormAnimation(SharedState& s, ShellServices& services, DialogHost host,
+                  QWidget* parent = nullptr);
 
     // Places the panel by the screen width; runs once, when created.
     void Form_Load();
+
+    // Shows the dialog maximized; nothing is copied into it.
+    void Open();
+
+    // OK checks the three boxes, stores the steps and the direction, sets
+    // the summary on the map and rewrites the animation records of the
+    // current configuration file. Cancel stores nothing and puts the boxes
+    // and the direction back as the settings are, so that Animation, Start
+    // (which reads the direction pair) runs what the summary says.
+    void CmdAnimOptionsOK_Click();
+    void CmdAnimOptionsCancel_Click();
+
+    // The boxes and the direction pair from the animation settings.
+    void LoadSettings();
 
     QFrame* PictureAnimationOptions = nullptr;
     QLabel* LabelAnimSettings = nullptr;
@@ -40,8 +57,14 @@ public:
     QPushButton* CmdAnimOptionsOK = nullptr;
     QPushButton* CmdAnimOptionsCancel = nullptr;
 
+protected:
+    // Closing the open dialog (its frame's close box) is Cancel.
+    void closeEvent(QCloseEvent* event) override;
+
 private:
-    Screen& screen_;
+    SharedState& s_;
+    ShellServices& services_;
+    DialogHost host_;
 };
 
 }  // namespace lumora

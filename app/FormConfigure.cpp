@@ -1,5 +1,6 @@
 #include "app/FormConfigure.h"
 
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
@@ -7,9 +8,14 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
+#include <functional>
 
 #include "app/Controls.h"
 #include "app/DialogPlacement.h"
+#include "app/MapView.h"
+#include "core/tables/TimeZoneTable.h"
+#include "platform/Numbers.h"
 #include "platform/Screen.h"
 
 namespace lumora {
@@ -17,6 +23,24 @@ namespace lumora {
 namespace {
 
 const QColor kFrameGrey(192, 192, 192);
+
+// A pick list that tells its owner before it opens (the day list is
+// rebuilt for the chosen month then).
+class DropDownList final : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+    std::function<void()> dropDown;
+    void showPopup() override {
+        if (dropDown) dropDown();
+        QComboBox::showPopup();
+    }
+};
+
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+void FillNumbers(QComboBox* list, int first, int last) {
+    for (const std::string& item : NumberListItems(first, last)) list->addItem(Q(item));
+}
 
 QGroupBox* MakeFrame(QWidget* parent, const char* name, const LayoutRect& twips) {
     auto* frame = new QGroupBox(parent);
@@ -28,7 +52,7 @@ QGroupBox* MakeFrame(QWidget* parent, const char* name, const LayoutRect& twips)
 
 QComboBox* MakeList(QWidget* parent, const char* name, const LayoutRect& twips,
                     bool editable = false) {
-    auto* list = new QComboBox(parent);
+    auto* list = new DropDownList(parent);
     list->setObjectName(QString::fromLatin1(name));
     list->setEditable(editable);
     PlaceTwips(list, twips);
@@ -61,10 +85,13 @@ std::array<QRadioButton*, 2> MakeOptionPair(QWidget* parent, const char* name,
 
 }  // namespace
 
-FormConfigure::FormConfigure(Screen& screen, QWidget* parent)
-    : QWidget(parent, Qt::Window), screen_(screen) {
+FormConfigure::FormConfigure(SharedState& s, ShellServices& services, const MapView& map,
+                             DialogHost host, QWidget* parent)
+    : QWidget(parent, Qt::Window), s_(s), services_(services), map_(map), host_(std::move(host)) {
     setObjectName(QStringLiteral("FormConfigure"));
     setWindowTitle(QStringLiteral("Configure"));
+    // The controls' designed face; the layout in twips is made for it.
+    SetFont(this, {"MS Sans Serif", 8.25f});
     PictureConfigureLM = new QFrame(this);
     PictureConfigureLM->setObjectName(QStringLiteral("PictureConfigureLM"));
     SetBackground(PictureConfigureLM, QColor(128, 128, 128));
@@ -80,6 +107,7 @@ FormConfigure::FormConfigure(Screen& screen, QWidget* parent)
         SetFont(b, {"MS Sans Serif", 8.25f, true});
     PlaceTwips(CmdConfigureOK, {2760, 6060, 1200, 405});
     PlaceTwips(CmdConfigureCancel, {5280, 6060, 1200, 405});
+    connectHandlers();
 }
 
 void FormConfigure::createLocation() {
@@ -90,11 +118,15 @@ void FormConfigure::createLocation() {
     LabelLocationName = PlaceLabel(FrameSetLocation, "LabelLocationName", "Location Name",
                                    {120, 540, 1500, 255});
     ComboCityName = MakeList(FrameSetLocation, "ComboCityName", {1680, 480, 4200, 330}, true);
+    // Typing a name adds nothing to the list and completes nothing: the
+    // name is stored as typed.
+    ComboCityName->setInsertPolicy(QComboBox::NoInsert);
+    ComboCityName->setCompleter(nullptr);
     LabelSetLocation2 = PlaceLabel(FrameSetLocation, "LabelSetLocation2",
                                    "(Use drop-down list or enter your own)",
-                                   {6000, 540, 2900, 255});
+                                   {1680, 840, 4200, 255});
 
-    FrameSetLat = MakeFrame(FrameSetLocation, "FrameSetLat", {120, 960, 4320, 1500});
+    FrameSetLat = MakeFrame(FrameSetLocation, "FrameSetLat", {120, 1140, 4320, 1260});
     LabelSetLatitude = PlaceLabel(FrameSetLat, "LabelSetLatitude", "Latitude", {120, 120, 1200, 255});
     OptionSetLat = MakeOptionPair(FrameSetLat, "OptionSetLat", "North", "South",
                                   {120, 480, 1100, 255}, 420);
@@ -103,7 +135,7 @@ void FormConfigure::createLocation() {
     LabelSetLatMinutes = PlaceLabel(FrameSetLat, "LabelSetLatMinutes", "Minutes", {2880, 120, 1200, 255});
     ComboSetLatMin = MakeList(FrameSetLat, "ComboSetLatMin", {2880, 420, 1200, 330});
 
-    FrameSetLong = MakeFrame(FrameSetLocation, "FrameSetLong", {4575, 960, 4320, 1500});
+    FrameSetLong = MakeFrame(FrameSetLocation, "FrameSetLong", {4575, 1140, 4320, 1260});
     LabelSetLongitude = PlaceLabel(FrameSetLong, "LabelSetLongitude", "Longitude", {120, 120, 1200, 255});
     OptionSetLong = MakeOptionPair(FrameSetLong, "OptionSetLong", "East", "West",
                                    {120, 480, 1100, 255}, 420);
@@ -129,25 +161,28 @@ void FormConfigure::createDateTime() {
                                     {120, 120, 2760, 255}, 360);
     OptionDateTime[0]->setChecked(true);
 
-    FrameSetLMDate = MakeFrame(FrameSetLMDT, "FrameSetLMDate", {3240, 480, 5655, 1500});
+    // Two rows: year, month and day above, hour and minute below.
+    FrameSetLMDate = MakeFrame(FrameSetLMDT, "FrameSetLMDate", {3240, 480, 5655, 1680});
     const struct {
         const char* label;
         const char* caption;
-        float left;
-    } columns[] = {{"LabelSelYear", "Select Year", 120},   {"LabelSelMonth", "Select Month", 1200},
-                   {"LabelSelDay", "Select Day", 2520},    {"LabelSelHour", "Select Hour", 3480},
-                   {"LabelSelMin", "Select Minute", 4440}};
+        float left, top;
+    } captions[] = {{"LabelSelYear", "Select Year", 120, 120},
+                    {"LabelSelMonth", "Select Month", 1560, 120},
+                    {"LabelSelDay", "Select Day", 3720, 120},
+                    {"LabelSelHour", "Select Hour", 120, 870},
+                    {"LabelSelMin", "Select Minute", 1560, 870}};
     QLabel** labels[] = {&LabelSelYear, &LabelSelMonth, &LabelSelDay, &LabelSelHour, &LabelSelMin};
-    for (size_t i = 0; i < std::size(columns); ++i)
-        *labels[i] = PlaceLabel(FrameSetLMDate, columns[i].label, columns[i].caption,
-                                {columns[i].left, 240, 1080, 255});
+    for (size_t i = 0; i < std::size(captions); ++i)
+        *labels[i] = PlaceLabel(FrameSetLMDate, captions[i].label, captions[i].caption,
+                                {captions[i].left, captions[i].top, 1500, 255});
     TextSelYear = new QLineEdit(FrameSetLMDate);
     TextSelYear->setObjectName(QStringLiteral("TextSelYear"));
-    PlaceTwips(TextSelYear, {120, 600, 960, 330});
-    ComboSelMonth = MakeList(FrameSetLMDate, "ComboSelMonth", {1200, 600, 1200, 330});
-    ComboSelDay = MakeList(FrameSetLMDate, "ComboSelDay", {2520, 600, 840, 330});
-    ComboSelHour = MakeList(FrameSetLMDate, "ComboSelHour", {3480, 600, 840, 330});
-    ComboSelMinute = MakeList(FrameSetLMDate, "ComboSelMinute", {4440, 600, 840, 330});
+    PlaceTwips(TextSelYear, {120, 390, 1200, 330});
+    ComboSelMonth = MakeList(FrameSetLMDate, "ComboSelMonth", {1560, 390, 1920, 330});
+    ComboSelDay = MakeList(FrameSetLMDate, "ComboSelDay", {3720, 390, 1080, 330});
+    ComboSelHour = MakeList(FrameSetLMDate, "ComboSelHour", {120, 1140, 1080, 330});
+    ComboSelMinute = MakeList(FrameSetLMDate, "ComboSelMinute", {1560, 1140, 1080, 330});
 
     FrameOptionSDTDST = MakeFrame(FrameSetLMDT, "FrameOptionSDTDST", {120, 1500, 3000, 900});
     OptionDaylightSavings = MakeOptionPair(FrameOptionSDTDST, "OptionDaylightSavings",
@@ -156,10 +191,224 @@ void FormConfigure::createDateTime() {
     OptionDaylightSavings[0]->setChecked(true);
 }
 
+void FormConfigure::connectHandlers() {
+    connect(ComboCityName, &QComboBox::activated, this, [this] { ComboCityName_Click(); });
+    connect(ComboSetLatDeg, &QComboBox::activated, this, [this] { ComboSetLatDeg_Click(); });
+    connect(ComboSetLatMin, &QComboBox::activated, this, [this] { ComboSetLatMin_Click(); });
+    connect(ComboSetLongDeg, &QComboBox::activated, this, [this] { ComboSetLongDeg_Click(); });
+    connect(ComboSetLongMin, &QComboBox::activated, this, [this] { ComboSetLongMin_Click(); });
+    for (int i = 0; i < 2; ++i) {
+        const size_t k = static_cast<size_t>(i);
+        connect(OptionSetLat[k], &QRadioButton::clicked, this, [this, i] { OptionSetLat_Click(i); });
+        connect(OptionSetLong[k], &QRadioButton::clicked, this, [this, i] { OptionSetLong_Click(i); });
+        connect(OptionDateTime[k], &QRadioButton::clicked, this, [this, i] { OptionDateTime_Click(i); });
+    }
+    static_cast<DropDownList*>(ComboSelDay)->dropDown = [this] { ComboSelDay_DropDown(); };
+    connect(CmdConfigureOK, &QPushButton::clicked, this, &FormConfigure::CmdConfigureOK_Click);
+    connect(CmdConfigureCancel, &QPushButton::clicked, this, &FormConfigure::CmdConfigureCancel_Click);
+}
+
 void FormConfigure::Form_Load() {
-    const float w = static_cast<float>(screen_.WidthTwips()) / 15.0f;
+    // The restored position of the window; it opens maximized.
+    MoveTwips(this, 1000, 1000);
+    const float w = static_cast<float>(services_.screen.WidthTwips()) / 15.0f;
     if (const auto place = DialogPanelPlace(DialogPanel::Configure, w))
         MoveTwips(PictureConfigureLM, place->left, place->top);
+}
+
+// ------------------------------------------------------------ selections
+
+void FormConfigure::SelectLatHemisphere(bool south) {
+    OptionSetLat[south ? 1 : 0]->setChecked(true);
+    OptionSetLat_Click(south ? 1 : 0);
+}
+
+void FormConfigure::SelectLongHemisphere(bool west) {
+    OptionSetLong[west ? 1 : 0]->setChecked(true);
+    OptionSetLong_Click(west ? 1 : 0);
+}
+
+void FormConfigure::SelectListPosition(QComboBox* list, int position) {
+    list->setCurrentIndex(position >= 0 && position < list->count() ? position : -1);
+    if (list == ComboSetLatDeg) ComboSetLatDeg_Click();
+    else if (list == ComboSetLatMin) ComboSetLatMin_Click();
+    else if (list == ComboSetLongDeg) ComboSetLongDeg_Click();
+    else if (list == ComboSetLongMin) ComboSetLongMin_Click();
+}
+
+void FormConfigure::SelectLocation(const LocationPositions& p) {
+    SelectListPosition(ComboSetLatDeg, p.latDeg);
+    SelectListPosition(ComboSetLatMin, p.latMin);
+    SelectListPosition(ComboSetLongDeg, p.longDeg);
+    SelectListPosition(ComboSetLongMin, p.longMin);
+}
+
+LocationPositions FormConfigure::Positions() const {
+    LocationPositions p;
+    p.latDeg = ComboSetLatDeg->currentIndex();
+    p.latMin = ComboSetLatMin->currentIndex();
+    p.longDeg = ComboSetLongDeg->currentIndex();
+    p.longMin = ComboSetLongMin->currentIndex();
+    p.south = OptionSetLat[1]->isChecked();
+    p.west = OptionSetLong[1]->isChecked();
+    return p;
+}
+
+ConfigureEntries FormConfigure::Entries() const {
+    ConfigureEntries e;
+    e.locationName = ComboCityName->currentText().toStdString();
+    e.location = Positions();
+    e.systemDateTime = !OptionDateTime[1]->isChecked();
+    e.yearText = TextSelYear->text().toStdString();
+    e.monthPosition = ComboSelMonth->currentIndex();
+    e.dayPosition = ComboSelDay->currentIndex();
+    e.hourPosition = ComboSelHour->currentIndex();
+    e.minutePosition = ComboSelMinute->currentIndex();
+    e.daylight = OptionDaylightSavings[1]->isChecked();
+    e.zoneRow = ComboSelTZ->currentIndex();
+    return e;
+}
+
+// ---------------------------------------------------------------- opening
+
+void FormConfigure::Open() {
+    ComboCityName->setEditText(Q(s_.LocationName));
+
+    LocationCombosLive = kFalse;
+    const LocationPositions place = OpeningPositions(s_);
+    SelectLatHemisphere(place.south);
+    SelectLongHemisphere(place.west);
+    FillLatDegreeList();
+    SelectLocation(place);
+    LocationCombosLive = kTrue;
+
+    // The zone in force, so that a zone chosen before a Cancel is not
+    // offered again as if it were the setting.
+    if (const auto row = FindTimeZoneRow(s_)) ComboSelTZ->setCurrentIndex(*row);
+
+    // The split gives whole values within the lists; a stray one shows the
+    // nearest item rather than none.
+    const auto within = [](int value, const QComboBox* list) {
+        return std::clamp(value, 0, std::max(list->count() - 1, 0));
+    };
+    SelectListPosition(ComboSelMonth, within(ToInt16(s_.LocalMonth) - 1, ComboSelMonth));
+    // The day list may have been cut to a shorter month by an earlier
+    // drop-down; the local day is always selectable from the full list.
+    const int day = std::max(ToInt16(s_.LocalDay) - 1, 0);
+    if (day >= ComboSelDay->count()) {
+        ComboSelDay->clear();
+        FillNumbers(ComboSelDay, 1, 31);
+    }
+    SelectListPosition(ComboSelDay, within(day, ComboSelDay));
+    TextSelYear->setText(Q(NumberText(s_.LocalYear)));
+    SelectListPosition(ComboSelHour, within(ToInt16(s_.LocalHour), ComboSelHour));
+    SelectListPosition(ComboSelMinute, within(ToInt16(s_.LocalMinute), ComboSelMinute));
+
+    if (s_.DaylightSaving == 0) OptionDaylightSavings[0]->setChecked(true);
+    if (s_.DaylightSaving == 1) OptionDaylightSavings[1]->setChecked(true);
+
+    showMaximized();
+    host_.HideMainWindow();
+}
+
+// --------------------------------------------------------------- location
+
+void FormConfigure::ComboCityName_Click() {
+    const int position = ComboCityName->currentIndex();
+    if (position < 0) return;
+    const int entry = ComboCityName->itemData(position).toInt();
+    if (entry < 1 || entry > s_.CityCount) return;
+    const CoordRow& city = s_.CityCoords[static_cast<size_t>(entry)];
+    const LocationPositions p = CityPositions(city[2], city[1]);
+    SelectLatHemisphere(p.south);
+    SelectLongHemisphere(p.west);
+    FillLatDegreeList();
+    SelectLocation(p);
+}
+
+void FormConfigure::ComboSetLatDeg_Click() {
+    if (IsSet(LocationCombosLive)) SelectZoneFromLocation();
+}
+void FormConfigure::ComboSetLatMin_Click() { ComboSetLatDeg_Click(); }
+void FormConfigure::ComboSetLongDeg_Click() { ComboSetLatDeg_Click(); }
+void FormConfigure::ComboSetLongMin_Click() { ComboSetLatDeg_Click(); }
+void FormConfigure::OptionSetLong_Click(int) { ComboSetLatDeg_Click(); }
+
+void FormConfigure::OptionSetLat_Click(int) {
+    if (!IsSet(LocationCombosLive)) return;
+    const bool south = OptionSetLat[1]->isChecked();
+    int d = ComboSetLatDeg->currentIndex();
+    if (south && d > LastLatDegreePosition(true)) d = LastLatDegreePosition(true);
+    FillLatDegreeList();
+    SelectListPosition(ComboSetLatDeg, d);
+    SelectZoneFromLocation();
+}
+
+void FormConfigure::FillLatDegreeList() {
+    ComboSetLatDeg->clear();
+    FillNumbers(ComboSetLatDeg, 0, LastLatDegreePosition(OptionSetLat[1]->isChecked()));
+    ComboSetLatDeg->setCurrentIndex(-1);
+}
+
+void FormConfigure::SelectZoneFromLocation() {
+    const LocationPositions p = Positions();
+    // A list without a selection describes no place.
+    if (p.latDeg < 0 || p.latMin < 0 || p.longDeg < 0 || p.longMin < 0) return;
+    CfgLongitude = PositionsLongitude(p);
+    CfgLatitude = static_cast<float>(PositionsLatitude(p));
+    const std::optional<QRgb> colour = map_.MaskPoint(MaskX(CfgLongitude), CfgLatitude);
+    if (!colour) return;
+    ZoneMaskCode = static_cast<float>(qRed(*colour));
+    if (const auto row = FindTimeZoneRowByMaskCode(qRed(*colour)))
+        ComboSelTZ->setCurrentIndex(*row);
+}
+
+// ---------------------------------------------------------- date and time
+
+void FormConfigure::ComboSelDay_DropDown() {
+    ComboSelDay->clear();
+    const int days = DayListLength(ComboSelMonth->currentIndex(), TextSelYear->text().toStdString());
+    if (days == 0) return;
+    FillNumbers(ComboSelDay, 1, days);
+    ComboSelDay->setCurrentIndex(0);
+}
+
+void FormConfigure::OptionDateTime_Click(int) {
+    FrameSetLMDate->setVisible(OptionDateTime[1]->isChecked());
+}
+
+// ---------------------------------------------------------------- closing
+
+void FormConfigure::CmdConfigureOK_Click() {
+    if (ApplyConfigureOK(s_, Entries(), services_.clock) == ConfigureOutcome::YearOutOfRange) {
+        services_.beeper.Beep();
+        services_.beeper.Beep();
+        services_.messages.Show(kYearOutOfRangeMessage);
+        TextSelYear->setFocus();
+        return;
+    }
+    host_.UpdateAlmanacPanel();
+    hide();
+    host_.ShowMainWindow();
+    host_.FlashFormPictures();
+    host_.RedrawMap();
+    host_.StartClock();
+}
+
+void FormConfigure::CmdConfigureCancel_Click() {
+    hide();
+    host_.ShowMainWindow();
+    host_.FlashFormPictures();
+    host_.RedrawMap();
+}
+
+void FormConfigure::closeEvent(QCloseEvent* event) {
+    if (isVisible()) {
+        event->ignore();
+        CmdConfigureCancel_Click();
+        return;
+    }
+    QWidget::closeEvent(event);
 }
 
 }  // namespace lumora

@@ -18,8 +18,11 @@
 #include "app/AlmanacPanel.h"
 #include "app/ConfigFile.h"
 #include "app/Controls.h"
+#include "app/DialogHost.h"
+#include "app/FormAbout.h"
 #include "app/FormAnimation.h"
 #include "app/FormConfigure.h"
+#include "app/FormSundialOptions.h"
 #include "app/MapPictureWidget.h"
 #include "app/MapView.h"
 #include "app/Messages.h"
@@ -86,6 +89,7 @@ FormLMMain::FormLMMain(SharedState& s, ShellServices& services, MapView& map, QW
     createSundial();
     createPanels();
     createTimers();
+    connectDialogOpeners();
 }
 
 FormLMMain::~FormLMMain() = default;
@@ -271,7 +275,7 @@ QLabel* FormLMMain::PanelLabel(const std::string& name, int sizeClass) const {
 
 FormAnimation& FormLMMain::Animation() {
     if (!formAnimation_) {
-        formAnimation_ = std::make_unique<FormAnimation>(services_.screen);
+        formAnimation_ = std::make_unique<FormAnimation>(s_, services_, MakeDialogHost());
         formAnimation_->Form_Load();
     }
     return *formAnimation_;
@@ -279,11 +283,58 @@ FormAnimation& FormLMMain::Animation() {
 
 FormConfigure& FormLMMain::Configure() {
     if (!formConfigure_) {
-        formConfigure_ = std::make_unique<FormConfigure>(services_.screen);
+        formConfigure_ = std::make_unique<FormConfigure>(s_, services_, map_, MakeDialogHost());
         formConfigure_->Form_Load();
     }
     return *formConfigure_;
 }
+
+FormSundialOptions& FormLMMain::SundialOptions() {
+    if (!formSundialOptions_) {
+        formSundialOptions_ = std::make_unique<FormSundialOptions>(s_, services_, MakeDialogHost());
+        formSundialOptions_->Form_Load();
+    }
+    return *formSundialOptions_;
+}
+
+FormAbout& FormLMMain::About() {
+    if (!formAbout_) {
+        formAbout_ = std::make_unique<FormAbout>(services_.screen, MakeDialogHost());
+        formAbout_->Form_Load();
+    }
+    return *formAbout_;
+}
+
+// ---------------------------------------------------------------- dialogs
+
+void FormLMMain::connectDialogOpeners() {
+    connect(MenuConfigure, &QAction::triggered, this, &FormLMMain::MenuConfigure_Click);
+    connect(MenuAnimationSubOptions, &QAction::triggered, this,
+            &FormLMMain::MenuAnimationSubOptions_Click);
+    connect(MenuHelpSubAbout, &QAction::triggered, this, &FormLMMain::MenuHelpSubAbout_Click);
+    connect(CommandSDOptions, &QPushButton::clicked, this, &FormLMMain::CommandSDOptions_Click);
+}
+
+DialogHost FormLMMain::MakeDialogHost() {
+    DialogHost host;
+    host.HideMainWindow = [this] { hide(); };
+    host.ShowMainWindow = [this] { showMaximized(); };
+    host.FlashFormPictures = [this] { FlashFormPictures(); };
+    host.RedrawMap = [this] { RedrawMap(); };
+    host.UpdateAlmanacPanel = [this] { UpdateAlmanacPanel(); };
+    host.StartClock = [this] { Timer1->start(); };
+    host.FocusSundial = [this] { PictureSundial->setFocus(); };
+    host.SetAnimationSummary = [this](const QString& text) { LabelAnimInfo->setText(text); };
+    return host;
+}
+
+void FormLMMain::MenuConfigure_Click() { Configure().Open(); }
+
+void FormLMMain::MenuAnimationSubOptions_Click() { Animation().Open(); }
+
+void FormLMMain::MenuHelpSubAbout_Click() { About().Open(); }
+
+void FormLMMain::CommandSDOptions_Click() { SundialOptions().Open(); }
 
 // ---------------------------------------------------------------- start-up
 

@@ -24,8 +24,11 @@ class QTimer;
 namespace lumora {
 
 struct AlmanacPanelTexts;
+struct DialogHost;
+class FormAbout;
 class FormAnimation;
 class FormConfigure;
+class FormSundialOptions;
 class MapPictureWidget;
 class MapView;
 
@@ -46,6 +49,8 @@ public:
     // The dialogs, created hidden on first use.
     FormAnimation& Animation();
     FormConfigure& Configure();
+    FormSundialOptions& SundialOptions();
+    FormAbout& About();
 
     // A label of the almanac panel of one size class, by name.
     QLabel* PanelLabel(const std::string& name, int sizeClass) const;
@@ -148,6 +153,11 @@ public slots:
     void CmdAnimStop_Click();
     void PictureLM_MouseMove(Qt::MouseButtons button, Qt::KeyboardModifiers shift, float X,
                              float Y);
+    // Openers of the dialogs.
+    void MenuConfigure_Click();
+    void MenuAnimationSubOptions_Click();
+    void MenuHelpSubAbout_Click();
+    void CommandSDOptions_Click();
 
 private:
     void createMenus();
@@ -156,6 +166,9 @@ private:
     void createSundial();
     void createPanels();
     void createTimers();
+    void connectDialogOpeners();
+    // What the dialogs may ask of this window.
+    DialogHost MakeDialogHost();
 
     // Steps of the load.
     bool LoadConfiguration();
@@ -192,6 +205,8 @@ private:
     int16_t locMarkerBlink_ = kFalse;
     std::unique_ptr<FormAnimation> formAnimation_;
     std::unique_ptr<FormConfigure> formConfigure_;
+    std::unique_ptr<FormSundialOptions> formSundialOptions_;
+    std::unique_ptr<FormAbout> formAbout_;
     // The panel's captions, kept for the whole run: a fill may leave one
     // as it was.
     std::unique_ptr<AlmanacPanelTexts> panelTexts_;

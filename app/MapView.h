@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QRgb>
+#include <optional>
 
 #include "core/SharedState.h"
 
@@ -36,6 +37,11 @@ public:
     virtual void FillCircle(double x, double y, double radius, QRgb colour) = 0;
     // The picture PictureLM shows.
     virtual const QImage& DisplayedMap() const = 0;
+
+    // The colour of the time-zone mask at a position of its drawing scale
+    // (956, 80)-(0, -70); nothing outside the mask. Its red component is
+    // the zone's mask code.
+    virtual std::optional<QRgb> MaskPoint(double x, double y) const = 0;
 };
 
 }  // namespace lumora

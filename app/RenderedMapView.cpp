@@ -42,4 +42,8 @@ void RenderedMapView::FillCircle(double x, double y, double radius, QRgb colour)
 
 const QImage& RenderedMapView::DisplayedMap() const { return pictures_.PictureLM.Image(); }
 
+std::optional<QRgb> RenderedMapView::MaskPoint(double x, double y) const {
+    return pictures_.PictureTZmask.Point(x, y);
+}
+
 }  // namespace lumora

@@ -21,6 +21,7 @@ public:
     RedrawShown RedrawMap(SharedState& s) override;
     void FillCircle(double x, double y, double radius, QRgb colour) override;
     const QImage& DisplayedMap() const override;
+    std::optional<QRgb> MaskPoint(double x, double y) const override;
 
     const MapPictureSet& Pictures() const { return pictures_; }
     const StoredPictureLoad& Load() const { return load_; }

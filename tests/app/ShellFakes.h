@@ -18,6 +18,7 @@
 #include "app/FormLMMain.h"
 #include "app/MapView.h"
 #include "app/Services.h"
+#include "platform/PictureBox.h"
 
 namespace lumora::test {
 
@@ -147,6 +148,16 @@ public:
         circles.push_back({x, y, radius, colour});
     }
     const QImage& DisplayedMap() const override { return image; }
+
+    // The time-zone mask: 956 x 510 with its drawing scale, white (red 255,
+    // no zone's code) until a test paints zones on it.
+    PictureBox mask = [] {
+        PictureBox m(956, 510);
+        m.SetScale(956, 80, 0, -70);
+        m.SetBackColor(qRgb(255, 255, 255));
+        return m;
+    }();
+    std::optional<QRgb> MaskPoint(double x, double y) const override { return mask.Point(x, y); }
 };
 
 // A temporary directory that is the working directory while it lives.

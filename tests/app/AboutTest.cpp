@@ -1,0 +1,73 @@
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+#include "app/FormAbout.h"
+#include "app/FormAnimation.h"
+#include "app/FormConfigure.h"
+#include "app/FormSundialOptions.h"
+#include "platform/Numbers.h"
+#include "tests/app/DialogFixture.h"
+
+namespace lumora::test {
+namespace {
+
+TEST(About, ShowsTheVersionWhileTheMainWindowIsHidden) {
+    StartedShell r;
+    r.w().MenuHelpSubAbout->trigger();
+    FormAbout& d = r.w().About();
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_TRUE(d.isMaximized());
+    EXPECT_FALSE(r.w().isVisible());
+    EXPECT_EQ(d.windowTitle(), "About Lumora");
+    EXPECT_EQ(d.LabelVersion->text(), "Lumora Version 4.01");
+    EXPECT_FALSE(d.Image1->pixmap().isNull());
+
+    d.CmdAboutOK->click();
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_TRUE(r.w().isVisible());
+    EXPECT_EQ(r.map.calls, (std::vector<std::string>{"FlashFormPictures", "RedrawMap"}));
+
+    // Made once: a second opening shows the same window.
+    r.w().MenuHelpSubAbout_Click();
+    EXPECT_EQ(&r.w().About(), &d);
+    d.close();
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_TRUE(r.w().isVisible());
+}
+
+// Each dialog places its own panel by the screen width, in pixels of the
+// twips given.
+TEST(DialogPlacement, EachDialogMovesItsOwnPanel) {
+    using Panel = QWidget* (*)(FormLMMain&);
+    const Panel configure = [](FormLMMain& w) -> QWidget* { return w.Configure().PictureConfigureLM; };
+    const Panel animation = [](FormLMMain& w) -> QWidget* {
+        return w.Animation().PictureAnimationOptions;
+    };
+    const Panel sundial = [](FormLMMain& w) -> QWidget* {
+        return w.SundialOptions().PictureSundialOptions;
+    };
+    const Panel about = [](FormLMMain& w) -> QWidget* { return w.About().FrameAbout; };
+    struct Case {
+        int screen;
+        const char* dialog;
+        Panel panel;
+        float left, top;  // twips
+    };
+    const Case cases[] = {
+        {1024, "Configure", configure, 320, 240},     {1280, "Configure", configure, 540, 400},
+        {1024, "Animation", animation, 1300, 800},    {800, "Animation", animation, 900, 500},
+        {1024, "Sundial Options", sundial, 1500, 1200}, {640, "Sundial Options", sundial, 760, 500},
+        {1024, "About", about, 800, 400},             {1920, "About", about, 1100, 500},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.screen) + " " + c.dialog);
+        StartedShell r(c.screen);
+        EXPECT_EQ(c.panel(r.w())->pos(), QPoint(ToInt32(c.left / 15), ToInt32(c.top / 15)));
+    }
+}
+
+}  // namespace
+}  // namespace lumora::test
