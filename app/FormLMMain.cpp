@@ -796,15 +796,20 @@ void FormLMMain::QuitProgram() {
         save = true;
     }
     s_.ExitDone = kTrue;
+    HideOtherWindows();
     services_.programEnd.EndProgram();
 }
 
-void FormLMMain::Form_Unload() {
-    // The other windows go first, the last made first; they are only
-    // hidden, so nothing of theirs runs on the way out.
+void FormLMMain::HideOtherWindows() {
+    // The last made first. Only hidden: a dialog's own closing would run its
+    // Cancel and bring the main window back.
     const QWidgetList windows = QApplication::topLevelWidgets();
     for (auto it = windows.rbegin(); it != windows.rend(); ++it)
         if (*it != this) (*it)->hide();
+}
+
+void FormLMMain::Form_Unload() {
+    HideOtherWindows();
     if (!IsSet(s_.ExitDone)) QuitProgram();
 }
 

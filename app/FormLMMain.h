@@ -196,6 +196,7 @@ private:
     void SaveConfigurationAs();
     void ToggleShowHide(QAction* item, int16_t& flag);
     void ChooseMapKind(int16_t kind);
+    void HideOtherWindows();
 
     SharedState& s_;
     ShellServices& services_;

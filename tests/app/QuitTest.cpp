@@ -58,13 +58,14 @@ TEST(Quit, EveryWayOfQuittingRunsTheFlowOnce) {
         EXPECT_EQ(r.s().ExitDone, kTrue);
         EXPECT_EQ(ReadBytes(r.dir.Path("Startup.dat")), StartupBytes(r.startFile));
         EXPECT_TRUE(QDir(elsewhere.path()).isEmpty());
+        // Every other window has gone, without running its own closing.
+        EXPECT_TRUE(r.w().Configure().isHidden());
+        EXPECT_TRUE(r.w().Animation().isHidden());
         // The windows close as the program ends; the main window's closing
         // then finds the quit flow done.
         r.w().close();
         EXPECT_EQ(r.messages.shown.size(), 1u);
         EXPECT_EQ(r.programEnd.ends, 1);
-        EXPECT_TRUE(r.w().Configure().isHidden());
-        EXPECT_TRUE(r.w().Animation().isHidden());
     }
 }
 
