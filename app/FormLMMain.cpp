@@ -1,6 +1,8 @@
 #include "app/FormLMMain.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -51,6 +53,17 @@ public:
 };
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+// The configuration files' dialog: its filter, and the open-file-name flags
+// of Open (the file must exist) and of Save As and the quit flow (the folder
+// must exist, ask before overwriting); neither has a read-only check box.
+constexpr const char* kConfigFileFilter = "Lumora Files (*.lmf)|*.lmf|All Files (*.*)|*.*";
+constexpr int32_t kOpenDialogFlags = kOfnFileMustExist | kOfnHideReadOnly;
+constexpr int32_t kSaveDialogFlags = kOfnPathMustExist | kOfnHideReadOnly | kOfnOverwritePrompt;
+static_assert(kOpenDialogFlags == 4100 && kSaveDialogFlags == 2054);
+
+// The help file, named without a folder, as the help viewer finds it.
+constexpr const char* kHelpFile = "LM401.hlp";
 
 QAction* AddEntry(QMenu* menu, const char* caption, const char* name, bool separator) {
     QAction* action = menu->addAction(QString::fromLatin1(caption));
@@ -106,14 +119,11 @@ void FormLMMain::createMenus() {
     MenuMapSubNatural = AddEntry(MenuMap, "&Natural", "MenuMapSubNatural", true);
     MenuMapSubPolitical = AddEntry(MenuMap, "&Political", "MenuMapSubPolitical", true);
 
-    // The marks mirror the flags; until the toggles do their work a click
-    // only puts the mark back where the flag says.
+    // The marks mirror the flags and the map style; the commands set them.
     for (QAction* a : {MenuShowHideSubSun, MenuShowHideSubMoon, MenuShowHideSubAnalemma,
                        MenuShowHideSubCities, MenuShowHideSubMapGrid, MenuShowHideSubTimezones,
-                       MenuShowHideSubSundial, MenuMapSubNatural, MenuMapSubPolitical}) {
+                       MenuShowHideSubSundial, MenuMapSubNatural, MenuMapSubPolitical})
         a->setCheckable(true);
-        connect(a, &QAction::triggered, this, [this] { ShowMenuMarks(); });
-    }
 
     MenuAnimation = bar->addMenu(QStringLiteral("&Animation"));
     MenuAnimationSubOptions = AddEntry(MenuAnimation, "&Settings", "MenuAnimationSubOptions", true);
@@ -130,6 +140,7 @@ void FormLMMain::createMenus() {
 
     MenuQuit = bar->addAction(QStringLiteral("&Quit"));
     MenuQuit->setObjectName(QStringLiteral("MenuQuit"));
+    connectMenuCommands();
 }
 
 void FormLMMain::createStrip() {
@@ -613,6 +624,231 @@ void FormLMMain::StopAnimation() {
 void FormLMMain::YearLimitReached() {
     services_.beeper.Beep();
     services_.messages.Show(kYearLimitMessage);
+}
+
+// ------------------------------------------- file, show/hide, map, help
+
+void FormLMMain::connectMenuCommands() {
+    const std::pair<QAction*, void (FormLMMain::*)()> commands[] = {
+        {MenuFileSubOpen, &FormLMMain::MenuFileSubOpen_Click},
+        {MenuFileSubSave, &FormLMMain::MenuFileSubSave_Click},
+        {MenuFileSubSaveAs, &FormLMMain::MenuFileSubSaveAs_Click},
+        {MenuFileSubQuit, &FormLMMain::MenuFileSubQuit_Click},
+        {MenuShowHideSubSun, &FormLMMain::MenuShowHideSubSun_Click},
+        {MenuShowHideSubMoon, &FormLMMain::MenuShowHideSubMoon_Click},
+        {MenuShowHideSubAnalemma, &FormLMMain::MenuShowHideSubAnalemma_Click},
+        {MenuShowHideSubCities, &FormLMMain::MenuShowHideSubCities_Click},
+        {MenuShowHideSubMapGrid, &FormLMMain::MenuShowHideSubMapGrid_Click},
+        {MenuShowHideSubTimezones, &FormLMMain::MenuShowHideSubTimezones_Click},
+        {MenuShowHideSubSundial, &FormLMMain::MenuShowHideSubSundial_Click},
+        {MenuMapSubNatural, &FormLMMain::MenuMapSubNatural_Click},
+        {MenuMapSubPolitical, &FormLMMain::MenuMapSubPolitical_Click},
+        {MenuHelpSubContents, &FormLMMain::MenuHelpSubContents_Click},
+        {MenuQuit, &FormLMMain::MenuQuit_Click},
+    };
+    for (const auto& [action, handler] : commands) connect(action, &QAction::triggered, this, handler);
+}
+
+void FormLMMain::SetUpConfigDialog(int32_t flags) {
+    FileDialog& dialog = services_.fileDialog;
+    dialog.Filter = kConfigFileFilter;
+    dialog.FilterIndex = 1;
+    dialog.Flags = flags;
+}
+
+void FormLMMain::MenuFileSubOpen_Click() {
+    for (;;) {
+        // The name box shows the name last held, also one that failed.
+        SetUpConfigDialog(kOpenDialogFlags);
+        if (!services_.fileDialog.ShowOpen()) return;
+        if (OpenConfiguration(services_.fileDialog.FileName)) return;
+        services_.beeper.Beep();
+        services_.beeper.Beep();
+        services_.messages.Show(kFileInvalidMessage);
+    }
+}
+
+bool FormLMMain::OpenConfiguration(const std::string& path) {
+    // The file is read into a copy and taken over only when it is good as a
+    // whole, zone included: a failed Open leaves the settings, the current
+    // file and the caption as they were.
+    s_.ConfigOpenPath = path;
+    auto loaded = std::make_unique<SharedState>(s_);
+    if (ReadConfigurationFile(*loaded) != FileError::kNone) return false;
+    if (!SetZoneLabelFromTable(*loaded)) return false;
+    s_ = std::move(*loaded);
+    s_.ConfigFilePath = s_.ConfigOpenPath;
+    setWindowTitle(Q(MainWindowCaption(s_.ConfigFilePath)));
+
+    ShowMenuMarks();
+    Configure().ComboSelTZ->setCurrentIndex(FindTimeZoneRow(s_).value_or(-1));
+    FillAnimationSettings();
+
+    map_.ScaleMapPictures(s_);
+    map_.DrawCityDots(s_);
+    map_.DrawTimeZoneLines(s_);
+    ReadSystemClock(s_, services_.clock);
+    ComputeInstant(s_);
+    UpdateAlmanacPanel();
+    RedrawMap();
+    // An animation that runs goes on, now with the clock beside it.
+    Timer1->start();
+    return true;
+}
+
+void FormLMMain::MenuFileSubSave_Click() {
+    if (s_.ConfigFilePath == kConfigPlaceholderPath) {
+        SaveConfigurationAs();
+        return;
+    }
+    if (WriteConfigurationFile(s_, [this](const std::string& c) { setWindowTitle(Q(c)); }) ==
+        FileError::kNone)
+        return;
+    // Told as Save As tells it; then Save As is offered, for another name or
+    // place. Nothing was written, the settings stay unsaved.
+    services_.beeper.Beep();
+    services_.beeper.Beep();
+    services_.messages.Show(kSaveAsErrorMessage);
+    SaveConfigurationAs();
+}
+
+void FormLMMain::MenuFileSubSaveAs_Click() { SaveConfigurationAs(); }
+
+void FormLMMain::SaveConfigurationAs() {
+    // The dialog offers the current file, and after a failure the name that
+    // failed; the current file changes only with a save that succeeds, so
+    // the caption, File > Save and the start-up file keep naming one file.
+    const std::string current = s_.ConfigFilePath;
+    std::string offered = current;
+    for (;;) {
+        SetUpConfigDialog(kSaveDialogFlags);
+        services_.fileDialog.FileName = offered;
+        if (!services_.fileDialog.ShowSave()) return;
+        s_.ConfigFilePath = services_.fileDialog.FileName;
+        if (WriteConfigurationFile(s_, [this](const std::string& c) { setWindowTitle(Q(c)); }) ==
+            FileError::kNone)
+            return;
+        offered = s_.ConfigFilePath;
+        s_.ConfigFilePath = current;
+        services_.beeper.Beep();
+        services_.beeper.Beep();
+        services_.messages.Show(kSaveAsErrorMessage);
+    }
+}
+
+void FormLMMain::ToggleShowHide(QAction* item, int16_t& flag) {
+    // The flag decides, not the mark: a flag of 1 counts as off.
+    if (!IsSet(flag)) {
+        item->setChecked(true);
+        flag = kTrue;
+    } else {
+        item->setChecked(false);
+        flag = kFalse;
+    }
+    s_.ConfigSaved = kFalse;
+    RedrawMap();
+}
+
+void FormLMMain::MenuShowHideSubSun_Click() { ToggleShowHide(MenuShowHideSubSun, s_.ShowSun); }
+void FormLMMain::MenuShowHideSubMoon_Click() { ToggleShowHide(MenuShowHideSubMoon, s_.ShowMoon); }
+void FormLMMain::MenuShowHideSubAnalemma_Click() {
+    ToggleShowHide(MenuShowHideSubAnalemma, s_.ShowAnalemma);
+}
+void FormLMMain::MenuShowHideSubCities_Click() {
+    ToggleShowHide(MenuShowHideSubCities, s_.ShowCities);
+}
+void FormLMMain::MenuShowHideSubMapGrid_Click() {
+    ToggleShowHide(MenuShowHideSubMapGrid, s_.ShowMapGrid);
+}
+void FormLMMain::MenuShowHideSubTimezones_Click() {
+    ToggleShowHide(MenuShowHideSubTimezones, s_.ShowTimeZones);
+}
+void FormLMMain::MenuShowHideSubSundial_Click() {
+    ToggleShowHide(MenuShowHideSubSundial, s_.ShowSundial);
+}
+
+void FormLMMain::ChooseMapKind(int16_t kind) {
+    s_.MapKind = kind;
+    LabelWorking->show();
+    LabelWorking->raise();
+    MenuMapSubNatural->setChecked(kind == 0);
+    MenuMapSubPolitical->setChecked(kind == 1);
+    for (QLabel* l : {LabelMouseLat, LabelMouseLong, LabelAnimInfo, LabelAnimSteps, LabelCity})
+        SetTextColour(l, kPaletteYellow);
+    // The rebuild waits for the label to be on the screen.
+    Timer4->start();
+}
+
+void FormLMMain::MenuMapSubNatural_Click() { ChooseMapKind(0); }
+void FormLMMain::MenuMapSubPolitical_Click() { ChooseMapKind(1); }
+
+void FormLMMain::MenuHelpSubContents_Click() {
+    // Whatever goes wrong with the help ends the command without a word.
+    try {
+        (void)services_.help.ShowHelp(kHelpFile, kHelpForceFile);
+    } catch (const std::exception&) {
+    }
+}
+
+// ------------------------------------------------------------------ quit
+
+void FormLMMain::MenuFileSubQuit_Click() { QuitProgram(); }
+
+void FormLMMain::MenuQuit_Click() { QuitProgram(); }
+
+void FormLMMain::QuitProgram() {
+    bool save = false;
+    if (!IsSet(s_.ConfigSaved)) {
+        services_.beeper.Beep();
+        services_.beeper.Beep();
+        save = services_.messages.Show(kSaveConfigurationQuestion) == MessageAnswer::Yes;
+    }
+    const std::filesystem::path startupFile =
+        std::filesystem::path(s_.StartDirectory) / kStartupFileName;
+    for (;;) {
+        if (save) {
+            // The name box shows the name last held by the dialog.
+            SetUpConfigDialog(kSaveDialogFlags);
+            // Cancel ends the program at once, without a start-up file.
+            if (!services_.fileDialog.ShowSave()) break;
+            s_.ConfigFilePath = services_.fileDialog.FileName;
+            if (WriteConfigurationFile(s_, [this](const std::string& c) { setWindowTitle(Q(c)); }) !=
+                FileError::kNone) {
+                services_.beeper.Beep();
+                services_.beeper.Beep();
+                services_.messages.Show(kSaveFileErrorMessage);
+                continue;
+            }
+        }
+        if (WriteStartupFile(startupFile, s_.ConfigFilePath) == FileError::kNone) break;
+        // Also after No: the way out is a save that succeeds, or Cancel.
+        services_.beeper.Beep();
+        services_.beeper.Beep();
+        services_.messages.Show(kSaveFileErrorMessage);
+        save = true;
+    }
+    s_.ExitDone = kTrue;
+    HideOtherWindows();
+    services_.programEnd.EndProgram();
+}
+
+void FormLMMain::HideOtherWindows() {
+    // The last made first. Only hidden: a dialog's own closing would run its
+    // Cancel and bring the main window back.
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (auto it = windows.rbegin(); it != windows.rend(); ++it)
+        if (*it != this) (*it)->hide();
+}
+
+void FormLMMain::Form_Unload() {
+    HideOtherWindows();
+    if (!IsSet(s_.ExitDone)) QuitProgram();
+}
+
+void FormLMMain::closeEvent(QCloseEvent* event) {
+    // Closing the main window cannot be refused.
+    Form_Unload();
+    event->accept();
 }
 
 // -------------------------------------------------------- event handlers

@@ -15,6 +15,7 @@
 #include "core/SharedState.h"
 
 class QAction;
+class QCloseEvent;
 class QLabel;
 class QMenu;
 class QPushButton;
@@ -114,6 +115,36 @@ public:
     const AnimationTicks& Ticks() const { return ticks_; }
     int16_t LocMarkerBlink() const { return locMarkerBlink_; }
 
+    // The File, Show/Hide, Map and Help commands, and the end of the program.
+public slots:
+    void MenuFileSubOpen_Click();
+    void MenuFileSubSave_Click();
+    void MenuFileSubSaveAs_Click();
+    void MenuFileSubQuit_Click();
+    void MenuQuit_Click();
+    void MenuShowHideSubSun_Click();
+    void MenuShowHideSubMoon_Click();
+    void MenuShowHideSubAnalemma_Click();
+    void MenuShowHideSubCities_Click();
+    void MenuShowHideSubMapGrid_Click();
+    void MenuShowHideSubTimezones_Click();
+    void MenuShowHideSubSundial_Click();
+    void MenuMapSubNatural_Click();
+    void MenuMapSubPolitical_Click();
+    void MenuHelpSubContents_Click();
+
+public:
+    // Offers to save settings not in a file, remembers the current file in
+    // the start-up file and ends the program (ExitDone keeps the closing
+    // of the main window from running it again).
+    void QuitProgram();
+    // The main window is closing: every other window goes, then the quit
+    // flow runs unless it is already ending the program.
+    void Form_Unload();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 public slots:
     void Timer1_Timer();
     void Timer2_Timer();
@@ -160,6 +191,15 @@ private:
     void ShowAnimationControls(bool shown);
     void StopAnimation();
     void YearLimitReached();
+
+    // Steps of the File, Show/Hide and Map commands.
+    void connectMenuCommands();
+    void SetUpConfigDialog(int32_t flags);
+    bool OpenConfiguration(const std::string& path);
+    void SaveConfigurationAs();
+    void ToggleShowHide(QAction* item, int16_t& flag);
+    void ChooseMapKind(int16_t kind);
+    void HideOtherWindows();
 
     SharedState& s_;
     ShellServices& services_;

@@ -16,6 +16,24 @@ inline const MessageBoxText kStartupFileMessage{
     "to \"Startup File\" in the Help index.",
     MessageIcon::None, MessageButtons::Ok};
 
+// File > Open could not take the chosen file.
+inline const MessageBoxText kFileInvalidMessage{
+    "File Invalid", "Designated file improperly formatted.", MessageIcon::Exclamation,
+    MessageButtons::Ok};
+
+// File > Save As (and File > Save) could not write the configuration.
+inline const MessageBoxText kSaveAsErrorMessage{
+    "Save-As Error", "Error - can't save file.", MessageIcon::Exclamation, MessageButtons::Ok};
+
+// The quit flow, when the settings in force are not in a file.
+inline const MessageBoxText kSaveConfigurationQuestion{
+    "Save Configuration?", "Present Configuration not saved, do you wish to save it?",
+    MessageIcon::Question, MessageButtons::YesNo};
+
+// The quit flow could not write the configuration or the start-up file.
+inline const MessageBoxText kSaveFileErrorMessage{
+    "Save File Error", "Error - Invalid Filename.", MessageIcon::Exclamation, MessageButtons::Ok};
+
 // When the displayed instant leaves the years -4000 to +4000.
 inline const MessageBoxText kYearLimitMessage{
     "Lumora Year Limit Reached",

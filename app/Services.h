@@ -1,10 +1,15 @@
 // The system services the shell uses, gathered so that tests can hand in
-// fakes: the screen, the beep, the message boxes and the clock.
+// fakes: the screen, the beep, the message boxes and the clock; the file
+// dialog of the configuration files, the help viewer and the end of the
+// program.
 #pragma once
 
 #include "core/Clock.h"
 #include "platform/Beeper.h"
+#include "platform/FileDialog.h"
+#include "platform/HelpViewer.h"
 #include "platform/MessageBoxes.h"
+#include "platform/ProgramEnd.h"
 #include "platform/Screen.h"
 
 namespace lumora {
@@ -14,6 +19,11 @@ struct ShellServices {
     Beeper& beeper;
     MessageService& messages;
     SystemClock& clock;
+    // The one dialog control of the configuration files: File > Open,
+    // File > Save As and the quit flow share it, and with it the last name.
+    FileDialog& fileDialog;
+    HelpViewer& help;
+    ProgramEnd& programEnd;
 };
 
 }  // namespace lumora

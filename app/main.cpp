@@ -13,13 +13,19 @@
 int main(int argc, char* argv[]) {
     using namespace lumora;
     QApplication app(argc, argv);
+    // The program ends only through its quit flow, never because the last
+    // visible window went away (the dialogs hide the main window).
+    QApplication::setQuitOnLastWindowClosed(false);
     InstallFontSubstitutes();
 
     QtScreen screen;
     QtBeeper beeper;
     QtMessageService messages;
     QtSystemClock clock;
-    ShellServices services{screen, beeper, messages, clock};
+    QtFileDialog fileDialog;
+    QtHelpViewer help;
+    QtProgramEnd programEnd;
+    ShellServices services{screen, beeper, messages, clock, fileDialog, help, programEnd};
 
     auto state = std::make_unique<SharedState>();
     // Made once the splash is on the screen: loading the stored pictures

@@ -6,6 +6,8 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "app/MainLayout.h"
 #include "app/MapPictureWidget.h"
 #include "app/PanelLayout.h"
@@ -253,22 +255,36 @@ TEST(Layout, MenuBarHoldsEveryEntryWithItsSeparators) {
     EXPECT_EQ(seen, expected);
 }
 
-TEST(Layout, MenuCommandsOfLaterWorkLeaveMarksAndFlagsAlone) {
+TEST(Layout, MenuEntriesReachTheirCommands) {
     TempWorkDir dir;
     Shell sh;
     sh.w().Form_Load();
-    const int16_t sun = sh.s().ShowSun;
-    const int16_t kind = sh.s().MapKind;
-    for (QAction* a : {sh.w().MenuShowHideSubSun, sh.w().MenuMapSubPolitical,
-                       sh.w().MenuMapSubNatural}) {
-        a->trigger();
-        EXPECT_EQ(sh.s().ShowSun, sun);
-        EXPECT_EQ(sh.s().MapKind, kind);
-        EXPECT_FALSE(sh.w().MenuShowHideSubSun->isChecked());
-        EXPECT_TRUE(sh.w().MenuMapSubNatural->isChecked());
-        EXPECT_FALSE(sh.w().MenuMapSubPolitical->isChecked());
+    FormLMMain& w = sh.w();
+    struct Case {
+        QAction* entry;
+        std::function<bool()> ran;
+    };
+    const Case cases[] = {
+        {w.MenuShowHideSubSun, [&] { return IsSet(sh.s().ShowSun) && w.MenuShowHideSubSun->isChecked(); }},
+        {w.MenuShowHideSubMoon, [&] { return IsSet(sh.s().ShowMoon); }},
+        {w.MenuShowHideSubAnalemma, [&] { return IsSet(sh.s().ShowAnalemma); }},
+        {w.MenuShowHideSubCities, [&] { return IsSet(sh.s().ShowCities); }},
+        {w.MenuShowHideSubMapGrid, [&] { return IsSet(sh.s().ShowMapGrid); }},
+        {w.MenuShowHideSubTimezones, [&] { return IsSet(sh.s().ShowTimeZones); }},
+        {w.MenuShowHideSubSundial, [&] { return IsSet(sh.s().ShowSundial); }},
+        {w.MenuMapSubPolitical, [&] { return sh.s().MapKind == 1 && w.Timer4->isActive(); }},
+        {w.MenuMapSubNatural, [&] { return sh.s().MapKind == 0 && w.MenuMapSubNatural->isChecked(); }},
+        {w.MenuHelpSubContents, [&] { return sh.help.calls.size() == 1; }},
+        {w.MenuFileSubOpen, [&] { return sh.fileDialog.shown.back().kind == FileDialogKind::Open; }},
+        {w.MenuFileSubSaveAs, [&] { return sh.fileDialog.shown.back().kind == FileDialogKind::Save; }},
+        {w.MenuFileSubSave, [&] { return sh.fileDialog.shown.size() == 3; }},
+        {w.MenuFileSubQuit, [&] { return sh.programEnd.ends == 1; }},
+        {w.MenuQuit, [&] { return sh.programEnd.ends == 2; }},
+    };
+    for (const Case& c : cases) {
+        c.entry->trigger();
+        EXPECT_TRUE(c.ran()) << c.entry->objectName().toStdString();
     }
-    EXPECT_FALSE(sh.w().Timer4->isActive());
 }
 
 TEST(Layout, MapPointerPositionsAreInTheMapScale) {

@@ -7,7 +7,10 @@
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <deque>
 #include <memory>
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -49,11 +52,51 @@ public:
     // Beeps heard before each box.
     std::vector<int> beepsBefore;
     const FakeBeeper* beeper = nullptr;
+    // The answer to a Yes/No question.
+    MessageAnswer yesNoAnswer = MessageAnswer::No;
     MessageAnswer Show(const MessageBoxText& box) override {
         shown.push_back(box);
         beepsBefore.push_back(beeper ? beeper->beeps : 0);
-        return box.buttons == MessageButtons::YesNo ? MessageAnswer::No : MessageAnswer::Ok;
+        return box.buttons == MessageButtons::YesNo ? yesNoAnswer : MessageAnswer::Ok;
     }
+};
+
+// Answers each dialog with the next of `answers` (nothing: Cancel) and
+// records what every dialog was shown with. With no answer left it cancels.
+class FakeFileDialog final : public FileDialog {
+public:
+    std::vector<FileDialogRequest> shown;
+    std::deque<std::optional<std::string>> answers;
+
+protected:
+    std::optional<std::string> Run(const FileDialogRequest& request) override {
+        shown.push_back(request);
+        if (answers.empty()) return std::nullopt;
+        std::optional<std::string> answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+};
+
+class FakeHelp final : public HelpViewer {
+public:
+    struct Call {
+        std::string file;
+        int32_t command;
+    };
+    std::vector<Call> calls;
+    bool fails = false;
+    bool ShowHelp(const std::string& helpFile, int32_t command) override {
+        calls.push_back({helpFile, command});
+        if (fails) throw std::runtime_error("no help viewer");
+        return true;
+    }
+};
+
+class FakeProgramEnd final : public ProgramEnd {
+public:
+    int ends = 0;
+    void EndProgram() override { ++ends; }
 };
 
 class FakeClock final : public SystemClock {
@@ -158,7 +201,10 @@ struct ShellWith {
     FakeBeeper beeper;
     FakeMessages messages;
     FakeClock clock;
-    ShellServices services{screen, beeper, messages, clock};
+    FakeFileDialog fileDialog;
+    FakeHelp help;
+    FakeProgramEnd programEnd;
+    ShellServices services{screen, beeper, messages, clock, fileDialog, help, programEnd};
     std::unique_ptr<SharedState> state = std::make_unique<SharedState>();
     Map map;
     std::unique_ptr<FormLMMain> window;

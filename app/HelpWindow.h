@@ -1,0 +1,31 @@
+// The help window: the program's built-in help document in a browser that
+// follows its links, opened on its contents.
+#pragma once
+
+#include <QWidget>
+
+class QPushButton;
+class QTextBrowser;
+
+namespace lumora {
+
+// The name by which the program asks for its help, and where the document
+// lives among the built-in resources.
+inline constexpr const char* kBuiltInHelpName = "LM401.hlp";
+inline constexpr const char* kBuiltInHelpSource = "qrc:/help/lumora-help.html";
+
+class HelpWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit HelpWindow(QWidget* parent = nullptr);
+
+    // Loads the document at its contents and shows the window in front.
+    // False when the document is not built in.
+    bool ShowContents();
+
+    QTextBrowser* TextHelp = nullptr;
+    QPushButton* CmdHelpContents = nullptr;
+    QPushButton* CmdHelpBack = nullptr;
+};
+
+}  // namespace lumora

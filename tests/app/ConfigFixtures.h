@@ -1,0 +1,76 @@
+// Configuration files for the tests of the File commands and the quit flow,
+// and a program started in a temporary working directory.
+#pragma once
+
+#include <QByteArray>
+#include <QFile>
+#include <QLabel>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "app/ConfigFile.h"
+#include "platform/RecordFile.h"
+#include "tests/app/ShellFakes.h"
+
+namespace lumora::test {
+
+inline QByteArray ReadBytes(const std::string& path) {
+    QFile f(QString::fromStdString(path));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+inline void WriteBytes(const std::string& path, const QByteArray& bytes) {
+    QFile f(QString::fromStdString(path));
+    if (f.open(QIODevice::WriteOnly)) f.write(bytes);
+}
+
+// Writes the default settings, changed by `change`, as the program writes
+// them into `name` in `dir`; returns the file's path.
+inline std::string WriteConfig(const TempWorkDir& dir, const std::string& name,
+                               const std::function<void(SharedState&)>& change = {}) {
+    auto c = std::make_unique<SharedState>();
+    ApplyStartupDefaults(*c);
+    if (change) change(*c);
+    c->ConfigFilePath = dir.Path(name);
+    EXPECT_EQ(WriteConfigurationFile(*c), FileError::kNone);
+    return c->ConfigFilePath;
+}
+
+// The settings a configuration file holds.
+inline std::unique_ptr<SharedState> ReadConfig(const std::string& path) {
+    auto c = std::make_unique<SharedState>();
+    c->ConfigOpenPath = path;
+    EXPECT_EQ(ReadConfigurationFile(*c), FileError::kNone) << path;
+    return c;
+}
+
+// The start-up file's bytes for a configuration path.
+inline QByteArray StartupBytes(const std::string& configPath) {
+    return QByteArray("\"") + QByteArray::fromStdString(configPath) + "\"\r\n";
+}
+
+// A program started in a working directory of its own: with the defaults
+// after the start-up message, or, given `change`, with "start.lmf" (the
+// defaults changed by it) named in Startup.dat. Beeps, messages and map
+// calls of the start are forgotten.
+struct Started : Shell {
+    TempWorkDir dir;
+    std::string startFile;  // the configuration loaded at the start, if any
+
+    explicit Started(const std::function<void(SharedState&)>& change = {}) {
+        if (change) {
+            startFile = WriteConfig(dir, "start.lmf", change);
+            EXPECT_EQ(WriteStartupFile(dir.Path("Startup.dat"), startFile), FileError::kNone);
+        }
+        window->Form_Load();
+        beeper.beeps = 0;
+        messages.shown.clear();
+        messages.beepsBefore.clear();
+        map.calls.clear();
+    }
+    std::string Caption() { return w().windowTitle().toStdString(); }
+    QString Panel(const char* name) { return w().PanelLabel(name, s().SizeClass)->text(); }
+};
+
+}  // namespace lumora::test
