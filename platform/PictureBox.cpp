@@ -3,8 +3,11 @@
 #include <QFontMetricsF>
 #include <QPainter>
 
+#include <sys/mman.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -34,8 +37,33 @@ int64_t FloorDiv(int64_t a, int64_t b) {
     return q;
 }
 
+// A map picture is megabytes large, and on a virtual machine the first touch
+// of fresh memory page by page dominates the start-up. Pictures of 2 MiB and
+// more therefore ask the kernel for huge pages where it offers them.
+constexpr size_t kHugePage = size_t{2} << 20;
+
+void FreePixels(void* pixels) { std::free(pixels); }
+
 QImage BlankImage(int width, int height, QRgb colour) {
-    QImage image(std::max(width, 1), std::max(height, 1), kFormat);
+    width = std::max(width, 1);
+    height = std::max(height, 1);
+    const size_t bytesPerLine = static_cast<size_t>(width) * sizeof(QRgb);
+    const size_t bytes = bytesPerLine * static_cast<size_t>(height);
+    if (bytes >= kHugePage) {
+        // aligned_alloc wants a multiple of the alignment; the pages past the
+        // picture's end are never touched, so they cost no memory.
+        const size_t rounded = (bytes + kHugePage - 1) / kHugePage * kHugePage;
+        if (void* pixels = std::aligned_alloc(kHugePage, rounded)) {
+            // Only the whole huge pages inside the picture: the tail keeps
+            // small pages, so memory use stays that of the picture.
+            madvise(pixels, bytes / kHugePage * kHugePage, MADV_HUGEPAGE);  // a hint
+            QImage image(static_cast<uchar*>(pixels), width, height,
+                         static_cast<qsizetype>(bytesPerLine), kFormat, FreePixels, pixels);
+            image.fill(colour | kOpaque);
+            return image;
+        }
+    }
+    QImage image(width, height, kFormat);
     image.fill(colour | kOpaque);
     return image;
 }
