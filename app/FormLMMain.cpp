@@ -16,6 +16,7 @@
 #include <stdexcept>
 
 #include "app/AlmanacPanel.h"
+#include "app/AnimationSettings.h"
 #include "app/ConfigFile.h"
 #include "app/Controls.h"
 #include "app/DialogHost.h"
@@ -450,15 +451,11 @@ void FormLMMain::ShowMenuMarks() {
 
 void FormLMMain::FillAnimationSettings() {
     FormAnimation& dialog = Animation();
-    dialog.TextStepYears->setText(Q(NumberText(s_.AnimStepYears)));
-    dialog.TextStepDays->setText(Q(NumberText(s_.AnimStepDays)));
-    dialog.TextStepHours->setText(Q(NumberText(s_.AnimStepHours)));
-    const bool forward = IsSet(s_.AnimForward);
-    dialog.OptionAnimOptionsFwdBack[forward ? 0 : 1]->setChecked(true);
-    LabelAnimInfo->setText(dialog.TextStepYears->text() + QStringLiteral("y, ") +
-                           dialog.TextStepDays->text() + QStringLiteral("d, ") +
-                           dialog.TextStepHours->text() +
-                           (forward ? QStringLiteral("h   Forward") : QStringLiteral("h   Backward")));
+    dialog.LoadSettings();
+    LabelAnimInfo->setText(Q(AnimationSummary(dialog.TextStepYears->text().toStdString(),
+                                              dialog.TextStepDays->text().toStdString(),
+                                              dialog.TextStepHours->text().toStdString(),
+                                              IsSet(s_.AnimForward))));
 }
 
 void FormLMMain::LayOutMapAndStrip() {
