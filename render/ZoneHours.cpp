@@ -74,8 +74,16 @@ void DrawDateLineOverlay(SharedState& s, MapPictureSet& p) {
     // midnight, the western edge of the zone whose clock reads m minutes past
     // midnight (local mean time 23:30 + m, modulo 24 h). It is rounded once,
     // so that each bar ends in the column before the next one begins.
-    auto upper = [&](int32_t from, int32_t to) { band.FilledBox(from, rows.a, to, rows.b, kDateBarColour); };
-    auto lower = [&](int32_t from, int32_t to) { band.FilledBox(from, rows.c, to, rows.d, kDateBarColour); };
+    // A bar whose end lies before its start is empty (the date line or the
+    // midnight boundary at the map's right edge): a box with swapped corners
+    // would cover the last map column in both rows and a column right of the
+    // map that no later clearing reaches.
+    auto upper = [&](int32_t from, int32_t to) {
+        if (from <= to) band.FilledBox(from, rows.a, to, rows.b, kDateBarColour);
+    };
+    auto lower = [&](int32_t from, int32_t to) {
+        if (from <= to) band.FilledBox(from, rows.c, to, rows.d, kDateBarColour);
+    };
     if (m < 30) {
         const int32_t n = ToInt32(w * (23.5 + m / 60.0) / 24);
         lower(l, l + 1 + dl);

@@ -152,7 +152,15 @@ INSTANTIATE_TEST_SUITE_P(
         // 12:00: S = W, DL = 0: the first lower bar covers the border only.
         BandCase{"Greenwich noon", 2, 12, 0, {{64 + 2, 64 + 1 + 936}}},
         // Class 3 rows 6-10 and 17-21; 20:05: S = 784, DL = 398; N = 1161.48 -> 1161.
-        BandCase{"size class 3", 3, 20, 5, {{94 + 2 + 398, 94 + 1 + 1161}}}),
+        BandCase{"size class 3", 3, 20, 5, {{94 + 2 + 398, 94 + 1 + 1161}}},
+        // W = 580, L = 440. 07:29: S = 109, DL = 471; N = 579.6 -> 580, so the
+        // last lower bar is empty: nothing may be drawn right of the map.
+        BandCase{"class 0 minute 29: midnight boundary at the right edge", 0, 7, 29,
+                 {{440 + 2 + 471, 440 + 1 + 580}}},
+        // 11:59: S = 0, DL = W; N = 11.68 -> 12; the upper bar after the date
+        // line is empty.
+        BandCase{"class 0 at 11:59: date line at the right edge", 0, 11, 59,
+                 {{440, 440 + 1 + 12}}}),
     LUMORA_ROW_NAMES);
 
 // The captions: before Greenwich noon the east of the date line is a day
