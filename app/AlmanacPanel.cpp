@@ -3,7 +3,7 @@
 #include <cmath>
 #include <optional>
 
-#include "platform/Numbers.h"
+#include "core/Numbers.h"
 
 namespace lumora {
 

@@ -1,7 +1,7 @@
 #include "app/Animation.h"
 
 #include "core/Calendar.h"
-#include "platform/Numbers.h"
+#include "core/Numbers.h"
 
 namespace lumora {
 

@@ -1,6 +1,6 @@
 #include "app/AnimationSettings.h"
 
-#include "platform/Numbers.h"
+#include "core/Numbers.h"
 
 namespace lumora {
 

@@ -4,7 +4,7 @@
 
 #include "app/Recompute.h"
 #include "core/Calendar.h"
-#include "platform/Numbers.h"
+#include "core/Numbers.h"
 
 namespace lumora {
 

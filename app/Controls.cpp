@@ -5,7 +5,7 @@
 #include <QPalette>
 #include <QWidget>
 
-#include "platform/Numbers.h"
+#include "core/Numbers.h"
 #include "platform/Screen.h"
 
 namespace lumora {

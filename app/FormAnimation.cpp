@@ -12,7 +12,7 @@
 #include "app/ConfigFile.h"
 #include "app/Controls.h"
 #include "app/DialogPlacement.h"
-#include "platform/Numbers.h"
+#include "core/Numbers.h"
 #include "platform/Screen.h"
 
 namespace lumora {

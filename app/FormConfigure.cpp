@@ -15,7 +15,7 @@
 #include "app/DialogPlacement.h"
 #include "app/MapView.h"
 #include "core/tables/TimeZoneTable.h"
-#include "platform/Numbers.h"
+#include "core/Numbers.h"
 #include "platform/Screen.h"
 
 namespace lumora {

@@ -36,7 +36,7 @@
 #include "core/tables/CityTable.h"
 #include "core/tables/NameTables.h"
 #include "core/tables/TimeZoneTable.h"
-#include "platform/Numbers.h"
+#include "core/Numbers.h"
 #include "platform/RecordFile.h"
 #include "render/Projection.h"
 #include "resources/Pictures.h"

@@ -4,7 +4,7 @@
 #include <array>
 #include <iterator>
 
-#include "platform/Numbers.h"
+#include "core/Numbers.h"
 
 namespace lumora {
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/Numbers.h"
+#include "core/Numbers.h"
 #include "render/Projection.h"
 
 namespace lumora {

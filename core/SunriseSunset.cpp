@@ -4,7 +4,7 @@
 
 #include "core/Sun.h"
 #include "core/Trig.h"
-#include "platform/Numbers.h"
+#include "core/Numbers.h"
 
 namespace lumora {
 

@@ -11,7 +11,7 @@
 #include <cstring>
 #include <vector>
 
-#include "platform/Numbers.h"
+#include "core/Numbers.h"
 
 namespace lumora {
 

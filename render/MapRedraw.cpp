@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "core/Trig.h"
-#include "platform/Numbers.h"
+#include "core/Numbers.h"
 #include "render/Overlays.h"
 #include "render/Projection.h"
 #include "render/Sundial.h"

@@ -8,7 +8,7 @@
 #include <cstdlib>
 
 #include "core/Trig.h"
-#include "platform/Numbers.h"
+#include "core/Numbers.h"
 #include "platform/PictureBox.h"
 
 namespace lumora {

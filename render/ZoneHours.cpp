@@ -9,7 +9,7 @@
 #include <cstdint>
 
 #include "core/Calendar.h"
-#include "platform/Numbers.h"
+#include "core/Numbers.h"
 #include "platform/PictureBox.h"
 #include "render/Overlays.h"
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what building, running and testing Lumora needs on Debian 12.
 set -euo pipefail
-pkgs=(cmake ninja-build g++ qt6-base-dev libgl-dev libgtest-dev libgmock-dev
+pkgs=(cmake ninja-build g++ clang qt6-base-dev libgl-dev libgtest-dev libgmock-dev
       libbenchmark-dev fonts-dejavu-core fonts-dejavu-extra fonts-urw-base35)
 missing=()
 for p in "${pkgs[@]}"; do

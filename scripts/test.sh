@@ -1,23 +1,30 @@
 #!/usr/bin/env bash
-# Builds and runs every test twice: once in a plain optimised build (which
-# also builds and briefly runs the benchmarks), once under AddressSanitizer
-# and UndefinedBehaviorSanitizer, failing on any report.
+# Builds and runs every test three times: in a plain optimised build (which
+# also builds and briefly runs the benchmarks), under AddressSanitizer and
+# UndefinedBehaviorSanitizer, failing on any report, and built with clang.
+# Warnings are errors here, and only here.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 export QT_QPA_PLATFORM=offscreen
 jobs=$(nproc)
 
-cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLUMORA_WERROR=ON
 cmake --build build/release -j "$jobs"
 ctest --test-dir build/release --output-on-failure -j "$jobs"
 
-cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLUMORA_SANITIZE=ON -DLUMORA_BENCHMARKS=OFF
+cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLUMORA_WERROR=ON -DLUMORA_SANITIZE=ON -DLUMORA_BENCHMARKS=OFF
 cmake --build build/sanitize -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp \
   ctest --test-dir build/sanitize --output-on-failure -j "$jobs"
+
+# A second compiler: the program and every suite built again with clang,
+# optimised as a packager builds it.
+CXX=clang++ cmake -S . -B build/clang -G Ninja -DCMAKE_BUILD_TYPE=Release -DLUMORA_WERROR=ON -DLUMORA_BENCHMARKS=OFF
+cmake --build build/clang -j "$jobs"
+ctest --test-dir build/clang --output-on-failure -j "$jobs"
 
 if [ -x build/release/bench/lumora_bench ]; then
   build/release/bench/lumora_bench --benchmark_min_time=0.05

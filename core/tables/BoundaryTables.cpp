@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <iterator>
 
-#include "platform/Numbers.h"
+#include "core/Numbers.h"
 
 namespace lumora {
 namespace {

@@ -3,7 +3,7 @@
 #include <iterator>
 #include <stdexcept>
 
-#include "platform/Numbers.h"
+#include "core/Numbers.h"
 
 namespace lumora {
 

@@ -8,7 +8,7 @@
 #include "app/FormAnimation.h"
 #include "app/FormConfigure.h"
 #include "app/FormSundialOptions.h"
-#include "platform/Numbers.h"
+#include "core/Numbers.h"
 #include "tests/app/DialogFixture.h"
 
 namespace lumora::test {

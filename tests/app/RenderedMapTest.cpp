@@ -3,7 +3,7 @@
 
 #include "app/MapPictureWidget.h"
 #include "app/RenderedMapView.h"
-#include "platform/Numbers.h"
+#include "core/Numbers.h"
 #include "render/Projection.h"
 #include "tests/app/ShellFakes.h"
 

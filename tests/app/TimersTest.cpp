@@ -6,7 +6,7 @@
 
 #include "app/FormAnimation.h"
 #include "core/Calendar.h"
-#include "platform/Numbers.h"
+#include "core/Numbers.h"
 #include "tests/app/ShellFakes.h"
 #include "tests/common/ExpectNear.h"
 

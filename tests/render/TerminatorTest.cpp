@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "MapFixture.h"
-#include "platform/Numbers.h"
+#include "core/Numbers.h"
 #include "render/MapRedraw.h"
 #include "render/Projection.h"
 
