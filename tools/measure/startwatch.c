@@ -1,7 +1,7 @@
 /* Measures a start of Lumora from outside, as a whole process under an X
  * server: the time from the start to the splash window on screen, to the
- * main window drawn, then the resident memory and the CPU time the process
- * uses in 30 idle seconds.
+ * main window drawn, then the resident memory 5 s after the start and the
+ * CPU time the process uses in 30 idle seconds (none when 0 is asked for).
  *
  *   cc -O2 -o startwatch startwatch.c -lX11
  *   DISPLAY=:131 ./startwatch /path/to/lumora
@@ -9,7 +9,8 @@
  * Run it in a folder whose Startup.dat names a readable configuration, so
  * that no message box stops the start. "On screen" means mapped and painted:
  * the window's centre shows the window background (splash), the map's centre
- * is painted and the strip under the menu bar is black (main window).
+ * is painted and the margin left of the map, half-way down, is black (main
+ * window; the date captions higher up on that edge are not black).
  */
 #define _POSIX_C_SOURCE 200809L
 #include <X11/Xlib.h>
@@ -119,10 +120,10 @@ int main(int argc, char** argv) {
             if (p != 0) splash = now_ms() - t0;
         }
         if (find_window(d, DefaultRootWindow(d), "Lumora (", &a)) {
-            /* Map centre: right half of the screen, a third down. Strip: the
-             * left edge just under the menu bar. */
+            /* Map centre: right half of the screen, a third down. Margin:
+             * the left edge, half-way down, beside the map. */
             unsigned long map = pixel_at(d, a.x + a.width * 3 / 4, a.y + a.height / 3);
-            unsigned long strip = pixel_at(d, a.x + 2, a.y + 40);
+            unsigned long strip = pixel_at(d, a.x + 2, a.y + a.height / 2);
             if (strip == 0 && map != 0 && map != 0xefefef) drawn = now_ms() - t0;
         }
         nanosleep(&(struct timespec){0, 2000000}, NULL);
@@ -130,13 +131,16 @@ int main(int argc, char** argv) {
     printf("start to splash on screen: %.0f ms\n", splash);
     printf("start to main window drawn: %.0f ms\n", drawn);
     fflush(stdout);
-    sleep(3);
+    const double rssAt = 5000;
+    while (now_ms() - t0 < rssAt) nanosleep(&(struct timespec){0, 10000000}, NULL);
     printf("resident memory: %.1f MB\n", rss_kb(pid) / 1024.0);
-    long hz = sysconf(_SC_CLK_TCK);
-    long c0 = cpu_ticks(pid);
-    sleep((unsigned)idle);
-    long c1 = cpu_ticks(pid);
-    printf("CPU time in %d idle seconds: %.2f s\n", idle, (double)(c1 - c0) / hz);
+    if (idle > 0) {
+        long hz = sysconf(_SC_CLK_TCK);
+        long c0 = cpu_ticks(pid);
+        sleep((unsigned)idle);
+        long c1 = cpu_ticks(pid);
+        printf("CPU time in %d idle seconds: %.2f s\n", idle, (double)(c1 - c0) / hz);
+    }
     kill(pid, SIGTERM);
     waitpid(pid, NULL, 0);
     XCloseDisplay(d);
