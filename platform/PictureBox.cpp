@@ -6,6 +6,7 @@
 #include <sys/mman.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -18,6 +19,7 @@ namespace lumora {
 namespace {
 
 constexpr QImage::Format kFormat = QImage::Format_RGB32;
+constexpr QImage::Format kPaletteFormat = QImage::Format_Indexed8;
 constexpr QRgb kOpaque = 0xFF000000u;
 constexpr double kTwoPi = 6.283185307179586476925;
 
@@ -37,39 +39,93 @@ int64_t FloorDiv(int64_t a, int64_t b) {
     return q;
 }
 
-// A map picture is megabytes large, and on a virtual machine the first touch
-// of fresh memory page by page dominates the start-up. Pictures of 2 MiB and
-// more therefore ask the kernel for huge pages where it offers them.
-constexpr size_t kHugePage = size_t{2} << 20;
+// Pictures from this size on take their pixels straight from the kernel:
+// fresh pages are black and cost neither time nor memory until they are
+// first written, and they go back to the system with the picture. A map
+// picture is megabytes large, and a start-up that only needs some of its
+// pictures should not pay for the others.
+constexpr size_t kOwnPagesFrom = size_t{256} << 10;
 
-void FreePixels(void* pixels) { std::free(pixels); }
+struct Mapping {
+    void* at;
+    size_t bytes;
+};
 
-QImage BlankImage(int width, int height, QRgb colour) {
+void Unmap(void* info) {
+    const auto* mapping = static_cast<const Mapping*>(info);
+    munmap(mapping->at, mapping->bytes);
+    delete mapping;
+}
+
+// An RGB32 image whose pixels are black (zero) until written.
+QImage BlackImage(int width, int height) {
     width = std::max(width, 1);
     height = std::max(height, 1);
     const size_t bytesPerLine = static_cast<size_t>(width) * sizeof(QRgb);
     const size_t bytes = bytesPerLine * static_cast<size_t>(height);
-    if (bytes >= kHugePage) {
-        // aligned_alloc wants a multiple of the alignment; the pages past the
-        // picture's end are never touched, so they cost no memory.
-        const size_t rounded = (bytes + kHugePage - 1) / kHugePage * kHugePage;
-        if (void* pixels = std::aligned_alloc(kHugePage, rounded)) {
-            // Only the whole huge pages inside the picture: the tail keeps
-            // small pages, so memory use stays that of the picture.
-            madvise(pixels, bytes / kHugePage * kHugePage, MADV_HUGEPAGE);  // a hint
-            QImage image(static_cast<uchar*>(pixels), width, height,
-                         static_cast<qsizetype>(bytesPerLine), kFormat, FreePixels, pixels);
-            image.fill(colour | kOpaque);
-            return image;
-        }
+    if (bytes >= kOwnPagesFrom) {
+        void* pixels = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (pixels != MAP_FAILED)
+            return QImage(static_cast<uchar*>(pixels), width, height,
+                          static_cast<qsizetype>(bytesPerLine), kFormat, Unmap, new Mapping{pixels, bytes});
     }
     QImage image(width, height, kFormat);
+    image.fill(0u);
+    return image;
+}
+
+QImage BlankImage(int width, int height, QRgb colour) {
+    QImage image = BlackImage(width, height);
     image.fill(colour | kOpaque);
     return image;
 }
 
-QImage AsRgb32(const QImage& picture) {
-    return picture.format() == kFormat ? picture : picture.convertToFormat(kFormat);
+bool IsPalette(const QImage& image) { return image.format() == kPaletteFormat; }
+
+// A stored picture keeps an 8-bit palette form (four times smaller than
+// 32 bits, and how the built-in pictures come); any other form becomes RGB32.
+QImage AsStored(const QImage& picture) {
+    if (picture.isNull()) return {};
+    if (picture.format() == kFormat || IsPalette(picture)) return picture;
+    return picture.convertToFormat(kFormat);
+}
+
+// The 256 colours an 8-bit picture's indices stand for, as a conversion to
+// RGB32 reads them: an empty colour table is a grey ramp, indices past a
+// short one are black.
+QRgb PaletteColour(const QImage& image, int index) {
+    const int count = image.colorCount();
+    if (count == 0) return qRgb(index, index, index);
+    return index < count ? image.color(index) | kOpaque : kOpaque;
+}
+
+std::array<QRgb, 256> PaletteOf(const QImage& image) {
+    std::array<QRgb, 256> colours{};
+    for (int i = 0; i < 256; ++i) colours[static_cast<size_t>(i)] = PaletteColour(image, i);
+    return colours;
+}
+
+// The top-left width x height pixels of an 8-bit picture, without a copy:
+// the view holds the picture, so the pixels live as long as either, and it
+// is read-only, so a drawing on it makes a copy of its own first.
+QImage PaletteView(const QImage& picture, int width, int height) {
+    auto* held = new QImage(picture);
+    QImage view(held->constBits(), width, height, held->bytesPerLine(), kPaletteFormat,
+                [](void* info) { delete static_cast<QImage*>(info); }, held);
+    view.setColorTable(picture.colorTable());
+    return view;
+}
+
+// Copies `count` pixels of a source row (RGB32 or 8-bit) into an RGB32 row.
+void CopyRow(QRgb* dst, const QImage& source, int row, int column, int count,
+             const std::array<QRgb, 256>* palette) {
+    if (palette == nullptr) {
+        std::memcpy(dst, reinterpret_cast<const QRgb*>(source.constScanLine(row)) + column,
+                    static_cast<size_t>(count) * sizeof(QRgb));
+        return;
+    }
+    const uchar* src = source.constScanLine(row) + column;
+    for (int k = 0; k < count; ++k) dst[k] = (*palette)[src[k]];
 }
 
 }  // namespace
@@ -108,13 +164,22 @@ void PictureBox::Resize(int width, int height) {
     CurrentY = scaleTop_;
 }
 
+void PictureBox::ResizeForCopy(int width, int height) {
+    const double left = scaleLeft_, top = scaleTop_;
+    const double right = scaleLeft_ + scaleWidth_, bottom = scaleTop_ + scaleHeight_;
+    image_ = BlackImage(width, height);
+    SetScale(left, top, right, bottom);
+    CurrentX = scaleLeft_;
+    CurrentY = scaleTop_;
+}
+
 void PictureBox::SetPicture(const QImage& picture) {
-    picture_ = picture.isNull() ? QImage() : AsRgb32(picture);
+    picture_ = AsStored(picture);
     Cls();
 }
 
 void PictureBox::LoadPicture(const QImage& picture) {
-    picture_ = picture.isNull() ? QImage() : AsRgb32(picture);
+    picture_ = AsStored(picture);
     Clear(picture_.width(), picture_.height());
     SetScale(0, 0, image_.width(), image_.height());
 }
@@ -124,16 +189,22 @@ void PictureBox::Cls() { Clear(image_.width(), image_.height()); }
 // The image becomes w by h pixels showing the stored picture (or the
 // background colour where there is none); each pixel is written once.
 void PictureBox::Clear(int w, int h) {
-    if (!picture_.isNull() && picture_.size() == QSize(std::max(w, 1), std::max(h, 1))) {
+    w = std::max(w, 1);
+    h = std::max(h, 1);
+    if (!picture_.isNull() && picture_.size() == QSize(w, h)) {
         image_ = picture_;  // shared until the first drawing
+    } else if (IsPalette(picture_) && picture_.width() >= w && picture_.height() >= h) {
+        image_ = PaletteView(picture_, w, h);
     } else {
         image_ = BlankImage(w, h, backColor_);
         if (!picture_.isNull()) {
             const int cols = std::min(w, picture_.width());
             const int rows = std::min(h, picture_.height());
+            std::array<QRgb, 256> palette{};
+            if (IsPalette(picture_)) palette = PaletteOf(picture_);
             for (int r = 0; r < rows; ++r)
-                std::memcpy(image_.scanLine(r), picture_.constScanLine(r),
-                            static_cast<size_t>(cols) * sizeof(QRgb));
+                CopyRow(reinterpret_cast<QRgb*>(image_.scanLine(r)), picture_, r, 0, cols,
+                        IsPalette(picture_) ? &palette : nullptr);
         }
     }
     CurrentX = scaleLeft_;
@@ -184,7 +255,7 @@ void PictureBox::FillRect(int32_t x0, int32_t y0, int32_t x1, int32_t y1, QRgb c
     y1 = std::min(y1, image_.height() - 1);
     if (x0 > x1 || y0 > y1) return;
     const QRgb value = colour | kOpaque;
-    uchar* bits = image_.bits();
+    uchar* bits = Pixels().bits();
     const qsizetype stride = image_.bytesPerLine();
     for (int32_t y = y0; y <= y1; ++y) {
         auto* line = reinterpret_cast<QRgb*>(bits + y * stride);
@@ -195,7 +266,7 @@ void PictureBox::FillRect(int32_t x0, int32_t y0, int32_t x1, int32_t y1, QRgb c
 void PictureBox::Stamp(int32_t px, int32_t py, QRgb colour) {
     if (lineWidth_ == 1) {
         if (px < 0 || py < 0 || px >= image_.width() || py >= image_.height()) return;
-        reinterpret_cast<QRgb*>(image_.scanLine(py))[px] = colour | kOpaque;
+        reinterpret_cast<QRgb*>(Pixels().scanLine(py))[px] = colour | kOpaque;
         return;
     }
     const int32_t lo = -(lineWidth_ - 1) / 2;
@@ -255,6 +326,7 @@ void PictureBox::RasterEllipse(double rx, double ry, int32_t cx, int32_t cy, QRg
     const auto rows = static_cast<int32_t>(std::floor(ry + kEps));
     const QRgb outlineValue = outline | kOpaque;
     const QRgb fillValue = fillColor_ | kOpaque;
+    QImage& pixels = Pixels();
     for (int32_t j = -rows; j <= rows; ++j) {
         const int64_t py = int64_t{cy} + j;
         if (py < 0 || py >= h) continue;
@@ -265,7 +337,7 @@ void PictureBox::RasterEllipse(double rx, double ry, int32_t cx, int32_t cy, QRg
             const double vi = j / innerRy;
             inner = static_cast<int32_t>(std::floor(innerRx * std::sqrt(std::max(0.0, 1 - vi * vi)) + kEps));
         }
-        auto* line = reinterpret_cast<QRgb*>(image_.scanLine(static_cast<int>(py)));
+        auto* line = reinterpret_cast<QRgb*>(pixels.scanLine(static_cast<int>(py)));
         for (int32_t i = -outer; i <= outer; ++i) {
             const int64_t px = int64_t{cx} + i;
             if (px < 0 || px >= w) continue;
@@ -352,7 +424,7 @@ void PictureBox::Arc(double x, double y, double radius, double start, double end
 
 void PictureBox::Print(const QString& text) {
     const QFontMetricsF metrics(font_);
-    QPainter painter(&image_);
+    QPainter painter(&Pixels());
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setRenderHint(QPainter::TextAntialiasing, false);
     painter.setFont(font_);
@@ -376,6 +448,7 @@ std::optional<QRgb> PictureBox::Point(double x, double y) const { return PixelAt
 
 std::optional<QRgb> PictureBox::PixelAt(int32_t column, int32_t row) const {
     if (column < 0 || row < 0 || column >= image_.width() || row >= image_.height()) return std::nullopt;
+    if (IsPalette(image_)) return PaletteColour(image_, image_.constScanLine(row)[column]);
     return reinterpret_cast<const QRgb*>(image_.constScanLine(row))[column] | kOpaque;
 }
 
@@ -418,10 +491,17 @@ void BitBlt(PictureBox& dest, int32_t x, int32_t y, int32_t width, int32_t heigh
     if (!ClipAxis(y, height, srcY, dest.Height(), source.Height())) return;
     // The destination is made writable first: should the two boxes be one,
     // the source pointer must then see the same (detached) pixels.
-    QImage& out = dest.MutableImage();
+    QImage& out = dest.Pixels();
     uchar* dstBits = out.bits();
     const qsizetype dstStride = out.bytesPerLine();
     const QImage& in = source.Image();
+    if (IsPalette(in)) {
+        const std::array<QRgb, 256> palette = PaletteOf(in);
+        for (int32_t r = 0; r < height; ++r)
+            CopyRow(reinterpret_cast<QRgb*>(dstBits + (y + r) * dstStride) + x, in, srcY + r, srcX,
+                    width, &palette);
+        return;
+    }
     const uchar* srcBits = in.constBits();
     const qsizetype srcStride = in.bytesPerLine();
     const size_t bytes = static_cast<size_t>(width) * sizeof(QRgb);
@@ -447,18 +527,37 @@ void StretchBlt(PictureBox& dest, int32_t x, int32_t y, int32_t width, int32_t h
         cols.push_back(static_cast<int32_t>(sc));
     }
     if (cols.empty()) return;
-    QImage& out = dest.MutableImage();
+    QImage& out = dest.Pixels();
     uchar* dstBits = out.bits();
     const qsizetype dstStride = out.bytesPerLine();
     const QImage& in = source.Image();
+    const bool palette = IsPalette(in);
+    const std::array<QRgb, 256> colours = palette ? PaletteOf(in) : std::array<QRgb, 256>{};
     const uchar* srcBits = in.constBits();
     const qsizetype srcStride = in.bytesPerLine();
+    const size_t first = static_cast<size_t>(cols.front()), last = static_cast<size_t>(cols[cols.size() - 2]);
+    // An enlarged row repeats the one before it, unless the copy reads the
+    // picture it writes.
+    const bool repeatRows = dstBits != srcBits;
+    const QRgb* previous = nullptr;  // the row made from source row `previousSource`
+    int64_t previousSource = -1;
     for (int64_t j = 0; j < height; ++j) {
         const int64_t dr = y + j, sr = srcY + sample(j, srcHeight, height);
         if (dr < 0 || dr >= dest.Height() || sr < 0 || sr >= source.Height()) continue;
         auto* dst = reinterpret_cast<QRgb*>(dstBits + dr * dstStride);
-        const auto* src = reinterpret_cast<const QRgb*>(srcBits + sr * srcStride);
-        for (size_t k = 0; k < cols.size(); k += 2) dst[cols[k]] = src[cols[k + 1]];
+        if (repeatRows && sr == previousSource) {
+            std::memcpy(dst + first, previous + first, (last - first + 1) * sizeof(QRgb));
+            continue;
+        }
+        if (palette) {
+            const uchar* src = srcBits + sr * srcStride;
+            for (size_t k = 0; k < cols.size(); k += 2) dst[cols[k]] = colours[src[cols[k + 1]]];
+        } else {
+            const auto* src = reinterpret_cast<const QRgb*>(srcBits + sr * srcStride);
+            for (size_t k = 0; k < cols.size(); k += 2) dst[cols[k]] = src[cols[k + 1]];
+        }
+        previous = dst;
+        previousSource = sr;
     }
 }
 

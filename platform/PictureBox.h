@@ -17,8 +17,11 @@
 // origin at the top-left pixel, y downwards, clipped at both pictures' edges,
 // source pixels replacing destination pixels.
 //
-// Images are always QImage::Format_RGB32; pixels are written through
-// scanLine().
+// Current images are QImage::Format_RGB32, pixels written through
+// scanLine(). A stored picture given in 8-bit palette form stays in that
+// form, a quarter of the memory, and the current image shows it without a
+// copy until something is drawn or copied onto the box, which turns the
+// image into RGB32 first. Block transfers read either form.
 #pragma once
 
 #include <QFont>
@@ -53,6 +56,10 @@ public:
     // Changes the size in pixels; the current image starts again from the
     // background and the stored picture. The scale keeps its user values.
     void Resize(int width, int height);
+    // Changes the size like Resize but paints nothing: for a picture that a
+    // block transfer is about to overwrite whole. Its pixels are black until
+    // then and take no memory before they are written.
+    void ResizeForCopy(int width, int height);
 
     // --- Stored picture and current image --------------------------------
     // Gives the box a new stored picture and resets the current image to it
@@ -169,9 +176,11 @@ private:
     friend void StretchBlt(PictureBox&, int32_t, int32_t, int32_t, int32_t, const PictureBox&,
                            int32_t, int32_t, int32_t, int32_t);
 
-    // The block transfers write the current image directly (its format is
-    // always RGB32).
-    QImage& MutableImage() { return image_; }
+    // The current image, made RGB32 for writing.
+    QImage& Pixels() {
+        if (image_.format() != QImage::Format_RGB32) image_ = image_.convertToFormat(QImage::Format_RGB32);
+        return image_;
+    }
 
     void FillRect(int32_t x0, int32_t y0, int32_t x1, int32_t y1, QRgb colour);
     void Stamp(int32_t px, int32_t py, QRgb colour);

@@ -301,6 +301,50 @@ TEST(PictureBoxImage, APictureLargerThanTheBoxIsCutAtItsRightEdge) {
     EXPECT_EQ(box.Point(-1, 0), std::nullopt);
 }
 
+// An 8-bit picture: palette form kept, shown without a copy; the first
+// drawing turns the current image into 32 bits and leaves the stored
+// picture alone. Index 2 lies past the colour table and shows black, as a
+// conversion to 32 bits has it.
+TEST(PictureBoxImage, AnEightBitPictureIsShownAsItIsUntilDrawnOn) {
+    QImage picture(6, 4, QImage::Format_Indexed8);
+    picture.setColorTable({kRed, kBlue});
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 6; ++c) picture.scanLine(r)[c] = c < 3 ? 0 : c < 5 ? 1 : 2;
+    PictureBox box;
+    box.LoadPicture(picture);
+    EXPECT_EQ(box.Image().format(), QImage::Format_Indexed8);
+    EXPECT_EQ(box.Image().constBits(), picture.constBits());
+    EXPECT_EQ(PixelsOf(box, kRed).size(), 12u);
+    EXPECT_EQ(PixelsOf(box, kBlue).size(), 8u);
+    EXPECT_EQ(box.PixelAt(5, 3), qRgb(0, 0, 0));
+
+    box.PSet(0, 0, kWhite);
+    EXPECT_EQ(box.Image().format(), QImage::Format_RGB32);
+    EXPECT_EQ(PixelsOf(box, kWhite), (std::set<std::pair<int, int>>{{0, 0}}));
+    EXPECT_EQ(PixelsOf(box, kRed).size(), 11u);
+    EXPECT_EQ(PixelsOf(box, kBlue).size(), 8u);
+    EXPECT_EQ(box.PixelAt(5, 3), qRgb(0, 0, 0));
+    EXPECT_TRUE(box.Picture() == picture);
+    box.Cls();
+    EXPECT_EQ(PixelsOf(box, kRed).size(), 12u);
+}
+
+TEST(PictureBoxImage, ResizeForCopyKeepsTheScaleAndPaintsNothing) {
+    PictureBox box = Blank(8, 8, kBlue);
+    box.SetScale(8, 80, 0, -70);
+    box.ResizeForCopy(20, 10);
+    EXPECT_EQ(box.Width(), 20);
+    EXPECT_EQ(box.Height(), 10);
+    EXPECT_EQ(box.PixelX(8), 0);
+    EXPECT_EQ(box.PixelX(0), 20);
+    EXPECT_EQ(box.PixelY(-70), 10);
+    EXPECT_EQ(PixelsOf(box, qRgb(0, 0, 0)).size(), 200u);
+    // Large enough for pages of its own.
+    box.ResizeForCopy(1182, 640);
+    EXPECT_EQ(box.PixelAt(1181, 639), qRgb(0, 0, 0));
+    EXPECT_EQ(box.PixelX(0), 1182);
+}
+
 // --- Block transfers ----------------------------------------------------------
 
 PictureBox Numbered(int w, int h) {
@@ -378,6 +422,44 @@ TEST(StretchBlt, ScalesByNearestPixelAndKeepsPairsAligned) {
     StretchBlt(clipped, 2, 2, 8, 8, source, 0, 0, 8, 4);
     EXPECT_EQ(*clipped.PixelAt(3, 3), qRgb(1, 0, 7));
     EXPECT_EQ(*clipped.PixelAt(1, 1), kWhite | 0xFF000000u);
+}
+
+// The block transfers read an 8-bit source as its 32-bit form, a short
+// colour table's missing entries as black and an empty one as a grey ramp.
+TEST(BlockTransfers, ReadAnEightBitSourceAsItsThirtyTwoBitForm) {
+    auto indexed = [](int w, int h, int colours) {
+        QImage image(w, h, QImage::Format_Indexed8);
+        QList<QRgb> table;
+        for (int i = 0; i < colours; ++i) table.append(qRgb(i, 255 - i, 3 * i % 256));
+        image.setColorTable(table);
+        for (int r = 0; r < h; ++r)
+            for (int c = 0; c < w; ++c) image.scanLine(r)[c] = static_cast<uchar>((5 * c + 11 * r) % 256);
+        return image;
+    };
+    using Copy = void (*)(PictureBox&, const PictureBox&);
+    struct Case {
+        const char* name;
+        int colours;
+        Copy copy;
+    };
+    const Case cases[] = {
+        {"BitBlt inside", 256, [](PictureBox& d, const PictureBox& s) { BitBlt(d, 3, 2, 20, 9, s, 7, 5); }},
+        {"BitBlt clipped, rows above", 256, [](PictureBox& d, const PictureBox& s) { BitBlt(d, -4, 12, 50, -6, s, -2, 10); }},
+        {"StretchBlt enlarged", 256, [](PictureBox& d, const PictureBox& s) { StretchBlt(d, 0, 0, 40, 30, s, 0, 0, 33, 21); }},
+        {"StretchBlt shrunk and clipped", 256, [](PictureBox& d, const PictureBox& s) { StretchBlt(d, -3, 1, 31, 40, s, 2, 0, 33, 41); }},
+        {"short colour table", 40, [](PictureBox& d, const PictureBox& s) { StretchBlt(d, 0, 0, 40, 30, s, 0, 0, 33, 21); }},
+        {"no colour table", 0, [](PictureBox& d, const PictureBox& s) { BitBlt(d, 0, 0, 40, 30, s, 0, 0); }},
+    };
+    for (const Case& c : cases) {
+        const QImage picture = indexed(33, 41, c.colours);
+        PictureBox fromIndexed = Blank(40, 30, qRgb(1, 2, 3));
+        PictureBox fromRgb = Blank(40, 30, qRgb(1, 2, 3));
+        c.copy(fromIndexed, PictureBox::FromPicture(picture));
+        c.copy(fromRgb, PictureBox::FromPicture(picture.convertToFormat(QImage::Format_RGB32)));
+        for (int r = 0; r < 30; ++r)
+            for (int col = 0; col < 40; ++col)
+                ASSERT_EQ(*fromIndexed.PixelAt(col, r), *fromRgb.PixelAt(col, r)) << c.name << " at " << col << "," << r;
+    }
 }
 
 TEST(QBColor, StandardPalette) {
