@@ -2,13 +2,15 @@
 
 #include "render/MapRedraw.h"
 #include "render/StaticOverlays.h"
-#include "resources/Pictures.h"
+
+#include <utility>
 
 namespace lumora {
 
-RenderedMapView::RenderedMapView() {
-    InitBuiltInPictures();
-    load_ = LoadStoredPictures(pictures_);
+RenderedMapView::RenderedMapView() : RenderedMapView(DecodeStoredPictures()) {}
+
+RenderedMapView::RenderedMapView(StoredPictures decoded) {
+    load_ = LoadStoredPictures(pictures_, std::move(decoded));
 }
 
 void RenderedMapView::SizePictures(const SharedState& s) { SizeMapPictures(s, pictures_); }

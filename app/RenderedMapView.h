@@ -9,8 +9,9 @@ namespace lumora {
 class RenderedMapView final : public MapView {
 public:
     // Loads the stored pictures (a picture that cannot be used is a plain
-    // fill; see LoadStoredPictures).
+    // fill; see LoadStoredPictures): decoded here, or handed in decoded.
     RenderedMapView();
+    explicit RenderedMapView(StoredPictures decoded);
 
     void SizePictures(const SharedState& s) override;
     void SetDrawingScales(const SharedState& s) override;

@@ -9,9 +9,14 @@
 #include "app/RenderedMapView.h"
 #include "platform/QtClock.h"
 #include "platform/Screen.h"
+#include "render/StoredPictureDecode.h"
 
 int main(int argc, char* argv[]) {
     using namespace lumora;
+    // The stored pictures decode on a thread of their own while Qt starts
+    // and the splash shows; the picture store takes them once the splash
+    // is up.
+    StoredPictureDecoder decoder;
     QApplication app(argc, argv);
     // The program ends only through its quit flow, never because the last
     // visible window went away (the dialogs hide the main window).
@@ -35,7 +40,7 @@ int main(int argc, char* argv[]) {
 
     auto splash = std::make_unique<FormSplash>(screen);
     splash->Form_Load([&]() -> FormLMMain& {
-        map = std::make_unique<RenderedMapView>();
+        map = std::make_unique<RenderedMapView>(decoder.Take());
         mainWindow = std::make_unique<FormLMMain>(*state, services, *map);
         return *mainWindow;
     });

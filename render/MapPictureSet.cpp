@@ -5,6 +5,8 @@
 
 #include "resources/Pictures.h"
 
+#include <utility>
+
 namespace lumora {
 
 namespace {
@@ -16,14 +18,18 @@ constexpr QRgb kNightSea = qRgb(0, 10, 54);
 constexpr QRgb kPoliticalNightSea = qRgb(0, 0, 3);
 constexpr QRgb kNoZone = qRgb(255, 255, 255);
 
-void LoadOne(PictureBox& box, const char* resource, QRgb fallback, StoredPictureLoad& result,
-             int boxWidth = kStoredPictureWidth) {
-    QImage image(QString::fromLatin1(resource));
+// Takes the decoded picture, or reads the resource through Qt when the
+// decode gave none, or else a plain fill; the mask's box is narrower than
+// its picture.
+void LoadOne(PictureBox& box, QImage decoded, const char* resource, QRgb fallback,
+             StoredPictureLoad& result, int boxWidth = kStoredPictureWidth) {
+    QImage image = decoded.isNull() ? QImage(QString::fromLatin1(resource)) : std::move(decoded);
     if (image.isNull() || image.width() != kStoredPictureWidth ||
         image.height() != kStoredPictureHeight) {
         result.Missing.emplace_back(resource);
-        image = QImage(kStoredPictureWidth, kStoredPictureHeight, QImage::Format_RGB32);
-        image.fill(fallback);
+        image = QImage(kStoredPictureWidth, kStoredPictureHeight, QImage::Format_Indexed8);
+        image.setColorTable({fallback});
+        image.fill(0);
     }
     box.LoadPicture(image);
     if (boxWidth != image.width()) box.Resize(boxWidth, image.height());
@@ -37,13 +43,19 @@ void SizeWorkingPicture(PictureBox& box, int16_t width, int16_t height) {
 }  // namespace
 
 StoredPictureLoad LoadStoredPictures(MapPictureSet& p) {
+    return LoadStoredPictures(p, DecodeStoredPictures());
+}
+
+StoredPictureLoad LoadStoredPictures(MapPictureSet& p, StoredPictures decoded) {
     InitBuiltInPictures();
     StoredPictureLoad result;
-    LoadOne(p.PictureDayOrig, kDayMapResource, kDaySea, result);
-    LoadOne(p.PictureNightOrig, kNightMapResource, kNightSea, result);
-    LoadOne(p.PicturePolitDayOrig, kPoliticalDayMapResource, kDaySea, result);
-    LoadOne(p.PicturePolitNightOrig, kPoliticalNightMapResource, kPoliticalNightSea, result);
-    LoadOne(p.PictureTZmask, kZoneMaskResource, kNoZone, result, 956);
+    LoadOne(p.PictureDayOrig, std::move(decoded.DayMap), kDayMapResource, kDaySea, result);
+    LoadOne(p.PictureNightOrig, std::move(decoded.NightMap), kNightMapResource, kNightSea, result);
+    LoadOne(p.PicturePolitDayOrig, std::move(decoded.PoliticalDayMap), kPoliticalDayMapResource,
+            kDaySea, result);
+    LoadOne(p.PicturePolitNightOrig, std::move(decoded.PoliticalNightMap), kPoliticalNightMapResource,
+            kPoliticalNightSea, result);
+    LoadOne(p.PictureTZmask, std::move(decoded.ZoneMask), kZoneMaskResource, kNoZone, result, 956);
     return result;
 }
 

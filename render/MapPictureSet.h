@@ -16,6 +16,7 @@
 #include "core/SharedState.h"
 #include "platform/PictureBox.h"
 #include "render/PictureResources.h"
+#include "render/StoredPictureDecode.h"
 
 namespace lumora {
 
@@ -131,8 +132,12 @@ struct StoredPictureLoad {
     bool Ok() const { return Missing.empty(); }
 };
 
-// Gives the four stored maps and the mask their built-in pictures.
+// Gives the four stored maps and the mask their built-in pictures, in
+// their 8-bit palette form; the mask's box shows its picture without a copy.
+// The first form decodes them here, the second takes them decoded
+// (StoredPictureDecoder).
 StoredPictureLoad LoadStoredPictures(MapPictureSet& p);
+StoredPictureLoad LoadStoredPictures(MapPictureSet& p, StoredPictures decoded);
 
 // Sizes the ten working pictures and PictureLM to MapWidth x MapHeight with
 // the map scale (MapWidth, 80)-(0, -70), and the mask's box to 956 x 510 with

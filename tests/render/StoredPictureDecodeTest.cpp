@@ -1,0 +1,132 @@
+// The stored pictures decoded off the user-interface thread must be the
+// pictures Qt's own reader gives, index for index and colour for colour.
+#include "render/StoredPictureDecode.h"
+
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+
+#include <string>
+
+#include "render/MapPictureSet.h"
+#include "render/PictureResources.h"
+#include "resources/Pictures.h"
+
+namespace lumora {
+namespace {
+
+struct Slot {
+    const char* resource;
+    QImage StoredPictures::*picture;
+};
+constexpr Slot kSlots[] = {
+    {kDayMapResource, &StoredPictures::DayMap},
+    {kNightMapResource, &StoredPictures::NightMap},
+    {kPoliticalDayMapResource, &StoredPictures::PoliticalDayMap},
+    {kPoliticalNightMapResource, &StoredPictures::PoliticalNightMap},
+    {kZoneMaskResource, &StoredPictures::ZoneMask},
+};
+
+QImage ReadWithQt(const char* resource) {
+    InitBuiltInPictures();
+    return QImage(QString::fromLatin1(resource));
+}
+
+// QImage's == compares format, size, colour table and every pixel.
+TEST(DecodeStoredPictures, GivesEachBuiltInPictureAsQtReadsIt) {
+    const StoredPictures decoded = DecodeStoredPictures();
+    for (const Slot& slot : kSlots) {
+        const QImage& picture = decoded.*slot.picture;
+        ASSERT_FALSE(picture.isNull()) << slot.resource;
+        EXPECT_EQ(picture.format(), QImage::Format_Indexed8) << slot.resource;
+        EXPECT_EQ(picture.size(), QSize(kStoredPictureWidth, kStoredPictureHeight)) << slot.resource;
+        EXPECT_TRUE(picture == ReadWithQt(slot.resource)) << slot.resource;
+    }
+}
+
+TEST(StoredPictureDecoder, HandsOverTheThreadsPicturesOnce) {
+    StoredPictureDecoder decoder;
+    const StoredPictures taken = decoder.Take();
+    for (const Slot& slot : kSlots) EXPECT_TRUE(taken.*slot.picture == ReadWithQt(slot.resource)) << slot.resource;
+    const StoredPictures again = decoder.Take();
+    for (const Slot& slot : kSlots) EXPECT_TRUE((again.*slot.picture).isNull()) << slot.resource;
+}
+
+TEST(StoredPictureDecoder, JoinsWhenNeverTaken) {
+    { StoredPictureDecoder decoder; }
+    SUCCEED();
+}
+
+// A palette picture with every filter's worth of rows: a gradient, noise,
+// flat runs and vertical stripes, in an odd width.
+QImage PatternPicture(int colours) {
+    QImage image(301, 97, QImage::Format_Indexed8);
+    QList<QRgb> table;
+    for (int i = 0; i < colours; ++i) table.append(qRgb(i * 7 % 256, 255 - i, i * 13 % 256));
+    image.setColorTable(table);
+    uint32_t noise = 12345;
+    for (int r = 0; r < image.height(); ++r) {
+        uchar* line = image.scanLine(r);
+        for (int c = 0; c < image.width(); ++c) {
+            noise = noise * 1103515245u + 12345u;
+            const int value = r < 25 ? c + r : r < 50 ? int(noise >> 16) : r < 75 ? 3 : c % 5 * 17;
+            line[c] = static_cast<uchar>(value % colours);
+        }
+    }
+    return image;
+}
+
+QByteArray AsPng(const QImage& image) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    EXPECT_TRUE(image.save(&buffer, "PNG"));
+    return bytes;
+}
+
+QImage Decode(const QByteArray& bytes) {
+    return DecodePalettePng(reinterpret_cast<const unsigned char*>(bytes.constData()),
+                            static_cast<size_t>(bytes.size()));
+}
+
+TEST(DecodePalettePng, ReadsAnEightBitPaletteAsQtDoes) {
+    for (int colours : {256, 200, 40}) {
+        const QByteArray png = AsPng(PatternPicture(colours));
+        const QImage decoded = Decode(png);
+        ASSERT_FALSE(decoded.isNull()) << colours;
+        EXPECT_TRUE(decoded == QImage::fromData(png)) << colours;
+        EXPECT_EQ(decoded.colorCount(), QImage::fromData(png).colorCount()) << colours;
+    }
+}
+
+// Whatever the decoder does not take is left to Qt's reader: null, never a
+// wrong picture.
+TEST(DecodePalettePng, LeavesEverythingElseToQt) {
+    const QByteArray good = AsPng(PatternPicture(256));
+    QImage transparent = PatternPicture(256);
+    QList<QRgb> table = transparent.colorTable();
+    table[3] = qRgba(1, 2, 3, 0);
+    transparent.setColorTable(table);
+    QByteArray corrupt = good;
+    corrupt[corrupt.size() / 2] = static_cast<char>(corrupt[corrupt.size() / 2] ^ 0x5A);
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+    };
+    const Case cases[] = {
+        {"32-bit colour", AsPng(PatternPicture(256).convertToFormat(QImage::Format_RGB32))},
+        {"a transparent palette entry", AsPng(transparent)},
+        {"cut short", good.left(good.size() / 2)},
+        {"a damaged data chunk", corrupt},
+        {"header only", good.left(33)},
+        {"not a PNG", QByteArray("GIF89a and some more bytes to read past the header")},
+        {"nothing", QByteArray()},
+    };
+    for (const Case& c : cases) EXPECT_TRUE(Decode(c.bytes).isNull()) << c.name;
+}
+
+}  // namespace
+}  // namespace lumora
