@@ -1,9 +1,8 @@
 #include "app/RenderedMapView.h"
 
-#include "render/MapRedraw.h"
-#include "render/StaticOverlays.h"
-
 #include <utility>
+
+#include "render/MapRedraw.h"
 
 namespace lumora {
 
@@ -13,24 +12,24 @@ RenderedMapView::RenderedMapView(StoredPictures decoded) {
     load_ = LoadStoredPictures(pictures_, std::move(decoded));
 }
 
-void RenderedMapView::SizePictures(const SharedState& s) { SizeMapPictures(s, pictures_); }
+void RenderedMapView::SizePictures(const SharedState& s) {
+    SizeCompositionPictures(s, pictures_);
+    variants_.Sized();
+}
 
 // Sizing the pictures gave them their drawing scales already.
 void RenderedMapView::SetDrawingScales(const SharedState&) {}
 
-void RenderedMapView::ScaleMapPictures(const SharedState& s) {
-    lumora::ScaleMapPictures(s, pictures_);
-}
+void RenderedMapView::ScaleMapPictures(const SharedState& s) { variants_.Scale(s); }
 
-void RenderedMapView::DrawCityDots(SharedState& s) { lumora::DrawCityDots(s, pictures_); }
+void RenderedMapView::DrawCityDots(SharedState&) { variants_.DrawCityDots(); }
 
-void RenderedMapView::DrawTimeZoneLines(SharedState& s) {
-    lumora::DrawTimeZoneLines(s, pictures_);
-}
+void RenderedMapView::DrawTimeZoneLines(SharedState& s) { variants_.DrawTimeZoneLines(s); }
 
 void RenderedMapView::FlashFormPictures() { lumora::FlashFormPictures(pictures_); }
 
 RedrawShown RenderedMapView::RedrawMap(SharedState& s) {
+    variants_.Build(s, pictures_, ChooseVariant(s));
     lumora::RedrawMap(s, pictures_);
     return {pictures_.LabelZonehourVisible, pictures_.PictureSundialVisible,
             pictures_.LabelEastOfIDLDate, pictures_.LabelWestOfIDLDate,

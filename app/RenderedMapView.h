@@ -3,9 +3,13 @@
 
 #include "app/MapView.h"
 #include "render/MapPictureSet.h"
+#include "render/VariantsOnDemand.h"
 
 namespace lumora {
 
+// The rebuild's scaled copies, city dots and zone lines are drawn into a
+// variant only when a redraw first shows it, and the composition pictures
+// are never painted blank (VariantsOnDemand): the map shown is the same.
 class RenderedMapView final : public MapView {
 public:
     // Loads the stored pictures (a picture that cannot be used is a plain
@@ -32,6 +36,7 @@ public:
 
 private:
     MapPictureSet pictures_;
+    VariantsOnDemand variants_;
     StoredPictureLoad load_;
 };
 

@@ -3,9 +3,10 @@
 #include <QImage>
 #include <QString>
 
-#include "resources/Pictures.h"
-
+#include <optional>
 #include <utility>
+
+#include "resources/Pictures.h"
 
 namespace lumora {
 
@@ -69,32 +70,71 @@ void SizeMapPictures(const SharedState& s, MapPictureSet& p) {
     p.PictureTZmask.SetScale(956, 80, 0, -70);
 }
 
-void ScaleMapPictures(const SharedState& s, MapPictureSet& p) {
-    const PictureBox* night = nullptr;
-    const PictureBox* day = nullptr;
-    if (s.MapKind == 1) {
-        night = &p.PicturePolitNightOrig;
-        day = &p.PicturePolitDayOrig;
-    } else if (s.MapKind == 0) {
-        night = &p.PictureNightOrig;
-        day = &p.PictureDayOrig;
-    } else {
-        return;
+void SizeCompositionPictures(const SharedState& s, MapPictureSet& p) {
+    for (PictureBox* box : {&p.PictureDaySplit, &p.PictureNightSplit, &p.PictureLM}) {
+        box->ResizeForCopy(s.MapWidth, s.MapHeight);
+        box->SetScale(s.MapWidth, 80, 0, -70);
     }
-    const int16_t w = s.MapWidth, h = s.MapHeight;
-    auto scale = [&](PictureBox& dest, const PictureBox& src) {
-        StretchBlt(dest, 0, 0, w, h, src, 0, 0, kStoredPictureWidth, kStoredPictureHeight);
-    };
-    scale(p.PictureNight, *night);
-    scale(p.PictureDay, *day);
-    scale(p.PictureCitiesNight, *night);
-    scale(p.PictureCitiesDay, *day);
-    scale(p.PictureTZNight, *night);
-    scale(p.PictureTZDay, *day);
-    scale(p.PictureTZCitiesNight, *night);
-    scale(p.PictureTZCitiesDay, *day);
-    scale(p.PictureNightSplit, *night);
-    scale(p.PictureDaySplit, *day);
+    p.PictureTZmask.Resize(956, kStoredPictureHeight);
+    p.PictureTZmask.SetScale(956, 80, 0, -70);
+}
+
+MapVariant ChooseVariant(const SharedState& s) {
+    const bool cities = IsSet(s.ShowCities);
+    const bool zones = IsSet(s.ShowTimeZones);
+    if (cities && zones) return MapVariant::CitiesAndZones;
+    if (zones) return MapVariant::Zones;
+    if (cities) return MapVariant::Cities;
+    return MapVariant::Plain;
+}
+
+VariantPictures PicturesOf(MapPictureSet& p, MapVariant v) {
+    switch (v) {
+        case MapVariant::Cities:
+            return {p.PictureCitiesDay, p.PictureCitiesNight};
+        case MapVariant::Zones:
+            return {p.PictureTZDay, p.PictureTZNight};
+        case MapVariant::CitiesAndZones:
+            return {p.PictureTZCitiesDay, p.PictureTZCitiesNight};
+        case MapVariant::Plain:
+            break;
+    }
+    return {p.PictureDay, p.PictureNight};
+}
+
+bool HasCityDots(MapVariant v) { return v == MapVariant::Cities || v == MapVariant::CitiesAndZones; }
+bool HasZoneLines(MapVariant v) { return v == MapVariant::Zones || v == MapVariant::CitiesAndZones; }
+
+namespace {
+
+// The stored day and night pair of a style; none for a kind that is neither.
+std::optional<std::pair<const PictureBox*, const PictureBox*>> StoredPair(int16_t mapKind,
+                                                                         const MapPictureSet& p) {
+    if (mapKind == 1) return std::pair{&p.PicturePolitDayOrig, &p.PicturePolitNightOrig};
+    if (mapKind == 0) return std::pair{&p.PictureDayOrig, &p.PictureNightOrig};
+    return std::nullopt;
+}
+
+void Scale(PictureBox& dest, const PictureBox& src, const SharedState& s) {
+    StretchBlt(dest, 0, 0, s.MapWidth, s.MapHeight, src, 0, 0, kStoredPictureWidth, kStoredPictureHeight);
+}
+
+}  // namespace
+
+void ScaleVariant(int16_t mapKind, const SharedState& s, MapPictureSet& p, MapVariant v) {
+    const auto stored = StoredPair(mapKind, p);
+    if (!stored) return;
+    const VariantPictures pair = PicturesOf(p, v);
+    Scale(pair.night, *stored->second, s);
+    Scale(pair.day, *stored->first, s);
+}
+
+void ScaleMapPictures(const SharedState& s, MapPictureSet& p) {
+    const auto stored = StoredPair(s.MapKind, p);
+    if (!stored) return;
+    for (const MapVariant v : kMapVariants) ScaleVariant(s.MapKind, s, p, v);
+    Scale(p.PictureNightSplit, *stored->second, s);
+    Scale(p.PictureDaySplit, *stored->first, s);
 }
 
 void PlaceOverlayPictures(const OverlayPlaces& places, MapPictureSet& p) {

@@ -144,6 +144,32 @@ StoredPictureLoad LoadStoredPictures(MapPictureSet& p, StoredPictures decoded);
 // the scale (956, 80)-(0, -70).
 void SizeMapPictures(const SharedState& s, MapPictureSet& p);
 
+// The same for the two composition pictures, PictureLM and the mask's box
+// only, without painting the pictures: every redraw overwrites them whole.
+// The variants are sized when they are built (VariantsOnDemand).
+void SizeCompositionPictures(const SharedState& s, MapPictureSet& p);
+
+// The four variants of the working pictures, each a day and a night picture.
+enum class MapVariant { Plain, Cities, Zones, CitiesAndZones };
+inline constexpr MapVariant kMapVariants[] = {MapVariant::Plain, MapVariant::Cities, MapVariant::Zones,
+                                              MapVariant::CitiesAndZones};
+
+// The variant the flags choose: cities when ShowCities holds -1, zone lines
+// when ShowTimeZones does; any other value counts as off.
+MapVariant ChooseVariant(const SharedState& s);
+
+struct VariantPictures {
+    PictureBox& day;
+    PictureBox& night;
+};
+VariantPictures PicturesOf(MapPictureSet& p, MapVariant v);
+bool HasCityDots(MapVariant v);
+bool HasZoneLines(MapVariant v);
+
+// Scales the day and night maps of the style `mapKind` into one variant's
+// pair, which must have the map size; any other kind copies nothing.
+void ScaleVariant(int16_t mapKind, const SharedState& s, MapPictureSet& p, MapVariant v);
+
 // Scales the day and night maps of the style MapKind (0 natural, 1
 // political) into the ten working pictures, replacing whatever they held.
 // Any other MapKind copies nothing.

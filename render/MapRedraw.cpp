@@ -1,7 +1,5 @@
 #include "render/MapRedraw.h"
 
-#include <utility>
-
 #include "core/Trig.h"
 #include "core/Numbers.h"
 #include "render/Overlays.h"
@@ -17,18 +15,6 @@ namespace {
 // short of their last nominal value (75 and 50 strips).
 constexpr float kPolarStep = 0.4f;
 constexpr float kMiddleStep = 0.75f;
-
-// The day and night pair of the variant the flags choose. A flag that holds
-// anything but -1 counts as off, so every flag value picks a variant.
-std::pair<const PictureBox*, const PictureBox*> ChooseVariant(const SharedState& s,
-                                                              const MapPictureSet& p) {
-    const bool cities = IsSet(s.ShowCities);
-    const bool zones = IsSet(s.ShowTimeZones);
-    if (cities && zones) return {&p.PictureTZCitiesDay, &p.PictureTZCitiesNight};
-    if (zones) return {&p.PictureTZDay, &p.PictureTZNight};
-    if (cities) return {&p.PictureCitiesDay, &p.PictureCitiesNight};
-    return {&p.PictureDay, &p.PictureNight};
-}
 
 // Column c of `split` becomes column (c + shift) mod W of `source`.
 void Turn(PictureBox& split, const PictureBox& source, int32_t shift, int32_t w, int32_t h) {
@@ -100,10 +86,10 @@ void RedrawMap(SharedState& s, MapPictureSet& p) {
     const int32_t shift = s.MapShift;
     const int32_t w = s.MapWidth, h = s.MapHeight;
 
-    const auto [day, night] = ChooseVariant(s, p);
-    Turn(p.PictureDaySplit, *day, shift, w, h);
+    const VariantPictures variant = PicturesOf(p, ChooseVariant(s));
+    Turn(p.PictureDaySplit, variant.day, shift, w, h);
     p.PictureDaySplit.KeepImageAsPicture();
-    Turn(p.PictureNightSplit, *night, shift, w, h);
+    Turn(p.PictureNightSplit, variant.night, shift, w, h);
 
     DrawTerminator(s, p);
 

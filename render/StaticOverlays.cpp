@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 
 #include "core/tables/BoundaryTables.h"
 #include "render/Projection.h"
@@ -10,34 +11,30 @@ namespace lumora {
 
 namespace {
 
-using Targets = std::array<PictureBox*, 4>;
-using Colours = std::array<QRgb, 4>;
+constexpr QRgb kBoundaryDay = qRgb(160, 160, 160), kBoundaryNight = qRgb(130, 130, 130);
+constexpr QRgb kDateLineDay = qRgb(255, 80, 80), kDateLineNight = qRgb(210, 160, 80);
 
 // Walks one outline table from row 1. A table without its end marker stops
 // at its last row rather than reading past it.
 template <size_t N>
-void WalkOutlines(const SharedState& s, const std::array<CoordRow, N>& table,
-                  const Targets& targets, const Colours& colours) {
+void WalkOutlines(const SharedState& s, const std::array<CoordRow, N>& table, PictureBox& target,
+                  QRgb colour) {
     for (size_t r = 1; r < N; ++r) {
         if (table[r][1] == kTableEnd) return;
         const bool start = table[r][1] == kPolylineStart;
         if (start && ++r >= N) return;
         const float x = LonToX(s, table[r][1]);
         const float y = table[r][2];
-        for (size_t k = 0; k < targets.size(); ++k) {
-            if (start)
-                targets[k]->PSet(x, y, colours[k]);
-            else
-                targets[k]->LineTo(x, y, colours[k]);
-        }
+        if (start)
+            target.PSet(x, y, colour);
+        else
+            target.LineTo(x, y, colour);
     }
 }
 
 }  // namespace
 
-void DrawCityDots(const SharedState& s, MapPictureSet& p) {
-    const Targets targets{&p.PictureCitiesDay, &p.PictureCitiesNight, &p.PictureTZCitiesDay,
-                          &p.PictureTZCitiesNight};
+void DrawCityDotsOn(const SharedState& s, std::span<PictureBox* const> targets) {
     const QRgb yellow = QBColor(14);
     for (PictureBox* t : targets) {
         t->SetFillColor(yellow);
@@ -52,16 +49,32 @@ void DrawCityDots(const SharedState& s, MapPictureSet& p) {
     }
 }
 
+void DrawCityDots(const SharedState& s, MapPictureSet& p) {
+    PictureBox* const targets[] = {&p.PictureCitiesDay, &p.PictureCitiesNight, &p.PictureTZCitiesDay,
+                                   &p.PictureTZCitiesNight};
+    DrawCityDotsOn(s, targets);
+}
+
+// Each picture's drawing is its own, so the pictures are drawn one after the
+// other: the same pixels as a walk that steps all of them at once.
+void DrawZoneLineTablesOn(const SharedState& s, std::span<PictureBox* const> days,
+                          std::span<PictureBox* const> nights) {
+    for (PictureBox* t : days) t->SetLineStyle(LineStyle::Solid);
+    for (PictureBox* t : nights) t->SetLineStyle(LineStyle::Solid);
+    for (PictureBox* t : days) {
+        WalkOutlines(s, s.ZoneBoundaryTable, *t, kBoundaryDay);
+        WalkOutlines(s, s.DateLineTable, *t, kDateLineDay);
+    }
+    for (PictureBox* t : nights) {
+        WalkOutlines(s, s.ZoneBoundaryTable, *t, kBoundaryNight);
+        WalkOutlines(s, s.DateLineTable, *t, kDateLineNight);
+    }
+}
+
 void DrawZoneLineTables(const SharedState& s, MapPictureSet& p) {
-    const Targets targets{&p.PictureTZDay, &p.PictureTZNight, &p.PictureTZCitiesDay,
-                          &p.PictureTZCitiesNight};
-    for (PictureBox* t : targets) t->SetLineStyle(LineStyle::Solid);
-    const QRgb boundaryDay = qRgb(160, 160, 160), boundaryNight = qRgb(130, 130, 130);
-    const QRgb dateLineDay = qRgb(255, 80, 80), dateLineNight = qRgb(210, 160, 80);
-    WalkOutlines(s, s.ZoneBoundaryTable, targets,
-                 Colours{boundaryDay, boundaryNight, boundaryDay, boundaryNight});
-    WalkOutlines(s, s.DateLineTable, targets,
-                 Colours{dateLineDay, dateLineNight, dateLineDay, dateLineNight});
+    PictureBox* const days[] = {&p.PictureTZDay, &p.PictureTZCitiesDay};
+    PictureBox* const nights[] = {&p.PictureTZNight, &p.PictureTZCitiesNight};
+    DrawZoneLineTablesOn(s, days, nights);
 }
 
 void DrawTimeZoneLines(SharedState& s, MapPictureSet& p) {

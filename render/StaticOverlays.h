@@ -3,6 +3,8 @@
 // redraw. Positions are those of the unturned map (LonToX, latitude).
 #pragma once
 
+#include <span>
+
 #include "core/SharedState.h"
 #include "render/MapPictureSet.h"
 
@@ -25,5 +27,13 @@ void DrawTimeZoneLines(SharedState& s, MapPictureSet& p);
 // RGB(130, 130, 130) by night; the date line RGB(255, 80, 80) by day and
 // RGB(210, 160, 80) by night, over the boundaries.
 void DrawZoneLineTables(const SharedState& s, MapPictureSet& p);
+
+// The same drawings on chosen pictures: the dots on any of the cities
+// pictures; the zone lines on day pictures in the day colours and on night
+// pictures in the night colours. Each picture comes out as it would from
+// the drawing on all four.
+void DrawCityDotsOn(const SharedState& s, std::span<PictureBox* const> targets);
+void DrawZoneLineTablesOn(const SharedState& s, std::span<PictureBox* const> days,
+                          std::span<PictureBox* const> nights);
 
 }  // namespace lumora

@@ -1,10 +1,15 @@
 #include <QLabel>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+
 #include "app/MapPictureWidget.h"
 #include "app/RenderedMapView.h"
 #include "core/Numbers.h"
+#include "render/MapRedraw.h"
 #include "render/Projection.h"
+#include "render/StaticOverlays.h"
 #include "tests/app/ShellFakes.h"
 
 namespace lumora::test {
@@ -87,6 +92,43 @@ TEST(RenderedMap, ShowsTheSundialTheDateBarsAndTheirCaptions) {
     w.Timer2_Timer();
     EXPECT_TRUE(w.PictureSundial->isHidden());
     EXPECT_TRUE(w.LabelZonehour->isHidden());
+}
+
+// The map the program shows after each switch, built variant by variant as
+// it is first shown, is the map of a store rebuilt all at once from the
+// same state.
+TEST(RenderedMap, EverySwitchShowsTheMapBuiltAllAtOnce) {
+    TempWorkDir dir;
+    RenderedShell sh(1280);
+    sh.window->Form_Load();
+    FormLMMain& w = *sh.window;
+    const StoredPictures decoded = DecodeStoredPictures();
+    auto expectAllAtOnce = [&](const char* what) {
+        SharedState s = *sh.state;
+        MapPictureSet all;
+        LoadStoredPictures(all, decoded);
+        SizeMapPictures(s, all);
+        ScaleMapPictures(s, all);
+        DrawCityDots(s, all);
+        DrawTimeZoneLines(s, all);
+        RedrawMap(s, all);
+        EXPECT_TRUE(sh.map.DisplayedMap() == all.PictureLM.Image()) << what;
+    };
+    const std::pair<const char*, std::function<void()>> switches[] = {
+        {"start-up", [] {}},
+        {"cities on", [&] { w.MenuShowHideSubCities_Click(); }},
+        {"sun on", [&] { w.MenuShowHideSubSun_Click(); }},
+        {"zones on", [&] { w.MenuShowHideSubTimezones_Click(); }},
+        {"cities off", [&] { w.MenuShowHideSubCities_Click(); }},
+        {"political, after the rebuild", [&] { w.MenuMapSubPolitical_Click(); w.Timer4_Timer(); }},
+        {"cities on", [&] { w.MenuShowHideSubCities_Click(); }},
+        {"zones off", [&] { w.MenuShowHideSubTimezones_Click(); }},
+        {"the minute's redraw", [&] { w.Timer2_Timer(); }},
+    };
+    for (const auto& [what, flip] : switches) {
+        flip();
+        expectAllAtOnce(what);
+    }
 }
 
 }  // namespace
