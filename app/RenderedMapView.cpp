@@ -37,7 +37,7 @@ RedrawShown RenderedMapView::RedrawMap(SharedState& s) {
 }
 
 void RenderedMapView::FillCircle(double x, double y, double radius, QRgb colour) {
-    PictureBox& map = pictures_.PictureLM;
+    PictureBox& map = DisplayedMapToDrawOn(pictures_);
     map.SetFillStyle(FillStyle::Solid);
     map.SetFillColor(colour);
     map.Circle(x, y, radius, colour);

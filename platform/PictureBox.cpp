@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "core/Numbers.h"
@@ -185,6 +186,22 @@ void PictureBox::LoadPicture(const QImage& picture) {
 }
 
 void PictureBox::Cls() { Clear(image_.width(), image_.height()); }
+
+void PictureBox::ShareImage(const PictureBox& from) {
+    image_ = from.image_;
+    SetScale(scaleLeft_, scaleTop_, scaleLeft_ + scaleWidth_, scaleTop_ + scaleHeight_);
+}
+
+void PictureBox::TakeImage(PictureBox& from) {
+    const int w = from.image_.width(), h = from.image_.height();
+    image_ = std::move(from.image_);
+    from.image_ = BlackImage(w, h);
+    SetScale(scaleLeft_, scaleTop_, scaleLeft_ + scaleWidth_, scaleTop_ + scaleHeight_);
+}
+
+bool PictureBox::SharesImageWith(const PictureBox& other) const {
+    return !image_.isNull() && image_.constBits() == other.image_.constBits();
+}
 
 // The image becomes w by h pixels showing the stored picture (or the
 // background colour where there is none); each pixel is written once.

@@ -74,6 +74,16 @@ public:
     // The stored picture becomes what the current image shows now.
     void KeepImageAsPicture() { picture_ = image_; }
 
+    // The current image shares `from`'s pixels until either box is drawn on.
+    void ShareImage(const PictureBox& from);
+    // The current image becomes `from`'s pixels without a copy, and `from`
+    // is left black at its size, taking no memory until drawn on. Two boxes
+    // that hand one picture back and forth (the displayed map and the
+    // composition picture that makes it) thus never copy it. The stored
+    // pictures stay as they are.
+    void TakeImage(PictureBox& from);
+    bool SharesImageWith(const PictureBox& other) const;
+
     const QImage& Image() const { return image_; }
 
     // Erases all drawing: the current image becomes the background colour

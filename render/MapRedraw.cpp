@@ -86,6 +86,9 @@ void RedrawMap(SharedState& s, MapPictureSet& p) {
     const int32_t shift = s.MapShift;
     const int32_t w = s.MapWidth, h = s.MapHeight;
 
+    // The night composition picture works in the displayed map's pixels,
+    // which the redraw replaces whole: no copy of the old map is made.
+    p.PictureNightSplit.TakeImage(p.PictureLM);
     const VariantPictures variant = PicturesOf(p, ChooseVariant(s));
     Turn(p.PictureDaySplit, variant.day, shift, w, h);
     p.PictureDaySplit.KeepImageAsPicture();
@@ -104,7 +107,12 @@ void RedrawMap(SharedState& s, MapPictureSet& p) {
     p.PictureSundialVisible = IsSet(s.ShowSundial);
     if (p.PictureSundialVisible) DrawSundial(s, p);
 
-    p.PictureLM.SetPicture(p.PictureNightSplit.Image());
+    p.PictureLM.ShareImage(p.PictureNightSplit);
+}
+
+PictureBox& DisplayedMapToDrawOn(MapPictureSet& p) {
+    if (p.PictureLM.SharesImageWith(p.PictureNightSplit)) p.PictureLM.TakeImage(p.PictureNightSplit);
+    return p.PictureLM;
 }
 
 }  // namespace lumora

@@ -29,9 +29,15 @@ using StripWatcher = std::function<void(const TerminatorStrip&)>;
 // Redraws the map from the shared state: Greenwich time (UTHour, UTMinute),
 // SunDeclination, TanSunDeclination, EquationOfTimePixels, MapWidth,
 // MapHeight and the display flags (a flag counts only when it holds -1).
-// Writes MapShift, p.Redraw, both composition pictures, PictureLM's stored
-// picture and image, and the two visibilities in p.
+// Writes MapShift, p.Redraw, both composition pictures, PictureLM's image
+// (the night composition picture's, shared) and the two visibilities in p.
 void RedrawMap(SharedState& s, MapPictureSet& p);
+
+// PictureLM, ready to be drawn on between redraws (the location marker):
+// the night composition picture lets go of the pixels it shares with it, as
+// the next redraw overwrites them whole anyway, so the drawing copies
+// nothing and the map is held once.
+PictureBox& DisplayedMapToDrawOn(MapPictureSet& p);
 
 // The turn: MapShiftHours = (UTHour + 12) + UTMinute / 60 in float, less 24
 // when 24 or more; MapShift = HourToX(MapShiftHours) rounded half to even.

@@ -98,6 +98,24 @@ QImage DecodeResource(const char* path) {
                             static_cast<size_t>(bytes.size()));
 }
 
+// Day and night of a style show one geography from one land mask, and the
+// built-in pairs carry the very same indices under two palettes. When they
+// agree pixel for pixel, the night picture keeps only its colours and reads
+// the day picture's indices: half the memory for the pair.
+void ShareIndices(const QImage& day, QImage& night) {
+    if (day.isNull() || night.isNull() || day.size() != night.size()) return;
+    for (int r = 0; r < day.height(); ++r)
+        if (std::memcmp(day.constScanLine(r), night.constScanLine(r), static_cast<size_t>(day.width())) != 0)
+            return;
+    // A read-only view: it holds the day picture, and drawing on it would
+    // make a copy of its own.
+    auto* held = new QImage(day);
+    QImage shared(held->constBits(), day.width(), day.height(), held->bytesPerLine(), QImage::Format_Indexed8,
+                  [](void* info) { delete static_cast<QImage*>(info); }, held);
+    shared.setColorTable(night.colorTable());
+    night = shared;
+}
+
 }  // namespace
 
 QImage DecodePalettePng(const unsigned char* data, size_t size) {
@@ -124,6 +142,8 @@ StoredPictures DecodeStoredPictures() {
     p.PoliticalDayMap = DecodeResource(kPoliticalDayMapResource);
     p.PoliticalNightMap = DecodeResource(kPoliticalNightMapResource);
     p.ZoneMask = DecodeResource(kZoneMaskResource);
+    ShareIndices(p.DayMap, p.NightMap);
+    ShareIndices(p.PoliticalDayMap, p.PoliticalNightMap);
     return p;
 }
 

@@ -15,7 +15,8 @@
 namespace lumora {
 
 // The stored pictures in their 8-bit palette form (Format_Indexed8, as Qt's
-// own reader gives them). A picture that is not an 8-bit palette PNG, or
+// own reader gives them). A night map whose indices are its day map's
+// shares them, with colours of its own. A picture that is not an 8-bit palette PNG, or
 // that cannot be decoded, is null here: LoadStoredPictures then reads it
 // through Qt.
 struct StoredPictures {

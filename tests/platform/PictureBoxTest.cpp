@@ -345,6 +345,28 @@ TEST(PictureBoxImage, ResizeForCopyKeepsTheScaleAndPaintsNothing) {
     EXPECT_EQ(box.PixelX(0), 1182);
 }
 
+TEST(PictureBoxImage, TakeImageHandsThePixelsOnWithoutACopy) {
+    PictureBox maker = Blank(300, 300, kRed);
+    maker.SetScale(300, 80, 0, -70);
+    PictureBox shown = Blank(300, 300, kBlue);
+    shown.SetScale(300, 80, 0, -70);
+    const uchar* pixels = maker.Image().constBits();
+
+    shown.ShareImage(maker);
+    EXPECT_TRUE(shown.SharesImageWith(maker));
+    EXPECT_EQ(PixelsOf(shown, kRed).size(), 90000u);
+
+    shown.TakeImage(maker);
+    EXPECT_EQ(shown.Image().constBits(), pixels);
+    EXPECT_FALSE(shown.SharesImageWith(maker));
+    EXPECT_EQ(PixelsOf(maker, qRgb(0, 0, 0)).size(), 90000u);
+    EXPECT_EQ(maker.Width(), 300);
+    EXPECT_EQ(maker.PixelX(300), 0);  // the scales stay
+    EXPECT_EQ(shown.PixelY(-70), 300);
+    shown.PSet(150, 5, kWhite);
+    EXPECT_EQ(shown.Image().constBits(), pixels);
+}
+
 // --- Block transfers ----------------------------------------------------------
 
 PictureBox Numbered(int w, int h) {

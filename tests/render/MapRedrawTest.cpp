@@ -117,5 +117,32 @@ TEST(MapRedraw, HandsTheComposedMapToPictureLMAndStartsAfreshEachTime) {
     EXPECT_EQ(f.p.PictureLM.Image(), composed);
 }
 
+// The displayed map and the night composition picture pass one picture back
+// and forth: the marker is drawn without a copy of the map, the composition
+// picture lets go of the marked pixels, and the next redraw works in them
+// again and shows the map without the marker.
+TEST(MapRedraw, HoldsTheDisplayedMapOnceAndNeverCopiesIt) {
+    MapFixture f(kSizeClasses[3]);
+    f.SetSun(-5);
+    f.SetGreenwichTime(9, 41);
+    RedrawMap(f.s, f.p);
+    const QImage composed = f.p.PictureLM.Image().copy();
+    const uchar* pixels = f.p.PictureLM.Image().constBits();
+    EXPECT_TRUE(f.p.PictureLM.SharesImageWith(f.p.PictureNightSplit));
+
+    PictureBox& shown = DisplayedMapToDrawOn(f.p);
+    EXPECT_EQ(&shown, &f.p.PictureLM);
+    shown.FilledBox(1182, 80, 1100, 0, qRgb(1, 2, 3));
+    EXPECT_EQ(f.p.PictureLM.Image().constBits(), pixels);
+    EXPECT_FALSE(f.p.PictureLM.SharesImageWith(f.p.PictureNightSplit));
+    EXPECT_EQ(f.Displayed(0, 0), qRgb(1, 2, 3));
+    DisplayedMapToDrawOn(f.p).FilledBox(1182, 80, 1180, 78, qRgb(4, 5, 6));  // a second blink
+    EXPECT_EQ(f.p.PictureLM.Image().constBits(), pixels);
+
+    RedrawMap(f.s, f.p);
+    EXPECT_EQ(f.p.PictureLM.Image().constBits(), pixels);
+    EXPECT_TRUE(f.p.PictureLM.Image() == composed);
+}
+
 }  // namespace
 }  // namespace lumora

@@ -47,6 +47,20 @@ TEST(DecodeStoredPictures, GivesEachBuiltInPictureAsQtReadsIt) {
     }
 }
 
+// The built-in day and night maps of a style carry the same indices: the
+// pair holds them once.
+TEST(DecodeStoredPictures, DayAndNightOfAStyleShareTheirIndices) {
+    const StoredPictures decoded = DecodeStoredPictures();
+    EXPECT_EQ(decoded.NightMap.constBits(), decoded.DayMap.constBits());
+    EXPECT_EQ(decoded.PoliticalNightMap.constBits(), decoded.PoliticalDayMap.constBits());
+    EXPECT_NE(decoded.NightMap.colorTable(), decoded.DayMap.colorTable());
+    // Shared pixels stay shared through the picture store.
+    MapPictureSet p;
+    LoadStoredPictures(p, decoded);
+    EXPECT_EQ(p.PictureNightOrig.Image().constBits(), p.PictureDayOrig.Image().constBits());
+    EXPECT_EQ(p.PictureTZmask.Image().constBits(), p.PictureTZmask.Picture().constBits());
+}
+
 TEST(StoredPictureDecoder, HandsOverTheThreadsPicturesOnce) {
     StoredPictureDecoder decoder;
     const StoredPictures taken = decoder.Take();
