@@ -28,7 +28,7 @@ class MapView {
 public:
     virtual ~MapView() = default;
 
-    // Gives the ten working pictures MapWidth by MapHeight pixels and the
+    // Gives the working pictures MapWidth by MapHeight pixels and the
     // mask 956 by 510 (start-up, before the stored pictures are scaled).
     virtual void SizePictures(const SharedState& s) = 0;
     // Gives every map picture, PictureLM included, its drawing scale.

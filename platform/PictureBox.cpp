@@ -213,7 +213,11 @@ void PictureBox::Clear(int w, int h) {
     } else if (IsPalette(picture_) && picture_.width() >= w && picture_.height() >= h) {
         image_ = PaletteView(picture_, w, h);
     } else {
-        image_ = BlankImage(w, h, backColor_);
+        // Pixels of the box's own, of the size, are painted over in place.
+        if (image_.size() == QSize(w, h) && image_.format() == kFormat && image_.isDetached())
+            image_.fill(backColor_ | kOpaque);
+        else
+            image_ = BlankImage(w, h, backColor_);
         if (!picture_.isNull()) {
             const int cols = std::min(w, picture_.width());
             const int rows = std::min(h, picture_.height());

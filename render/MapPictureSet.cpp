@@ -64,14 +64,14 @@ void SizeMapPictures(const SharedState& s, MapPictureSet& p) {
     for (PictureBox* box :
          {&p.PictureDay, &p.PictureNight, &p.PictureCitiesDay, &p.PictureCitiesNight,
           &p.PictureTZDay, &p.PictureTZNight, &p.PictureTZCitiesDay, &p.PictureTZCitiesNight,
-          &p.PictureDaySplit, &p.PictureNightSplit, &p.PictureLM})
+          &p.PictureNightSplit, &p.PictureLM})
         SizeWorkingPicture(*box, s.MapWidth, s.MapHeight);
     p.PictureTZmask.Resize(956, kStoredPictureHeight);
     p.PictureTZmask.SetScale(956, 80, 0, -70);
 }
 
 void SizeCompositionPictures(const SharedState& s, MapPictureSet& p) {
-    for (PictureBox* box : {&p.PictureDaySplit, &p.PictureNightSplit, &p.PictureLM}) {
+    for (PictureBox* box : {&p.PictureNightSplit, &p.PictureLM}) {
         box->ResizeForCopy(s.MapWidth, s.MapHeight);
         box->SetScale(s.MapWidth, 80, 0, -70);
     }
@@ -134,7 +134,6 @@ void ScaleMapPictures(const SharedState& s, MapPictureSet& p) {
     if (!stored) return;
     for (const MapVariant v : kMapVariants) ScaleVariant(s.MapKind, s, p, v);
     Scale(p.PictureNightSplit, *stored->second, s);
-    Scale(p.PictureDaySplit, *stored->first, s);
 }
 
 void PlaceOverlayPictures(const OverlayPlaces& places, MapPictureSet& p) {

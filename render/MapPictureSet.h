@@ -1,11 +1,12 @@
-// The picture store: the stored world maps and time-zone mask, the ten
+// The picture store: the stored world maps and time-zone mask, the nine
 // working pictures at map size, and the displayed map.
 //
 // The working pictures come in four variants (plain, with city dots, with
 // zone lines, with both), each as a day and a night picture, drawn once per
-// rebuild; a redraw only turns the chosen pair into the two composition
-// pictures, lays the day side over the night side and draws the overlays on
-// the night one, whose image then becomes the displayed map `PictureLM`.
+// rebuild; a redraw only turns the chosen night picture into the night
+// composition picture, lays the lit strips of the day picture over it,
+// turned as they are read, and draws the overlays, and the result becomes
+// the displayed map `PictureLM`.
 #pragma once
 
 #include <array>
@@ -95,11 +96,11 @@ struct MapPictureSet {
     PictureBox PictureCitiesDay, PictureCitiesNight;
     PictureBox PictureTZDay, PictureTZNight;
     PictureBox PictureTZCitiesDay, PictureTZCitiesNight;
-    PictureBox PictureDaySplit, PictureNightSplit;
+    PictureBox PictureNightSplit;
 
     // The displayed map, MapWidth x MapHeight with the map scale: each redraw
-    // makes the composed map its stored picture; the main window shows its
-    // Image() and may draw on it (the location marker) until the next redraw.
+    // makes the composed map its image; the main window shows its Image() and
+    // may draw on it (the location marker) until the next redraw.
     PictureBox PictureLM;
 
     // Set by each redraw for the main window: whether the "Standard Hour"
@@ -139,13 +140,13 @@ struct StoredPictureLoad {
 StoredPictureLoad LoadStoredPictures(MapPictureSet& p);
 StoredPictureLoad LoadStoredPictures(MapPictureSet& p, StoredPictures decoded);
 
-// Sizes the ten working pictures and PictureLM to MapWidth x MapHeight with
+// Sizes the nine working pictures and PictureLM to MapWidth x MapHeight with
 // the map scale (MapWidth, 80)-(0, -70), and the mask's box to 956 x 510 with
 // the scale (956, 80)-(0, -70).
 void SizeMapPictures(const SharedState& s, MapPictureSet& p);
 
-// The same for the two composition pictures, PictureLM and the mask's box
-// only, without painting the pictures: every redraw overwrites them whole.
+// The same for the composition picture, PictureLM and the mask's box only,
+// without painting the pictures: every redraw overwrites them whole.
 // The variants are sized when they are built (VariantsOnDemand).
 void SizeCompositionPictures(const SharedState& s, MapPictureSet& p);
 
@@ -171,7 +172,7 @@ bool HasZoneLines(MapVariant v);
 void ScaleVariant(int16_t mapKind, const SharedState& s, MapPictureSet& p, MapVariant v);
 
 // Scales the day and night maps of the style MapKind (0 natural, 1
-// political) into the ten working pictures, replacing whatever they held.
+// political) into the nine working pictures, replacing whatever they held.
 // Any other MapKind copies nothing.
 void ScaleMapPictures(const SharedState& s, MapPictureSet& p);
 

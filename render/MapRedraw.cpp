@@ -1,5 +1,8 @@
 #include "render/MapRedraw.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "core/Trig.h"
 #include "core/Numbers.h"
 #include "render/Overlays.h"
@@ -20,6 +23,34 @@ constexpr float kMiddleStep = 0.75f;
 void Turn(PictureBox& split, const PictureBox& source, int32_t shift, int32_t w, int32_t h) {
     BitBlt(split, w - shift, 0, shift, h, source, 0, 0);
     BitBlt(split, 0, 0, w - shift, h, source, shift, 0);
+}
+
+// Copies a rectangle of the day picture, as turned, onto the same rectangle
+// of the night composition picture: column c of the turned picture is
+// column (c + shift) mod W of `day`. A turned copy of the whole day picture
+// would be read only where the strips fall, so the strips read `day`
+// itself; one that crosses the seam at column W - shift takes two copies.
+// The rectangle (a negative extent covering the pixels before x or y) is
+// clipped to the map first, as a copy between two map-sized pictures is.
+void CopyTurnedDay(PictureBox& night, const PictureBox& day, int32_t shift, int32_t w, int32_t h,
+                   const StripRect& rect) {
+    int64_t x0 = rect.x, x1 = int64_t{rect.x} + rect.width;
+    int64_t y0 = rect.y, y1 = int64_t{rect.y} + rect.height;
+    if (x1 < x0) std::swap(x0, x1);
+    if (y1 < y0) std::swap(y0, y1);
+    x0 = std::max<int64_t>(x0, 0);
+    y0 = std::max<int64_t>(y0, 0);
+    x1 = std::min<int64_t>(x1, w);
+    y1 = std::min<int64_t>(y1, h);
+    if (x0 >= x1 || y0 >= y1) return;
+    const int64_t seam = int64_t{w} - shift;
+    auto copy = [&](int64_t from, int64_t to, int64_t offset) {
+        if (from >= to) return;
+        BitBlt(night, static_cast<int32_t>(from), static_cast<int32_t>(y0), static_cast<int32_t>(to - from),
+               static_cast<int32_t>(y1 - y0), day, static_cast<int32_t>(from + offset), static_cast<int32_t>(y0));
+    };
+    copy(x0, std::min(x1, seam), shift);
+    copy(std::max(x0, seam), x1, int64_t{shift} - w);
 }
 
 }  // namespace
@@ -43,8 +74,8 @@ StripRect CopyDayStrip(const SharedState& s, MapPictureSet& p) {
     v.TermLeftX = LonToX(s, v.TermHalfWidth) - s.EquationOfTimePixels;
     const StripRect rect{ToInt32(v.TermLeftX), ToInt32(v.TermRowY),
                          ToInt32(v.TermRightX - v.TermLeftX), ToInt32(v.TermStripHeight)};
-    BitBlt(p.PictureNightSplit, rect.x, rect.y, rect.width, rect.height, p.PictureDaySplit,
-           rect.x, rect.y);
+    CopyTurnedDay(p.PictureNightSplit, PicturesOf(p, ChooseVariant(s)).day, s.MapShift, s.MapWidth,
+                  s.MapHeight, rect);
     return rect;
 }
 
@@ -89,10 +120,7 @@ void RedrawMap(SharedState& s, MapPictureSet& p) {
     // The night composition picture works in the displayed map's pixels,
     // which the redraw replaces whole: no copy of the old map is made.
     p.PictureNightSplit.TakeImage(p.PictureLM);
-    const VariantPictures variant = PicturesOf(p, ChooseVariant(s));
-    Turn(p.PictureDaySplit, variant.day, shift, w, h);
-    p.PictureDaySplit.KeepImageAsPicture();
-    Turn(p.PictureNightSplit, variant.night, shift, w, h);
+    Turn(p.PictureNightSplit, PicturesOf(p, ChooseVariant(s)).night, shift, w, h);
 
     DrawTerminator(s, p);
 

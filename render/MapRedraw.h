@@ -11,8 +11,8 @@
 
 namespace lumora {
 
-// A block copied from PictureDaySplit onto PictureNightSplit, in pixels as
-// handed to BitBlt (a negative height covers the rows above y).
+// A block of the turned day picture copied onto PictureNightSplit, in pixels
+// as a block transfer takes them (a negative height covers the rows above y).
 struct StripRect {
     int32_t x = 0, y = 0, width = 0, height = 0;
 };
@@ -43,9 +43,10 @@ PictureBox& DisplayedMapToDrawOn(MapPictureSet& p);
 // when 24 or more; MapShift = HourToX(MapShiftHours) rounded half to even.
 void CalcMapShift(SharedState& s, RedrawValues& v);
 
-// Lays the lit strips of every latitude band from PictureDaySplit onto
-// PictureNightSplit (both already turned), north to south when the
-// declination is 0 or less, south to north otherwise. `watch`, when given,
+// Lays the lit strips of every latitude band from the day picture of the
+// variant the flags choose, turned by MapShift as it is read, onto
+// PictureNightSplit (already turned), north to south when the declination
+// is 0 or less, south to north otherwise. `watch`, when given,
 // sees every strip after it is copied.
 void DrawTerminator(const SharedState& s, MapPictureSet& p, const StripWatcher& watch = {});
 

@@ -1,7 +1,7 @@
 // The working pictures' variants, built when a redraw first needs them.
 //
 // A rebuild (ScaleMapPictures, then DrawCityDots, then DrawTimeZoneLines)
-// fills all eight variant pictures and both composition pictures, though a
+// fills all eight variant pictures and the composition picture, though a
 // redraw shows one pair and many runs never show some variants at all. Here
 // the rebuild only notes what each variant is owed; Build() draws a variant
 // the first time a redraw needs it, and the pair comes out pixel for pixel as
@@ -9,8 +9,8 @@
 // scaled copies, the dots and the zone lines) takes a few milliseconds, well
 // inside the frame in which a Show/Hide click is answered.
 //
-// The composition pictures are not filled at all: every redraw overwrites
-// them whole before reading them.
+// The composition picture is not filled at all: every redraw overwrites it
+// whole before reading it.
 #pragma once
 
 #include <array>

@@ -105,7 +105,6 @@ TEST(MapRedraw, HandsTheComposedMapToPictureLMAndStartsAfreshEachTime) {
     f.SetGreenwichTime(3, 17);
     RedrawMap(f.s, f.p);
     EXPECT_EQ(f.p.PictureLM.Image(), f.p.PictureNightSplit.Image());
-    EXPECT_EQ(f.p.PictureDaySplit.Picture(), f.p.PictureDaySplit.Image());
 
     // Whatever is drawn on the displayed map (the location marker) stays
     // off the composition pictures and is gone after the next redraw.
@@ -115,6 +114,59 @@ TEST(MapRedraw, HandsTheComposedMapToPictureLMAndStartsAfreshEachTime) {
     EXPECT_EQ(f.Displayed(10, 10), qRgb(1, 2, 3));
     RedrawMap(f.s, f.p);
     EXPECT_EQ(f.p.PictureLM.Image(), composed);
+}
+
+// The strips read the unturned day picture, turned as they go. The answer
+// to check against is the way of a whole turned copy: turn the day picture
+// into a picture of its own, then copy each strip from there. Every stored
+// pixel carries its own position, so a pixel taken from the wrong place or
+// the wrong picture shows.
+TEST(MapRedraw, StripsReadTheDayPictureAsAWholeTurnedCopyWould) {
+    auto code = [](bool night) {
+        return [night](int c, int r) { return 0xFF000000u | (night ? 0x800000u : 0u) | QRgb(c << 9 | r); };
+    };
+    struct Case {
+        const char* name;
+        float hour, minute;
+        double declination;
+        float equationOfTimePixels;
+    };
+    const Case cases[] = {
+        {"Greenwich noon: turned by W", 12, 0, 0, 0},
+        {"midnight: the seam in the middle", 0, 0, 10, 3.2f},
+        {"a minute before noon", 11, 59, -5, -2.5f},
+        {"northern summer, polar day across both edges", 7, 23, 23.44, -6.1f},
+        {"southern summer, the sun ahead", 19, 41, -23.44, 7.4f},
+        {"equinox at 3:17", 3, 17, 0, 0},
+    };
+    for (const test::MapSize size : kSizeClasses) {
+        for (const Case& c : cases) {
+            MapFixture f(size);
+            f.p.PictureDayOrig.SetPicture(test::StoredPicture(code(false)));
+            f.p.PictureNightOrig.SetPicture(test::StoredPicture(code(true)));
+            ScaleMapPictures(f.s, f.p);
+            f.SetSun(c.declination, c.equationOfTimePixels);
+            f.SetGreenwichTime(c.hour, c.minute);
+            RedrawMap(f.s, f.p);
+            const QImage shown = f.p.PictureLM.Image().copy();
+
+            const int w = size.width, h = size.height, shift = f.s.MapShift;
+            PictureBox day(w, h), night(w, h);
+            for (auto [turned, source] : {std::pair{&day, &f.p.PictureDay}, std::pair{&night, &f.p.PictureNight}}) {
+                BitBlt(*turned, w - shift, 0, shift, h, *source, 0, 0);
+                BitBlt(*turned, 0, 0, w - shift, h, *source, shift, 0);
+            }
+            DrawTerminator(f.s, f.p, [&](const TerminatorStrip& strip) {
+                const StripRect& r = strip.rect;
+                BitBlt(night, r.x, r.y, r.width, r.height, day, r.x, r.y);
+            });
+            if (shown == night.Image()) continue;
+            for (int row = 0; row < h; ++row)
+                for (int col = 0; col < w; ++col)
+                    ASSERT_EQ(shown.pixel(col, row), *night.PixelAt(col, row))
+                        << c.name << ", " << w << " wide, shift " << shift << ", at " << col << "," << row;
+        }
+    }
 }
 
 // The displayed map and the night composition picture pass one picture back

@@ -18,14 +18,14 @@ using test::kSizeClasses;
 using test::MapFixture;
 
 std::vector<PictureBox*> DayPictures(MapPictureSet& p) {
-    return {&p.PictureDay, &p.PictureCitiesDay, &p.PictureTZDay, &p.PictureTZCitiesDay, &p.PictureDaySplit};
+    return {&p.PictureDay, &p.PictureCitiesDay, &p.PictureTZDay, &p.PictureTZCitiesDay};
 }
 std::vector<PictureBox*> NightPictures(MapPictureSet& p) {
     return {&p.PictureNight, &p.PictureCitiesNight, &p.PictureTZNight, &p.PictureTZCitiesNight,
             &p.PictureNightSplit};
 }
 
-TEST(ScaleMapPictures, FillsAllTenFromTheStyleAndNothingForOtherKinds) {
+TEST(ScaleMapPictures, FillsAllNineFromTheStyleAndNothingForOtherKinds) {
     struct Case {
         int16_t kind;
         bool copies;

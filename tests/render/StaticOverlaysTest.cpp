@@ -62,7 +62,7 @@ TEST(DrawCityDots, PutsLondonAtTheCentreColumnOfTheCityPictures) {
             EXPECT_EQ(Count(*box, kYellow), c.pixels) << c.sizeClass;
         }
         for (const PictureBox* box : {&f.p.PictureDay, &f.p.PictureNight, &f.p.PictureTZDay,
-                                      &f.p.PictureTZNight, &f.p.PictureDaySplit})
+                                      &f.p.PictureTZNight, &f.p.PictureNightSplit})
             EXPECT_EQ(Count(*box, kYellow), 0) << c.sizeClass;
         EXPECT_EQ(f.p.PictureCitiesNight.GetFillStyle(), FillStyle::Solid);
     }
