@@ -83,7 +83,6 @@ FormLMMain::FormLMMain(SharedState& s, ShellServices& services, MapView& map, QW
       panelTexts_(std::make_unique<AlmanacPanelTexts>()) {
     InitBuiltInPictures();
     setObjectName(QStringLiteral("FormLMMain"));
-    setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.png")));
     setCentralWidget(new QWidget(this));
     createMenus();
     createStrip();

@@ -1,11 +1,13 @@
 #include "app/FormSplash.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
+#include <QEvent>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QObject>
 #include <QPixmap>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
 
 #include "app/Controls.h"
@@ -16,16 +18,17 @@
 
 namespace lumora {
 
-FormSplash::FormSplash(Screen& screen, QWidget* parent) : QWidget(parent), screen_(screen) {
+FormSplash::FormSplash(Screen& screen, const QImage& picture, QWidget* parent)
+    : QWidget(parent), screen_(screen) {
     InitBuiltInPictures();
     setObjectName(QStringLiteral("FormSplash"));
     setWindowTitle(QStringLiteral("Welcome to Lumora"));
-    setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.png")));
 
     ImageSplash = new QLabel(this);
     ImageSplash->setObjectName(QStringLiteral("ImageSplash"));
-    const QPixmap picture(QStringLiteral(":/pictures/splash.png"));
-    if (!picture.isNull()) ImageSplash->setPixmap(picture);
+    const QPixmap pixmap = picture.isNull() ? QPixmap(QStringLiteral(":/pictures/splash.png"))
+                                            : QPixmap::fromImage(picture);
+    if (!pixmap.isNull()) ImageSplash->setPixmap(pixmap);
     ImageSplash->resize(553, 165);
 
     LabelSplash = MakeLabel(this, "LabelSplash", QStringLiteral("Program loading ----- please wait"));
@@ -43,30 +46,61 @@ void FormSplash::PlaceControls() {
     }
 }
 
-void FormSplash::ShowAndPaint() {
+namespace {
+
+// Ends an event loop once its window is exposed; the window paints itself
+// on that very event, after the filter has seen it.
+class ExposeWatch : public QObject {
+public:
+    ExposeWatch(QWindow* window, QEventLoop& loop) : window_(window), loop_(loop) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == window_ && event->type() == QEvent::Expose && window_->isExposed()) loop_.quit();
+        return false;
+    }
+
+private:
+    QWindow* window_;
+    QEventLoop& loop_;
+};
+
+// The window system shows a window a moment after it is asked to, and the
+// window paints itself when it is exposed. Waits for that, at most half a
+// second, handling events as they come and sleeping in between.
+void WaitUntilPainted(QWidget& widget) {
+    QWindow* window = widget.windowHandle();
+    if (window == nullptr || window->isExposed()) return;
+    QEventLoop loop;
+    ExposeWatch watch(window, loop);
+    window->installEventFilter(&watch);
+    QTimer::singleShot(500, &loop, &QEventLoop::quit);
+    loop.exec();
+    window->removeEventFilter(&watch);
+}
+
+}  // namespace
+
+void FormSplash::Show() {
     // Start at the maximized size, so that the first picture the window
     // system shows is the whole splash.
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         setGeometry(screen->availableGeometry());
     showMaximized();
-    // The window system maps the window a moment after it is shown; wait
-    // for that (briefly) so that the splash is really painted before the
-    // long load begins.
-    QElapsedTimer waited;
-    waited.start();
-    while (windowHandle() && !windowHandle()->isExposed() && waited.elapsed() < 500)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    repaint();
-    QCoreApplication::processEvents();
 }
 
 void FormSplash::Form_Load(const std::function<FormLMMain&()>& createMainWindow) {
     PlaceControls();
-    ShowAndPaint();
+    Show();
+    // The main window's controls are made while the window system maps the
+    // splash: nothing of them shows before the main window's load is done.
     FormLMMain& mainWindow = createMainWindow();
+    WaitUntilPainted(*this);
     mainWindow.Form_Load();
     mainWindow.showMaximized();
     mainWindow.FlashFormPictures();
+    // The splash stays until the main window is on the screen, drawn.
+    WaitUntilPainted(mainWindow);
     hide();
 }
 

@@ -1,6 +1,7 @@
 // The splash window shown while the main window loads.
 #pragma once
 
+#include <QImage>
 #include <QWidget>
 #include <functional>
 
@@ -14,12 +15,15 @@ class Screen;
 class FormSplash : public QWidget {
     Q_OBJECT
 public:
-    explicit FormSplash(Screen& screen, QWidget* parent = nullptr);
+    // `picture` is the splash picture decoded ahead (StoredPictureDecoder);
+    // without it the splash reads its built-in picture itself.
+    explicit FormSplash(Screen& screen, const QImage& picture = {}, QWidget* parent = nullptr);
 
     // Places the picture and the caption by the screen width, shows itself
-    // and paints, then loads and shows the main window, which
-    // `createMainWindow` makes once the splash is on the screen. The caller
-    // unloads the splash afterwards.
+    // and paints, then loads and shows the main window, and hides once the
+    // main window is drawn. `createMainWindow` makes the main window's
+    // controls while the splash goes on the screen; its load runs once the
+    // splash is painted. The caller unloads the splash afterwards.
     void Form_Load(const std::function<FormLMMain&()>& createMainWindow);
 
     // Placement only (the first step of the load).
@@ -29,7 +33,7 @@ public:
     QLabel* LabelSplash = nullptr;
 
 private:
-    void ShowAndPaint();
+    void Show();
     Screen& screen_;
 };
 

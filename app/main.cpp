@@ -1,10 +1,14 @@
 // Lumora: a world map lit by the sun, with an almanac for one place.
+#include <QAccessible>
 #include <QApplication>
+#include <QIcon>
+#include <QPixmap>
 #include <memory>
 
 #include "app/Controls.h"
 #include "app/FormLMMain.h"
 #include "app/FormSplash.h"
+#include "app/MainLayout.h"
 #include "app/QtServices.h"
 #include "app/RenderedMapView.h"
 #include "platform/QtClock.h"
@@ -13,9 +17,9 @@
 
 int main(int argc, char* argv[]) {
     using namespace lumora;
-    // The stored pictures decode on a thread of their own while Qt starts
-    // and the splash shows; the picture store takes them once the splash
-    // is up.
+    // The built-in pictures decode on a thread of their own while Qt starts:
+    // the splash takes its picture and the icon when it is made, the
+    // picture store the maps when the main window is made.
     StoredPictureDecoder decoder;
     QApplication app(argc, argv);
     // The program ends only through its quit flow, never because the last
@@ -33,12 +37,30 @@ int main(int argc, char* argv[]) {
     ShellServices services{screen, beeper, messages, clock, fileDialog, help, programEnd};
 
     auto state = std::make_unique<SharedState>();
-    // Made once the splash is on the screen: loading the stored pictures
-    // is part of the main window's load.
+    // Made while the splash goes on the screen; the main window's load runs
+    // once the splash is painted (FormSplash::Form_Load).
     std::unique_ptr<RenderedMapView> map;
     std::unique_ptr<FormLMMain> mainWindow;
 
-    auto splash = std::make_unique<FormSplash>(screen);
+    {
+        // The map's size follows from the screen alone: the decode thread
+        // makes the first map pictures ready in memory while the splash is
+        // made and goes on the screen. The accessibility bridge connects to
+        // the desktop's bus first (the splash's first caption would have it
+        // do so): in a session without a bus that starts a helper process,
+        // and the fork marks every page written before it copy-on-write, so
+        // pages made ready before it would fault again at their first write.
+        QAccessible::isActive();
+        auto sized = std::make_unique<SharedState>();
+        ChooseSizeClass(*sized, screen.WidthTwips());
+        decoder.PrepareMapPixels(sized->MapWidth, sized->MapHeight);
+    }
+    // The program's icon, for every window that has none of its own.
+    const ShellPictures shellPictures = decoder.TakeShellPictures();
+    QApplication::setWindowIcon(shellPictures.Icon.isNull()
+                                    ? QIcon(QStringLiteral(":/pictures/icon.png"))
+                                    : QIcon(QPixmap::fromImage(shellPictures.Icon)));
+    auto splash = std::make_unique<FormSplash>(screen, shellPictures.Splash);
     splash->Form_Load([&]() -> FormLMMain& {
         map = std::make_unique<RenderedMapView>(decoder.Take());
         mainWindow = std::make_unique<FormLMMain>(*state, services, *map);

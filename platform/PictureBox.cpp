@@ -58,14 +58,16 @@ void Unmap(void* info) {
     delete mapping;
 }
 
-// An RGB32 image whose pixels are black (zero) until written.
-QImage BlackImage(int width, int height) {
+// An RGB32 image whose pixels are black (zero) until written; `populate`
+// brings its pages into memory at once, far cheaper than a fault per page.
+QImage BlackImage(int width, int height, bool populate = false) {
     width = std::max(width, 1);
     height = std::max(height, 1);
     const size_t bytesPerLine = static_cast<size_t>(width) * sizeof(QRgb);
     const size_t bytes = bytesPerLine * static_cast<size_t>(height);
     if (bytes >= kOwnPagesFrom) {
-        void* pixels = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        void* pixels = mmap(nullptr, bytes, PROT_READ | PROT_WRITE,
+                            MAP_PRIVATE | MAP_ANONYMOUS | (populate ? MAP_POPULATE : 0), -1, 0);
         if (pixels != MAP_FAILED)
             return QImage(static_cast<uchar*>(pixels), width, height,
                           static_cast<qsizetype>(bytesPerLine), kFormat, Unmap, new Mapping{pixels, bytes});
@@ -76,7 +78,7 @@ QImage BlackImage(int width, int height) {
 }
 
 QImage BlankImage(int width, int height, QRgb colour) {
-    QImage image = BlackImage(width, height);
+    QImage image = BlackImage(width, height, true);
     image.fill(colour | kOpaque);
     return image;
 }
@@ -165,10 +167,24 @@ void PictureBox::Resize(int width, int height) {
     CurrentY = scaleTop_;
 }
 
-void PictureBox::ResizeForCopy(int width, int height) {
+QImage PrefaultedImage(int width, int height) {
+    QImage image = BlackImage(width, height, true);
+    // Populating maps the pages, but on some virtual machines the first
+    // write to each still costs as much as a fault: a zero written on every
+    // page pays that here too.
+    const qsizetype bytes = image.sizeInBytes();
+    uchar* pixels = image.bits();
+    for (qsizetype at = 0; at < bytes; at += 4096) pixels[at] = 0;
+    return image;
+}
+
+void PictureBox::ResizeForCopy(int width, int height, QImage pixels) {
     const double left = scaleLeft_, top = scaleTop_;
     const double right = scaleLeft_ + scaleWidth_, bottom = scaleTop_ + scaleHeight_;
-    image_ = BlackImage(width, height);
+    if (pixels.format() == kFormat && pixels.size() == QSize(width, height))
+        image_ = std::move(pixels);
+    else
+        image_ = BlackImage(width, height);
     SetScale(left, top, right, bottom);
     CurrentX = scaleLeft_;
     CurrentY = scaleTop_;

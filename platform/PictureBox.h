@@ -58,8 +58,9 @@ public:
     void Resize(int width, int height);
     // Changes the size like Resize but paints nothing: for a picture that a
     // block transfer is about to overwrite whole. Its pixels are black until
-    // then and take no memory before they are written.
-    void ResizeForCopy(int width, int height);
+    // then and take no memory before they are written; or they are
+    // `pixels`, when that is an RGB32 image of the size (PrefaultedImage).
+    void ResizeForCopy(int width, int height, QImage pixels = {});
 
     // --- Stored picture and current image --------------------------------
     // Gives the box a new stored picture and resets the current image to it
@@ -210,6 +211,13 @@ private:
     QRgb foreColor_;
     QFont font_;
 };
+
+// A black RGB32 image whose pixels are already in memory. The first write
+// to fresh memory costs a page fault per page, a good part of the start-up
+// on some machines; an image made ahead on another thread, while the
+// user-interface thread has other work, moves that cost off the start-up's
+// path (ResizeForCopy takes such an image).
+QImage PrefaultedImage(int width, int height);
 
 // Copies the rectangle of `width` by `height` pixels at (srcX, srcY) of
 // `source` to (x, y) of `dest`, replacing the destination pixels (SRCCOPY).

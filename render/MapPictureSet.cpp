@@ -57,6 +57,7 @@ StoredPictureLoad LoadStoredPictures(MapPictureSet& p, StoredPictures decoded) {
     LoadOne(p.PicturePolitNightOrig, std::move(decoded.PoliticalNightMap), kPoliticalNightMapResource,
             kPoliticalNightSea, result);
     LoadOne(p.PictureTZmask, std::move(decoded.ZoneMask), kZoneMaskResource, kNoZone, result, 956);
+    p.ReadyPixels = std::move(decoded.MapPixels);
     return result;
 }
 
@@ -70,11 +71,17 @@ void SizeMapPictures(const SharedState& s, MapPictureSet& p) {
     p.PictureTZmask.SetScale(956, 80, 0, -70);
 }
 
+QImage TakeReadyPixels(MapPictureSet& p) {
+    if (p.ReadyPixels.empty()) return {};
+    QImage pixels = std::move(p.ReadyPixels.back());
+    p.ReadyPixels.pop_back();
+    return pixels;
+}
+
 void SizeCompositionPictures(const SharedState& s, MapPictureSet& p) {
-    for (PictureBox* box : {&p.PictureNightSplit, &p.PictureLM}) {
-        box->ResizeForCopy(s.MapWidth, s.MapHeight);
-        box->SetScale(s.MapWidth, 80, 0, -70);
-    }
+    p.PictureNightSplit.ResizeForCopy(s.MapWidth, s.MapHeight);
+    p.PictureLM.ResizeForCopy(s.MapWidth, s.MapHeight, TakeReadyPixels(p));
+    for (PictureBox* box : {&p.PictureNightSplit, &p.PictureLM}) box->SetScale(s.MapWidth, 80, 0, -70);
     p.PictureTZmask.Resize(956, kStoredPictureHeight);
     p.PictureTZmask.SetScale(956, 80, 0, -70);
 }

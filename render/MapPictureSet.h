@@ -9,6 +9,8 @@
 // the displayed map `PictureLM`.
 #pragma once
 
+#include <QImage>
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -123,7 +125,15 @@ struct MapPictureSet {
     PictureBox PictureSundial;
     SundialValues Sundial;
     SundialLabels SundialControls;
+
+    // Map-sized pixels made ready in memory ahead of the start-up
+    // (StoredPictures::MapPixels), for the first pictures it overwrites
+    // whole; each is used once (TakeReadyPixels).
+    std::vector<QImage> ReadyPixels;
 };
+
+// One of the ready pixels, or a null image when none is left.
+QImage TakeReadyPixels(MapPictureSet& p);
 
 // Names of the built-in pictures that could not be used (missing, unreadable
 // or not 960 x 510). Each of those is replaced by a plain fill: the sea
@@ -136,7 +146,7 @@ struct StoredPictureLoad {
 // Gives the four stored maps and the mask their built-in pictures, in
 // their 8-bit palette form; the mask's box shows its picture without a copy.
 // The first form decodes them here, the second takes them decoded
-// (StoredPictureDecoder).
+// (StoredPictureDecoder), with any ready map pixels.
 StoredPictureLoad LoadStoredPictures(MapPictureSet& p);
 StoredPictureLoad LoadStoredPictures(MapPictureSet& p, StoredPictures decoded);
 
@@ -146,7 +156,8 @@ StoredPictureLoad LoadStoredPictures(MapPictureSet& p, StoredPictures decoded);
 void SizeMapPictures(const SharedState& s, MapPictureSet& p);
 
 // The same for the composition picture, PictureLM and the mask's box only,
-// without painting the pictures: every redraw overwrites them whole.
+// without painting the pictures: every redraw overwrites them whole (the
+// composition picture works in PictureLM's pixels, which take ready pixels).
 // The variants are sized when they are built (VariantsOnDemand).
 void SizeCompositionPictures(const SharedState& s, MapPictureSet& p);
 

@@ -9,6 +9,9 @@ inline constexpr const char* kNightMapResource = ":/pictures/map_night.png";
 inline constexpr const char* kPoliticalDayMapResource = ":/pictures/map_polit_day.png";
 inline constexpr const char* kPoliticalNightMapResource = ":/pictures/map_polit_night.png";
 inline constexpr const char* kZoneMaskResource = ":/pictures/zone_mask.png";
+// The splash picture (553 x 165) and the window icon (32 x 32).
+inline constexpr const char* kSplashResource = ":/pictures/splash.png";
+inline constexpr const char* kIconResource = ":/pictures/icon.png";
 
 inline constexpr int kStoredPictureWidth = 960;
 inline constexpr int kStoredPictureHeight = 510;

@@ -8,6 +8,7 @@
 
 #include <cstring>
 
+#include "platform/PictureBox.h"
 #include "render/PictureResources.h"
 #include "resources/Pictures.h"
 
@@ -33,11 +34,34 @@ void ReadFromMemory(png_structp png, png_bytep out, size_t count) {
 [[noreturn]] void Fail(png_structp png, png_const_charp) { png_longjmp(png, 1); }
 void Ignore(png_structp, png_const_charp) {}
 
+// What the PNG's header (its first chunk) says, read without libpng.
+struct PngHeader {
+    int width = 0, height = 0;
+    int bitDepth = 0, colourType = 0, interlace = 0;
+};
+
+bool ReadHeader(const unsigned char* data, size_t size, PngHeader* header) {
+    static constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (size < 33 || std::memcmp(data, kSignature, 8) != 0 || std::memcmp(data + 12, "IHDR", 4) != 0)
+        return false;
+    auto big = [&](size_t at) {
+        return static_cast<uint32_t>(data[at]) << 24 | static_cast<uint32_t>(data[at + 1]) << 16 |
+               static_cast<uint32_t>(data[at + 2]) << 8 | static_cast<uint32_t>(data[at + 3]);
+    };
+    const uint32_t w = big(16), h = big(20);
+    // Far beyond any built-in picture; keeps the allocation sane.
+    if (w == 0 || h == 0 || w > 16384 || h > 16384) return false;
+    *header = {static_cast<int>(w), static_cast<int>(h), data[24], data[25], data[28]};
+    return true;
+}
+
 // libpng reports a failure by a long jump back to the setjmp below. Between
 // the two only plain C data may live (nothing whose destructor a jump would
 // skip), and nothing set after the setjmp is read after a jump: the rows go
-// straight into the caller's image, whose size is known before.
-bool DecodeRows(const unsigned char* data, size_t size, int width, int height, unsigned char* pixels,
+// straight into the caller's image, whose size and form the header gave.
+// 8-bit palette rows are the indices; 8-bit RGBA rows are swapped to the
+// byte order of Qt's ARGB32, as Qt's own reader does.
+bool DecodeRows(const unsigned char* data, size_t size, const PngHeader& expected, unsigned char* pixels,
                 size_t stride, png_color* palette, int* paletteSize) {
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, Fail, Ignore);
     if (png == nullptr) return false;
@@ -53,16 +77,26 @@ bool DecodeRows(const unsigned char* data, size_t size, int width, int height, u
         png_read_info(png, info);
         png_colorp colours = nullptr;
         int count = 0;
-        if (png_get_image_width(png, info) == static_cast<png_uint_32>(width) &&
-            png_get_image_height(png, info) == static_cast<png_uint_32>(height) &&
-            png_get_color_type(png, info) == PNG_COLOR_TYPE_PALETTE &&
-            png_get_bit_depth(png, info) == 8 &&
-            png_get_interlace_type(png, info) == PNG_INTERLACE_NONE &&
-            !png_get_valid(png, info, PNG_INFO_tRNS) &&
-            png_get_PLTE(png, info, &colours, &count) != 0 && count > 0 && count <= 256) {
-            std::memcpy(palette, colours, static_cast<size_t>(count) * sizeof(png_color));
-            *paletteSize = count;
-            for (int r = 0; r < height; ++r) png_read_row(png, pixels + static_cast<size_t>(r) * stride, nullptr);
+        const bool asExpected = png_get_image_width(png, info) == static_cast<png_uint_32>(expected.width) &&
+                                png_get_image_height(png, info) == static_cast<png_uint_32>(expected.height) &&
+                                png_get_color_type(png, info) == expected.colourType &&
+                                png_get_bit_depth(png, info) == 8 &&
+                                png_get_interlace_type(png, info) == PNG_INTERLACE_NONE &&
+                                !png_get_valid(png, info, PNG_INFO_tRNS);
+        bool readable = false;
+        if (asExpected && expected.colourType == PNG_COLOR_TYPE_PALETTE) {
+            readable = png_get_PLTE(png, info, &colours, &count) != 0 && count > 0 && count <= 256;
+            if (readable) {
+                std::memcpy(palette, colours, static_cast<size_t>(count) * sizeof(png_color));
+                *paletteSize = count;
+            }
+        } else if (asExpected && expected.colourType == PNG_COLOR_TYPE_RGB_ALPHA) {
+            png_set_bgr(png);
+            readable = true;
+        }
+        if (readable) {
+            for (int r = 0; r < expected.height; ++r)
+                png_read_row(png, pixels + static_cast<size_t>(r) * stride, nullptr);
             decoded = true;
         }
     }
@@ -70,31 +104,14 @@ bool DecodeRows(const unsigned char* data, size_t size, int width, int height, u
     return decoded;
 }
 
-// Width and height from the PNG's header (its first chunk), without libpng.
-bool HeaderSize(const unsigned char* data, size_t size, int* width, int* height) {
-    static constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    if (size < 24 || std::memcmp(data, kSignature, 8) != 0 || std::memcmp(data + 12, "IHDR", 4) != 0)
-        return false;
-    auto big = [&](size_t at) {
-        return static_cast<uint32_t>(data[at]) << 24 | static_cast<uint32_t>(data[at + 1]) << 16 |
-               static_cast<uint32_t>(data[at + 2]) << 8 | static_cast<uint32_t>(data[at + 3]);
-    };
-    const uint32_t w = big(16), h = big(20);
-    // Far beyond any built-in picture; keeps the allocation sane.
-    if (w == 0 || h == 0 || w > 16384 || h > 16384) return false;
-    *width = static_cast<int>(w);
-    *height = static_cast<int>(h);
-    return true;
-}
-
 QImage DecodeResource(const char* path) {
     // The C locale: the system locale is Qt's to set up on the main thread.
     const QResource resource(QString::fromLatin1(path), QLocale::c());
     if (!resource.isValid()) return {};
     if (resource.compressionAlgorithm() == QResource::NoCompression)
-        return DecodePalettePng(resource.data(), static_cast<size_t>(resource.size()));
+        return DecodePng(resource.data(), static_cast<size_t>(resource.size()));
     const QByteArray bytes = resource.uncompressedData();
-    return DecodePalettePng(reinterpret_cast<const unsigned char*>(bytes.constData()),
+    return DecodePng(reinterpret_cast<const unsigned char*>(bytes.constData()),
                             static_cast<size_t>(bytes.size()));
 }
 
@@ -118,20 +135,31 @@ void ShareIndices(const QImage& day, QImage& night) {
 
 }  // namespace
 
-QImage DecodePalettePng(const unsigned char* data, size_t size) {
-    int width = 0, height = 0;
-    if (data == nullptr || !HeaderSize(data, size, &width, &height)) return {};
-    QImage image(width, height, QImage::Format_Indexed8);
+QImage DecodePng(const unsigned char* data, size_t size) {
+    PngHeader header;
+    if (data == nullptr || !ReadHeader(data, size, &header) || header.bitDepth != 8 || header.interlace != 0)
+        return {};
+    QImage::Format format = QImage::Format_Invalid;
+    if (header.colourType == PNG_COLOR_TYPE_PALETTE) format = QImage::Format_Indexed8;
+    if (header.colourType == PNG_COLOR_TYPE_RGB_ALPHA) format = QImage::Format_ARGB32;
+    if (format == QImage::Format_Invalid) return {};
+    QImage image(header.width, header.height, format);
     if (image.isNull()) return {};
     png_color palette[256];
     int count = 0;
-    if (!DecodeRows(data, size, width, height, image.bits(), static_cast<size_t>(image.bytesPerLine()),
-                    palette, &count))
+    if (!DecodeRows(data, size, header, image.bits(), static_cast<size_t>(image.bytesPerLine()), palette, &count))
         return {};
-    QList<QRgb> colours(count);
-    for (int i = 0; i < count; ++i) colours[i] = qRgb(palette[i].red, palette[i].green, palette[i].blue);
-    image.setColorTable(colours);
+    if (format == QImage::Format_Indexed8) {
+        QList<QRgb> colours(count);
+        for (int i = 0; i < count; ++i) colours[i] = qRgb(palette[i].red, palette[i].green, palette[i].blue);
+        image.setColorTable(colours);
+    }
     return image;
+}
+
+ShellPictures DecodeShellPictures() {
+    InitBuiltInPictures();
+    return {DecodeResource(kSplashResource), DecodeResource(kIconResource)};
 }
 
 StoredPictures DecodeStoredPictures() {
@@ -151,15 +179,40 @@ StoredPictureDecoder::StoredPictureDecoder() {
     // Registered here, on the starting thread, before the decode looks the
     // pictures up.
     InitBuiltInPictures();
-    thread_ = std::thread([this] { pictures_ = DecodeStoredPictures(); });
+    thread_ = std::thread([this, size = mapSize_.get_future()]() mutable {
+        shellPromise_.set_value(DecodeShellPictures());
+        StoredPictures decoded = DecodeStoredPictures();
+        const QSize map = size.get();
+        if (!map.isEmpty())
+            for (int k = 0; k < kMapPixels; ++k)
+                decoded.MapPixels.push_back(PrefaultedImage(map.width(), map.height()));
+        pictures_ = std::move(decoded);
+    });
 }
 
-StoredPictureDecoder::~StoredPictureDecoder() {
+StoredPictureDecoder::~StoredPictureDecoder() { Finish(); }
+
+void StoredPictureDecoder::PrepareMapPixels(int width, int height) {
+    if (mapSizeGiven_) return;
+    mapSizeGiven_ = true;
+    mapSize_.set_value(QSize(width, height));
+}
+
+void StoredPictureDecoder::Finish() {
+    // A thread still waiting for the size learns that none comes.
+    if (!mapSizeGiven_) {
+        mapSizeGiven_ = true;
+        mapSize_.set_value(QSize());
+    }
     if (thread_.joinable()) thread_.join();
+}
+
+ShellPictures StoredPictureDecoder::TakeShellPictures() {
+    return shell_.valid() ? shell_.get() : ShellPictures{};
 }
 
 StoredPictures StoredPictureDecoder::Take() {
-    if (thread_.joinable()) thread_.join();
+    Finish();
     return std::move(pictures_);
 }
 

@@ -1,16 +1,19 @@
-// Decoding the built-in map pictures and time-zone mask, off the
-// user-interface thread while the program starts.
+// Decoding the built-in pictures off the user-interface thread while the
+// program starts.
 //
-// The five stored pictures are 8-bit palette PNGs. Decoding them is a good
-// part of the start-up, and it needs nothing of the user interface, so
-// main() starts a StoredPictureDecoder before it makes the application
-// object; the thread decodes while Qt starts and the splash shows, and the
-// picture store takes the result when the main window loads.
+// The five stored pictures are 8-bit palette PNGs, the splash picture and
+// the window icon 8-bit RGBA ones. Decoding them is a good part of the
+// start-up, and it needs nothing of the user interface, so main() starts a
+// StoredPictureDecoder before it makes the application object; the thread
+// decodes while Qt starts, the splash takes its pictures when it is made,
+// and the picture store takes the maps when the main window loads.
 #pragma once
 
 #include <QImage>
 
+#include <future>
 #include <thread>
+#include <vector>
 
 namespace lumora {
 
@@ -21,6 +24,9 @@ namespace lumora {
 // through Qt.
 struct StoredPictures {
     QImage DayMap, NightMap, PoliticalDayMap, PoliticalNightMap, ZoneMask;
+    // Black map-sized pictures already in memory (PrefaultedImage), for
+    // the first pictures the start-up overwrites whole; none unless asked.
+    std::vector<QImage> MapPixels;
 };
 
 // Decodes the five built-in pictures. Safe on any thread, also before the
@@ -29,28 +35,54 @@ struct StoredPictures {
 // the built-in pictures first (InitBuiltInPictures).
 StoredPictures DecodeStoredPictures();
 
-// Decodes one 8-bit palette PNG held in memory; null for anything else
-// (another colour type or depth, interlacing, a transparent palette, a
-// damaged file).
-QImage DecodePalettePng(const unsigned char* data, size_t size);
+// The splash picture and the window icon, in the form Qt's own reader gives
+// them (Format_ARGB32); null where they cannot be decoded here.
+struct ShellPictures {
+    QImage Splash, Icon;
+};
+ShellPictures DecodeShellPictures();
+
+// Decodes one PNG held in memory, as Qt's own reader would: 8-bit palette
+// into Format_Indexed8, 8-bit RGBA into Format_ARGB32. Null for anything
+// else (other colour types or depths, interlacing, transparency by a tRNS
+// chunk, a damaged file), which is left to Qt's reader.
+QImage DecodePng(const unsigned char* data, size_t size);
 
 // DecodeStoredPictures on a thread of its own, started by the constructor.
 // The thread writes only the result it returns; Take() joins it before
 // handing the result over, so the two threads never touch the same picture
-// at the same time.
+// at the same time. The map size travels to the thread through a promise.
 class StoredPictureDecoder {
 public:
+    // The map pictures the start-up overwrites whole before it first shows
+    // the map: the plain day and night pictures and the displayed map.
+    static constexpr int kMapPixels = 3;
+
     StoredPictureDecoder();
     ~StoredPictureDecoder();
     StoredPictureDecoder(const StoredPictureDecoder&) = delete;
     StoredPictureDecoder& operator=(const StoredPictureDecoder&) = delete;
 
-    // Waits for the decode and hands its result over; a second call gets
+    // Once the map size is known: after the decode, the thread also makes
+    // kMapPixels black pictures of that size ready in memory. Once only.
+    void PrepareMapPixels(int width, int height);
+
+    // The splash picture and the icon, decoded first: waits for those only.
+    // A second call gets null pictures.
+    ShellPictures TakeShellPictures();
+
+    // Waits for the thread and hands its result over; a second call gets
     // empty pictures.
     StoredPictures Take();
 
 private:
+    void Finish();
+
     StoredPictures pictures_;
+    std::promise<ShellPictures> shellPromise_;
+    std::future<ShellPictures> shell_ = shellPromise_.get_future();
+    std::promise<QSize> mapSize_;
+    bool mapSizeGiven_ = false;  // touched by the starting thread only
     std::thread thread_;
 };
 

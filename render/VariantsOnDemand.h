@@ -1,20 +1,22 @@
-// The working pictures' variants, built when a redraw first needs them.
+// The working pictures' variants, each drawn when a redraw needs it, all in
+// one pair of pictures' memory.
 //
 // A rebuild (ScaleMapPictures, then DrawCityDots, then DrawTimeZoneLines)
-// fills all eight variant pictures and the composition picture, though a
-// redraw shows one pair and many runs never show some variants at all. Here
-// the rebuild only notes what each variant is owed; Build() draws a variant
-// the first time a redraw needs it, and the pair comes out pixel for pixel as
-// the rebuild would have left it. Building a variant at 1182 x 640 (two
-// scaled copies, the dots and the zone lines) takes a few milliseconds, well
-// inside the frame in which a Show/Hide click is answered.
-//
-// The composition picture is not filled at all: every redraw overwrites it
-// whole before reading it.
+// fills all eight variant pictures, though a redraw shows one pair and many
+// runs never show some variants at all. Here the rebuild only writes down
+// each variant's recipe: the stored pair of a style (or the blank of freshly
+// sized pictures), then the dots and the lines in the order they were last
+// drawn. Build() draws the variant a redraw needs from its recipe, into the
+// memory of the variant shown before, and the pair comes out pixel for pixel
+// as the rebuild would have left it. So the variants together hold one pair
+// of map-sized pictures, and a Show/Hide switch that changes the variant
+// costs two scaled copies, the dots and the lines (about 3 ms at 1182 x
+// 640), well inside the frame in which the switch is answered.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include "core/SharedState.h"
 #include "render/MapPictureSet.h"
@@ -26,36 +28,39 @@ public:
     // The pictures were just sized: every variant is blank, as sizing leaves
     // a picture, until something is drawn into it.
     void Sized();
-    // ScaleMapPictures: each variant is owed the stored pair of the style
-    // MapKind holds now, replacing whatever it holds; a kind other than 0
-    // and 1 copies nothing, so nothing is owed.
+    // ScaleMapPictures: each variant starts again from the stored pair of
+    // the style MapKind holds now; a kind other than 0 and 1 copies nothing,
+    // so nothing changes.
     void Scale(const SharedState& s);
-    // DrawCityDots: the cities variants are owed the dots.
+    // DrawCityDots: the cities variants get the dots.
     void DrawCityDots();
     // DrawTimeZoneLines: refills the outline tables now (they are shared
-    // state) and owes the zone-line variants the lines.
+    // state); the zone-line variants get the lines.
     void DrawTimeZoneLines(SharedState& s);
 
-    // Draws what the variant is owed, if anything, into its pair. The dots
-    // and lines come from the city table, the dot radius and the outline
-    // tables as they stand now: built in, they do not change after the
-    // start-up.
+    // Makes the variant's pair hold what the rebuilds made of it, in the
+    // pixels of the variant that held them before, if any. The dots and
+    // lines come from the city table, the dot radius and the outline tables
+    // as they stand now: built in, they do not change after the start-up.
     void Build(const SharedState& s, MapPictureSet& p, MapVariant v);
-    bool Owes(MapVariant v) const;
+    // Whether the variant's pair holds what the rebuilds made of it.
+    bool Holds(MapVariant v) const { return holder_ == v && upToDate_; }
 
 private:
-    enum class Base : uint8_t { Kept, Blank, Stored };
+    enum class Base : uint8_t { Blank, Stored };
     enum class Step : uint8_t { CityDots, ZoneLines };
-    struct Owed {
-        Base base = Base::Kept;
+    struct Recipe {
+        Base base = Base::Blank;
         int16_t mapKind = 0;
         // In drawing order; each step at most once (see Add).
         std::array<Step, 2> steps{};
         int stepCount = 0;
     };
-    static void Add(Owed& owed, Step step);
+    void Add(MapVariant v, Step step);
 
-    std::array<Owed, 4> owed_{};
+    std::array<Recipe, 4> recipes_{};
+    std::optional<MapVariant> holder_;  // the variant whose pair has the pixels
+    bool upToDate_ = false;             // and whether they follow its recipe
 };
 
 }  // namespace lumora

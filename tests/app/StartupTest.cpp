@@ -1,5 +1,6 @@
 #include <QAction>
 #include <QComboBox>
+#include <QEvent>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -9,6 +10,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 
 #include "app/Animation.h"
@@ -230,6 +232,43 @@ TEST(Startup, SplashLoadsAndShowsTheMainWindowThenHides) {
     // Flashed once by the load before its redraw, once by the splash after.
     EXPECT_EQ(sh.map.Count("FlashFormPictures"), 2);
     EXPECT_EQ(sh.map.calls.back(), "FlashFormPictures");
+    sh.w().hide();
+}
+
+// The order the user sees: the splash is painted before the main window's
+// load shows anything (its message, here), and it stays on the screen until
+// the main window has been painted.
+TEST(Startup, TheSplashIsDrawnFirstAndStaysUntilTheMainWindowIsDrawn) {
+    TempWorkDir dir;  // no Startup.dat: the load shows its message
+    Shell sh;
+    FormSplash splash(sh.screen);
+    struct Seen : QObject {
+        QWidget* watched = nullptr;
+        std::function<void()> onPaint;
+        bool eventFilter(QObject* o, QEvent* e) override {
+            if (o == watched && e->type() == QEvent::Paint && onPaint) onPaint();
+            return false;
+        }
+    };
+    bool splashPaintedBeforeLoad = false, splashShownAtMainPaint = false, mainPainted = false;
+    Seen splashSeen, mainSeen;
+    splashSeen.watched = &splash;
+    splashSeen.onPaint = [&] { splashPaintedBeforeLoad = sh.messages.shown.empty(); };
+    mainSeen.watched = &sh.w();
+    mainSeen.onPaint = [&] {
+        if (mainPainted) return;
+        mainPainted = true;
+        splashShownAtMainPaint = splash.isVisible();
+    };
+    splash.installEventFilter(&splashSeen);
+    sh.w().installEventFilter(&mainSeen);
+    splash.Form_Load([&]() -> FormLMMain& { return sh.w(); });
+    EXPECT_TRUE(splashPaintedBeforeLoad);
+    EXPECT_EQ(sh.messages.shown.size(), 1u);
+    EXPECT_TRUE(mainPainted);
+    EXPECT_TRUE(splashShownAtMainPaint);
+    EXPECT_FALSE(splash.isVisible());
+    sh.w().removeEventFilter(&mainSeen);
     sh.w().hide();
 }
 

@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <string>
+#include <utility>
 
 #include "render/MapPictureSet.h"
 #include "render/PictureResources.h"
@@ -47,6 +48,15 @@ TEST(DecodeStoredPictures, GivesEachBuiltInPictureAsQtReadsIt) {
     }
 }
 
+TEST(DecodeShellPictures, GivesTheSplashPictureAndTheIconAsQtReadsThem) {
+    const ShellPictures decoded = DecodeShellPictures();
+    for (const auto& [resource, picture] : {std::pair{kSplashResource, decoded.Splash}, std::pair{kIconResource, decoded.Icon}}) {
+        ASSERT_FALSE(picture.isNull()) << resource;
+        EXPECT_EQ(picture.format(), QImage::Format_ARGB32) << resource;
+        EXPECT_TRUE(picture == ReadWithQt(resource)) << resource;
+    }
+}
+
 // The built-in day and night maps of a style carry the same indices: the
 // pair holds them once.
 TEST(DecodeStoredPictures, DayAndNightOfAStyleShareTheirIndices) {
@@ -63,6 +73,10 @@ TEST(DecodeStoredPictures, DayAndNightOfAStyleShareTheirIndices) {
 
 TEST(StoredPictureDecoder, HandsOverTheThreadsPicturesOnce) {
     StoredPictureDecoder decoder;
+    const ShellPictures shell = decoder.TakeShellPictures();
+    EXPECT_TRUE(shell.Splash == ReadWithQt(kSplashResource));
+    EXPECT_TRUE(shell.Icon == ReadWithQt(kIconResource));
+    EXPECT_TRUE(decoder.TakeShellPictures().Splash.isNull());
     const StoredPictures taken = decoder.Take();
     for (const Slot& slot : kSlots) EXPECT_TRUE(taken.*slot.picture == ReadWithQt(slot.resource)) << slot.resource;
     const StoredPictures again = decoder.Take();
@@ -102,11 +116,24 @@ QByteArray AsPng(const QImage& image) {
 }
 
 QImage Decode(const QByteArray& bytes) {
-    return DecodePalettePng(reinterpret_cast<const unsigned char*>(bytes.constData()),
+    return DecodePng(reinterpret_cast<const unsigned char*>(bytes.constData()),
                             static_cast<size_t>(bytes.size()));
 }
 
-TEST(DecodePalettePng, ReadsAnEightBitPaletteAsQtDoes) {
+TEST(DecodePng, ReadsEightBitRgbaAsQtDoes) {
+    QImage picture(37, 23, QImage::Format_ARGB32);
+    for (int r = 0; r < picture.height(); ++r)
+        for (int c = 0; c < picture.width(); ++c)
+            picture.setPixel(c, r, qRgba(c * 7, r * 11, (c * r) % 256, (c + 5 * r) % 256));
+    const QByteArray png = AsPng(picture);
+    const QImage decoded = Decode(png);
+    ASSERT_FALSE(decoded.isNull());
+    EXPECT_EQ(decoded.format(), QImage::Format_ARGB32);
+    EXPECT_TRUE(decoded == QImage::fromData(png));
+    EXPECT_TRUE(decoded == picture);
+}
+
+TEST(DecodePng, ReadsAnEightBitPaletteAsQtDoes) {
     for (int colours : {256, 200, 40}) {
         const QByteArray png = AsPng(PatternPicture(colours));
         const QImage decoded = Decode(png);
@@ -118,7 +145,7 @@ TEST(DecodePalettePng, ReadsAnEightBitPaletteAsQtDoes) {
 
 // Whatever the decoder does not take is left to Qt's reader: null, never a
 // wrong picture.
-TEST(DecodePalettePng, LeavesEverythingElseToQt) {
+TEST(DecodePng, LeavesEverythingElseToQt) {
     const QByteArray good = AsPng(PatternPicture(256));
     QImage transparent = PatternPicture(256);
     QList<QRgb> table = transparent.colorTable();
@@ -131,7 +158,8 @@ TEST(DecodePalettePng, LeavesEverythingElseToQt) {
         QByteArray bytes;
     };
     const Case cases[] = {
-        {"32-bit colour", AsPng(PatternPicture(256).convertToFormat(QImage::Format_RGB32))},
+        {"colour without alpha", AsPng(PatternPicture(256).convertToFormat(QImage::Format_RGB32))},
+        {"grey", AsPng(PatternPicture(256).convertToFormat(QImage::Format_Grayscale8))},
         {"a transparent palette entry", AsPng(transparent)},
         {"cut short", good.left(good.size() / 2)},
         {"a damaged data chunk", corrupt},

@@ -128,13 +128,17 @@ TEST(VariantsOnDemand, EveryVariantMatchesTheMapBuiltAllAtOnce) {
     }
 }
 
-// The variant pictures themselves, once built, are the rebuild's.
+// The variant pictures themselves, once built, are the rebuild's; each
+// takes over the pixels of the one built before it.
 TEST(VariantsOnDemand, ABuiltVariantHoldsTheRebuildsPictures) {
     TwoMaps maps(3, 0);
+    const uchar* pixels = nullptr;
     for (const MapVariant v : kMapVariants) {
-        EXPECT_TRUE(maps.variants.Owes(v));
+        EXPECT_FALSE(maps.variants.Holds(v));
         maps.variants.Build(*maps.lazyState, maps.lazy, v);
-        EXPECT_FALSE(maps.variants.Owes(v));
+        EXPECT_TRUE(maps.variants.Holds(v));
+        if (pixels == nullptr) pixels = PicturesOf(maps.lazy, v).day.Image().constBits();
+        EXPECT_EQ(PicturesOf(maps.lazy, v).day.Image().constBits(), pixels) << static_cast<int>(v);
         const VariantPictures all = PicturesOf(maps.all, v), lazy = PicturesOf(maps.lazy, v);
         EXPECT_TRUE(lazy.day.Image() == all.day.Image()) << static_cast<int>(v);
         EXPECT_TRUE(lazy.night.Image() == all.night.Image()) << static_cast<int>(v);
@@ -186,6 +190,24 @@ TEST(VariantsOnDemand, TheUsersOrderOfSwitchesChangesNothingShown) {
     }
 }
 
+// Without a style to scale, drawings land on what the pictures hold, in
+// the order they come: dots drawn after the lines lie over them.
+TEST(VariantsOnDemand, DrawingsWithoutAStyleKeepTheirOrder) {
+    TwoMaps maps(2, 0);
+    maps.Set([](SharedState& s) { SetFlags(s, kTrue, kTrue, false); });
+    maps.RedrawAndCompare("both, natural");
+    maps.Set([](SharedState& s) { s.MapKind = 9; });
+    DrawTimeZoneLines(*maps.allState, maps.all);
+    DrawCityDots(*maps.allState, maps.all);
+    maps.variants.DrawTimeZoneLines(*maps.lazyState);
+    maps.variants.DrawCityDots();
+    maps.RedrawAndCompare("the lines, then the dots over them");
+    maps.Set([](SharedState& s) { s.ShowCities = kFalse; });
+    maps.RedrawAndCompare("zone lines only");
+    maps.Set([](SharedState& s) { s.ShowCities = kTrue; });
+    maps.RedrawAndCompare("both again");
+}
+
 // An unknown style at start-up scales nothing: the variants stay blank
 // under their dots and lines, as sizing left them.
 TEST(VariantsOnDemand, AnUnknownStyleAtStartUpLeavesTheVariantsBlank) {
@@ -196,6 +218,8 @@ TEST(VariantsOnDemand, AnUnknownStyleAtStartUpLeavesTheVariantsBlank) {
             maps.RedrawAndCompare("cities " + std::to_string(cities) + ", zones " + std::to_string(zones));
         }
     }
+    maps.Set([&](SharedState& s) { SetFlags(s, kFalse, kFalse, false); });
+    maps.RedrawAndCompare("plain again");
     EXPECT_EQ(*maps.lazy.PictureDay.PixelAt(3, 3), qRgb(192, 192, 192));
 }
 
@@ -209,7 +233,7 @@ TEST(VariantsOnDemand, MakesNoVariantBeforeItIsShown) {
     EXPECT_EQ(maps.lazy.PictureDay.Width(), 1182);
     for (const MapVariant v : {MapVariant::Cities, MapVariant::Zones, MapVariant::CitiesAndZones}) {
         EXPECT_EQ(PicturesOf(maps.lazy, v).night.Width(), 1) << static_cast<int>(v);
-        EXPECT_TRUE(maps.variants.Owes(v));
+        EXPECT_FALSE(maps.variants.Holds(v));
     }
 }
 
