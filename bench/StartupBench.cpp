@@ -1,0 +1,165 @@
+// The start-up's picture work, phase by phase, at each size class where the
+// size matters: decoding the built-in pictures (done on a thread of its own
+// while Qt starts), making the first map pictures ready in memory (on that
+// thread too), setting up the picture store, the first redraw (the plain
+// variant scaled into the ready pixels, then the redraw), and a variant made
+// on demand by a Show/Hide switch (the pair, its dots and zone lines, and
+// the redraw that shows it), which must fit in one frame (16 ms) at
+// 1182 x 640. Every round starts from a fresh store, as a start-up does: the
+// first write to a fresh page is part of the cost.
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+
+#include <memory>
+#include <utility>
+
+#include "core/SharedState.h"
+#include "core/Trig.h"
+#include "core/tables/CityTable.h"
+#include "render/MapPictureSet.h"
+#include "render/MapRedraw.h"
+#include "render/StoredPictureDecode.h"
+#include "render/VariantsOnDemand.h"
+
+namespace lumora {
+namespace {
+
+constexpr int16_t kWidths[4] = {580, 740, 956, 1182};
+constexpr int16_t kHeights[4] = {284, 380, 510, 640};
+
+std::unique_ptr<SharedState> StateFor(int sizeClass) {
+    auto s = std::make_unique<SharedState>();
+    s->SizeClass = static_cast<int16_t>(sizeClass);
+    s->MapWidth = kWidths[sizeClass];
+    s->MapHeight = kHeights[sizeClass];
+    s->CityDotRadius = sizeClass < 2 ? 0.45f : 1.0f;
+    s->UTHour = 7;
+    s->UTMinute = 23;
+    s->SunDeclination = 15.3;
+    s->TanSunDeclination = TanD(15.3);
+    s->EquationOfTimePixels = -2.5f;
+    InitCityTable(*s);
+    return s;
+}
+
+// The zone hours and the date captions are text, which needs the
+// application's fonts.
+void EnsureGuiApplication() {
+    static int argc = 1;
+    static char name[] = "lumora_bench";
+    static char* argv[] = {name, nullptr};
+    if (QGuiApplication::instance() == nullptr) new QGuiApplication(argc, argv);
+}
+
+// The picture store as the start-up leaves it before its first redraw.
+struct Store {
+    std::unique_ptr<SharedState> s;
+    MapPictureSet p;
+    VariantsOnDemand variants;
+
+    Store(int sizeClass, StoredPictures decoded) : s(StateFor(sizeClass)) {
+        EnsureGuiApplication();
+        LoadStoredPictures(p, std::move(decoded));
+        SizeCompositionPictures(*s, p);
+        variants.Sized();
+        variants.Scale(*s);
+        variants.DrawCityDots();
+        variants.DrawTimeZoneLines(*s);
+    }
+};
+
+const StoredPictures& Decoded() {
+    static const StoredPictures decoded = DecodeStoredPictures();
+    return decoded;
+}
+
+void BM_DecodeStoredPictures(benchmark::State& state) {
+    for (auto _ : state) {
+        StoredPictures decoded = DecodeStoredPictures();
+        benchmark::DoNotOptimize(decoded.ZoneMask.constBits());
+    }
+}
+BENCHMARK(BM_DecodeStoredPictures)->Unit(benchmark::kMillisecond);
+
+void BM_DecodeShellPictures(benchmark::State& state) {
+    for (auto _ : state) {
+        ShellPictures decoded = DecodeShellPictures();
+        benchmark::DoNotOptimize(decoded.Splash.constBits());
+    }
+}
+BENCHMARK(BM_DecodeShellPictures)->Unit(benchmark::kMillisecond);
+
+// The picture store from the decoded pictures: the stored boxes (no copy of
+// a picture), the composition picture and PictureLM (no pixels yet), and
+// what the rebuild owes the variants.
+void BM_SetUpPictureStore(benchmark::State& state) {
+    const StoredPictures& decoded = Decoded();
+    for (auto _ : state) {
+        Store store(static_cast<int>(state.range(0)), decoded);
+        benchmark::DoNotOptimize(store.p.PictureLM.Image().constBits());
+    }
+}
+BENCHMARK(BM_SetUpPictureStore)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
+
+// The map pictures the decode thread makes ready in memory once the map
+// size is known, and which the first variant and the first redraw take.
+void BM_PrepareMapPixels(benchmark::State& state) {
+    const int sizeClass = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        for (int k = 0; k < StoredPictureDecoder::kMapPixels; ++k) {
+            QImage pixels = PrefaultedImage(kWidths[sizeClass], kHeights[sizeClass]);
+            benchmark::DoNotOptimize(pixels.constBits());
+        }
+    }
+}
+BENCHMARK(BM_PrepareMapPixels)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+
+// The start-up's first redraw: the plain variant scaled into the ready
+// pixels, then the redraw.
+void BM_FirstRedraw(benchmark::State& state) {
+    const int sizeClass = static_cast<int>(state.range(0));
+    const StoredPictures& decoded = Decoded();
+    for (auto _ : state) {
+        state.PauseTiming();
+        StoredPictures withPixels = decoded;
+        for (int k = 0; k < StoredPictureDecoder::kMapPixels; ++k)
+            withPixels.MapPixels.push_back(PrefaultedImage(kWidths[sizeClass], kHeights[sizeClass]));
+        auto store = std::make_unique<Store>(sizeClass, std::move(withPixels));
+        state.ResumeTiming();
+        store->variants.Build(*store->s, store->p, ChooseVariant(*store->s));
+        RedrawMap(*store->s, store->p);
+        benchmark::DoNotOptimize(store->p.PictureLM.Image().constBits());
+        state.PauseTiming();
+        store.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_FirstRedraw)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+
+// Show/Hide switches Cities and Time Zones on after the start-up: the
+// variant with both is made in the plain variant's pixels (the scaled pair,
+// 350 dots, the zone and date lines) and the redraw shows it.
+void BM_VariantOnDemand(benchmark::State& state) {
+    const int sizeClass = static_cast<int>(state.range(0));
+    const StoredPictures& decoded = Decoded();
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto store = std::make_unique<Store>(sizeClass, decoded);
+        store->variants.Build(*store->s, store->p, MapVariant::Plain);
+        RedrawMap(*store->s, store->p);
+        store->s->ShowCities = kTrue;
+        store->s->ShowTimeZones = kTrue;
+        state.ResumeTiming();
+        store->variants.Build(*store->s, store->p, ChooseVariant(*store->s));
+        RedrawMap(*store->s, store->p);
+        benchmark::DoNotOptimize(store->p.PictureLM.Image().constBits());
+        state.PauseTiming();
+        store.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_VariantOnDemand)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace lumora
