@@ -119,7 +119,7 @@ void RedrawMap(SharedState& s, MapPictureSet& p) {
 
     // The night composition picture works in the displayed map's pixels,
     // which the redraw replaces whole: no copy of the old map is made.
-    p.PictureNightSplit.TakeImage(p.PictureLM);
+    if (p.PictureLM.Width() == w && p.PictureLM.Height() == h) p.PictureNightSplit.TakeImage(p.PictureLM);
     Turn(p.PictureNightSplit, PicturesOf(p, ChooseVariant(s)).night, shift, w, h);
 
     DrawTerminator(s, p);
