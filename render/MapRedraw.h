@@ -29,8 +29,8 @@ using StripWatcher = std::function<void(const TerminatorStrip&)>;
 // Redraws the map from the shared state: Greenwich time (UTHour, UTMinute),
 // SunDeclination, TanSunDeclination, EquationOfTimePixels, MapWidth,
 // MapHeight and the display flags (a flag counts only when it holds -1).
-// Writes MapShift, p.Redraw, both composition pictures, PictureLM's image
-// (the night composition picture's, shared) and the two visibilities in p.
+// Writes MapShift, p.Redraw, the night composition picture, PictureLM's
+// image (the composition picture's, shared) and the two visibilities in p.
 void RedrawMap(SharedState& s, MapPictureSet& p);
 
 // PictureLM, ready to be drawn on between redraws (the location marker):

@@ -19,9 +19,8 @@ namespace lumora {
 
 // The stored pictures in their 8-bit palette form (Format_Indexed8, as Qt's
 // own reader gives them). A night map whose indices are its day map's
-// shares them, with colours of its own. A picture that is not an 8-bit palette PNG, or
-// that cannot be decoded, is null here: LoadStoredPictures then reads it
-// through Qt.
+// shares them, with colours of its own. A picture that cannot be decoded
+// here is null: LoadStoredPictures then reads it through Qt.
 struct StoredPictures {
     QImage DayMap, NightMap, PoliticalDayMap, PoliticalNightMap, ZoneMask;
     // Black map-sized pictures already in memory (PrefaultedImage), for
@@ -48,10 +47,11 @@ ShellPictures DecodeShellPictures();
 // chunk, a damaged file), which is left to Qt's reader.
 QImage DecodePng(const unsigned char* data, size_t size);
 
-// DecodeStoredPictures on a thread of its own, started by the constructor.
-// The thread writes only the result it returns; Take() joins it before
-// handing the result over, so the two threads never touch the same picture
-// at the same time. The map size travels to the thread through a promise.
+// DecodeShellPictures and DecodeStoredPictures, in that order, on a thread
+// of its own started by the constructor. The thread writes only the results
+// it hands over: the shell pictures through a promise, the rest once it is
+// joined (Take), so the two threads never touch the same picture at the same
+// time. The map size travels to the thread through a promise too.
 class StoredPictureDecoder {
 public:
     // The map pictures the start-up overwrites whole before it first shows
