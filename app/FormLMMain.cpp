@@ -141,6 +141,10 @@ void FormLMMain::createMenus() {
 
     MenuQuit = bar->addAction(QStringLiteral("&Quit"));
     MenuQuit->setObjectName(QStringLiteral("MenuQuit"));
+    // Show/Hide and Map end with a separator line, which a menu would
+    // otherwise hide.
+    for (QMenu* menu : {MenuFile, MenuShowHide, MenuMap, MenuAnimation, MenuHelp})
+        menu->setSeparatorsCollapsible(false);
     connectMenuCommands();
 }
 

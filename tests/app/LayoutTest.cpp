@@ -253,6 +253,17 @@ TEST(Layout, MenuBarHoldsEveryEntryWithItsSeparators) {
         "&Quit",
     };
     EXPECT_EQ(seen, expected);
+
+    // Each separator takes room on the screen, the ones that end Show/Hide
+    // and Map included (a menu may hide a separator at its end).
+    for (QAction* bar : sh.w().menuBar()->actions()) {
+        QMenu* menu = bar->menu();
+        if (!menu) continue;
+        for (QAction* a : menu->actions()) {
+            if (!a->isSeparator()) continue;
+            EXPECT_GT(menu->actionGeometry(a).height(), 0) << bar->text().toStdString();
+        }
+    }
 }
 
 TEST(Layout, MenuEntriesReachTheirCommands) {

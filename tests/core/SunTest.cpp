@@ -162,6 +162,22 @@ INSTANTIATE_TEST_SUITE_P(
         QuadrantCase{"cosine negative zero, sine positive: still 6 h", 0.917, -0.0, 6.0, 0.0}),
     LUMORA_ROW_NAMES);
 
+// Each step of the right ascension is stored in single precision, so the
+// 12 of the quadrant is added to the already rounded quotient. Expected
+// values from a separate computation in Python that rounds to 32-bit floats
+// with struct.pack('f') after each step.
+TEST(SunPosition, RightAscensionIsRoundedAtEachStore) {
+    // 1 January -4000, 00:00:01 UT: AtnD(...) / 15 = 4.527875136640449,
+    // stored as 4.527874946594238; with the 12 added in 32-bit steps the
+    // result is 16.527873992919922, one step below the value rounded once
+    // (16.527875900268555).
+    SharedState s{};
+    s.MapWidth = 956;
+    s.CurrentJulianDay = 260057.5 + 1.0 / 86400.0;
+    CalcSunPosition(s);
+    EXPECT_EQ(s.SunRightAscension, 16.527873992919922f);
+}
+
 TEST(SunPosition, RightAscensionStepsThroughSixHoursAtLongitude90) {
     const double below = RightAscensionHours(CosD(kEps) * SinD(89.9999), CosD(89.9999));
     const double above = RightAscensionHours(CosD(kEps) * SinD(90.0001), CosD(90.0001));
