@@ -72,23 +72,33 @@ const ClassGeometry& GeometryOf(int sizeClass) {
 // kept in.
 constexpr float F(double v) { return static_cast<float>(v); }
 
+// The layout of a size class on a screen of the given width.
+MainLayout LayoutOf(int sizeClass, int screenWidthPixels, int mapWidth, int mapHeight);
+
 }  // namespace
 
-void ChooseSizeClass(SharedState& s, int screenWidthTwips) {
+void ChooseSizeClass(SharedState& s, int screenWidthTwips, double stripHeightPixels) {
     s.ScreenWidthPixels = ToInt16(screenWidthTwips / 15.0);
+    // The first row the width reaches, then down while the strip is too
+    // tall; the smallest class is taken whatever the screen.
+    size_t row = 0;
+    while (row + 1 < std::size(kSizeClasses) && s.ScreenWidthPixels < kSizeClasses[row].minWidthPixels)
+        ++row;
+    while (row + 1 < std::size(kSizeClasses) &&
+           StripHeightOfClass(kSizeClasses[row].sizeClass) > stripHeightPixels)
+        ++row;
+    s.SizeClass = kSizeClasses[row].sizeClass;
+    s.MapWidth = kSizeClasses[row].mapWidth;
+    s.MapHeight = kSizeClasses[row].mapHeight;
+}
+
+float StripHeightOfClass(int sizeClass) {
     for (const SizeClassRow& row : kSizeClasses) {
-        if (s.ScreenWidthPixels >= row.minWidthPixels) {
-            s.SizeClass = row.sizeClass;
-            s.MapWidth = row.mapWidth;
-            s.MapHeight = row.mapHeight;
-            return;
-        }
+        if (row.sizeClass != sizeClass) continue;
+        const MainLayout L = LayoutOf(row.sizeClass, 0, row.mapWidth, row.mapHeight);
+        return L.PictureLMData.top + L.PictureLMData.height;
     }
-    // A negative width (no screen) takes the smallest class.
-    const SizeClassRow& smallest = kSizeClasses[std::size(kSizeClasses) - 1];
-    s.SizeClass = smallest.sizeClass;
-    s.MapWidth = smallest.mapWidth;
-    s.MapHeight = smallest.mapHeight;
+    return 0;
 }
 
 void ApplySizeClassConstants(SharedState& s) {
@@ -101,15 +111,21 @@ void ApplySizeClassConstants(SharedState& s) {
 PanelSize PanelSizeOfClass(int sizeClass) { return GeometryOf(sizeClass).panel; }
 
 MainLayout ComputeMainLayout(const SharedState& s) {
-    const ClassGeometry& g = GeometryOf(s.SizeClass);
+    return LayoutOf(s.SizeClass, s.ScreenWidthPixels, s.MapWidth, s.MapHeight);
+}
+
+namespace {
+
+MainLayout LayoutOf(int sizeClass, int screenWidthPixels, int mapWidth, int mapHeight) {
+    const ClassGeometry& g = GeometryOf(sizeClass);
     MainLayout L;
 
     // Before the pictures are scaled: map picture with its 2-pixel border,
     // the strip as wide as the screen and tall enough for map and panel.
-    L.PictureLM.width = s.MapWidth + 4;
-    L.PictureLM.height = s.MapHeight + 4;
-    L.PictureLMContainer = {0, 0, static_cast<float>(s.ScreenWidthPixels),
-                            F(1.4 * g.panel.height + s.MapHeight)};
+    L.PictureLM.width = static_cast<float>(mapWidth + 4);
+    L.PictureLM.height = static_cast<float>(mapHeight + 4);
+    L.PictureLMContainer = {0, 0, static_cast<float>(screenWidthPixels),
+                            F(1.4 * g.panel.height + mapHeight)};
 
     // Left strip beside the map.
     L.LabelEastOfIDLDate = {0, 0, kEastDateWidth, kEastDateHeight};
@@ -166,5 +182,7 @@ MainLayout ComputeMainLayout(const SharedState& s) {
     L.LabelCity.top = F(L.LabelMouseLat.top - 1.2 * L.LabelCity.height);
     return L;
 }
+
+}  // namespace
 
 }  // namespace lumora

@@ -5,14 +5,24 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 
 #include "core/SharedState.h"
 
 namespace lumora {
 
 // Chooses ScreenWidthPixels (the width in twips / 15, rounded half to even),
-// SizeClass, MapWidth and MapHeight.
-void ChooseSizeClass(SharedState& s, int screenWidthTwips);
+// SizeClass, MapWidth and MapHeight. The width's range gives the class; when
+// the strip of that class (date bars, map and almanac panel) is taller than
+// `stripHeightPixels`, the largest smaller class whose strip fits is taken
+// instead, and the smallest class when none fits. Screens of 4:3 and 5:4
+// shape have the height for their width's class; wide, short ones do not.
+void ChooseSizeClass(SharedState& s, int screenWidthTwips,
+                     double stripHeightPixels = std::numeric_limits<double>::infinity());
+
+// Height from the strip's top to the almanac panel's lower edge in a size
+// class, pixels: what the window needs below its menu bar.
+float StripHeightOfClass(int sizeClass);
 
 // Sets CityDotRadius, SymbolRadius and SunRayOffset for SizeClass.
 void ApplySizeClassConstants(SharedState& s);
