@@ -186,6 +186,8 @@ void FormLMMain::createMapControls() {
     for (QLabel* l : {LabelCity, LabelMouseLat, LabelMouseLong, LabelAnimSteps, LabelAnimInfo}) {
         SetTextColour(l, kPaletteYellow);
         SetFont(l, designed);
+        // The pointer read-out goes on over the labels that lie on the map.
+        l->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
 
     CmdAnimStop = new QPushButton(QStringLiteral("Stop"), map);
@@ -243,6 +245,14 @@ void FormLMMain::createSundial() {
         label->hide();
         LabelHour[static_cast<size_t>(k)] = label;
     }
+
+    // The motto and the hour numbers overlap the button at some sizes: they
+    // only show text, so clicks pass through them, and the button is drawn
+    // above them.
+    for (QLabel* l : LabelHour) l->setAttribute(Qt::WA_TransparentForMouseEvents);
+    for (QLabel* l : {LabelSundialMotto, LabelTwilightNight})
+        l->setAttribute(Qt::WA_TransparentForMouseEvents);
+    CommandSDOptions->raise();
 }
 
 void FormLMMain::createPanels() {
