@@ -231,7 +231,8 @@ void FormLMMain::createSundial() {
     LabelTwilightNight->setAlignment(Qt::AlignCenter);
     SetTextColour(LabelTwilightNight, Qt::white);
     SetBackground(LabelTwilightNight, QColor(0, 64, 0));
-    SetFont(LabelTwilightNight, {"MS Serif", 6.75f});
+    // Narrower than designed: the stand-in runs wider than the label.
+    SetFont(LabelTwilightNight, {"MS Serif", 6.75f, false, false, FaceWidth::Narrow});
     PlaceTwips(LabelTwilightNight, {0, 0, 1020, 195});
     LabelTwilightNight->hide();
 
@@ -266,7 +267,7 @@ void FormLMMain::createPanels() {
             QLabel* label = MakeLabel(panel, design.name, QString::fromLatin1(PanelCaption(design, c)));
             label->setToolTip(QString::fromLatin1(PanelToolTip(design)));
             SetTextColour(label, design.value ? Qt::white : kLightYellow);
-            SetFont(label, PanelFont(c));
+            SetFont(label, PanelLabelFont(design, c));
             PlaceTwips(label, PanelLabelRect(design, c));
             panelLabels_[static_cast<size_t>(c)].push_back(label);
         }
@@ -487,6 +488,9 @@ void FormLMMain::LayOutWindow() {
     for (QLabel* l : {LabelEastOfIDLDate, LabelWestOfIDLDate, LabelZonehour, LabelMouseLat,
                       LabelMouseLong, LabelCity, LabelAnimInfo, LabelAnimSteps})
         SetFont(l, L.statusFont);
+    SetFont(LabelMouseLat, L.readoutFont);
+    SetFont(LabelMouseLong, L.readoutFont);
+    SetFont(LabelAnimInfo, L.animInfoFont);
     for (const auto& [label, rect] :
          {std::pair{LabelMouseLat, L.LabelMouseLat}, {LabelMouseLong, L.LabelMouseLong},
           {LabelCity, L.LabelCity}, {LabelAnimInfo, L.LabelAnimInfo},

@@ -40,17 +40,31 @@ struct ClassGeometry {
     float twilightLeft, twilightTop;
     float mottoWidth, mottoLeft, mottoTop, mottoPoints;
     float optionsTop;
+    // The status font made narrower or smaller where the stand-in faces run
+    // wider than the label: the pointer read-out, and the animation summary.
+    LayoutFont readoutFont;
+    LayoutFont animInfoFont;
 };
 
+constexpr FaceWidth kNarrow = FaceWidth::Narrow;
+constexpr FaceWidth kNarrowest = FaceWidth::Narrowest;
+
+// The animation summary ("-100y, -365d, -24h   Backward" at its longest)
+// needs the narrowest face everywhere, a little smaller than the status font
+// from class 2 on.
 constexpr ClassGeometry kClassGeometry[4] = {
     {{553, 95}, 20, 72, 298, 10, 0.45f, 5, 3.5f, {"MS Serif", 6}, 10, 0, 97,
-     190, 142, 900, 1430, 2500, 180, 1500, 6, 1840},
+     190, 142, 900, 1430, 2500, 180, 1500, 6, 1840,
+     {"MS Serif", 6}, {"MS Serif", 6, false, false, kNarrowest}},
     {{641, 122}, 20, 120, 392, 10, 0.45f, 5, 2.75f, {"MS Serif", 6}, 10, 0, 97,
-     220, 165, 1100, 1760, 2900, 160, 1800, 7, 2200},
+     220, 165, 1100, 1760, 2900, 160, 1800, 7, 2200,
+     {"MS Serif", 6}, {"MS Serif", 6, false, false, kNarrowest}},
     {{713, 148}, 20, 190, 518, 10, 1, 6, 2.5f, {"MS Serif", 7}, 12, 0, 97,
-     240, 180, 1200, 1920, 3060, 240, 1920, 8, 2400},
+     240, 180, 1200, 1920, 3060, 240, 1920, 8, 2400,
+     {"MS Serif", 7, false, false, kNarrow}, {"MS Serif", 6, false, false, kNarrowest}},
     {{865, 196}, 32, 250, 655, 14, 1, 7, 2.25f, {"MS Sans Serif", 10}, 16, 16, 110,
-     320, 240, 1850, 2700, 4000, 400, 2700, 10, 3300},
+     320, 240, 1850, 2700, 4000, 400, 2700, 10, 3300,
+     {"MS Sans Serif", 10, false, false, kNarrow}, {"MS Sans Serif", 7, false, false, kNarrowest}},
 };
 
 // Designed sizes, pixels unless noted.
@@ -137,6 +151,8 @@ MainLayout LayoutOf(int sizeClass, int screenWidthPixels, int mapWidth, int mapH
         L.LabelZonehour.height = g.leftStripHeight;
     }
     L.statusFont = g.statusFont;
+    L.readoutFont = g.readoutFont;
+    L.animInfoFont = g.animInfoFont;
 
     const float w = L.PictureLM.width;
     const float h = L.PictureLM.height;

@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "core/SharedState.h"
+#include "platform/Fonts.h"
 
 namespace lumora {
 
@@ -37,6 +38,9 @@ struct LayoutFont {
     float points = 0;
     bool bold = false;
     bool italic = false;
+    // A narrower stand-in face, where the label is too narrow for its
+    // longest text in the usual one.
+    FaceWidth width = FaceWidth::Standard;
 };
 
 struct MainLayout {
@@ -56,6 +60,11 @@ struct MainLayout {
 
     // The status labels in the map and the left-strip labels.
     LayoutFont statusFont;
+    // What LabelMouseLat and LabelMouseLong, and LabelAnimInfo, take
+    // instead: the status font, narrower or smaller where the stand-in face
+    // would cut their longest texts.
+    LayoutFont readoutFont;
+    LayoutFont animInfoFont;
     LayoutFont mottoFont;
 };
 

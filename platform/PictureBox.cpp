@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/Numbers.h"
+#include "platform/Fonts.h"
 
 namespace lumora {
 
@@ -159,16 +160,7 @@ int32_t PictureBox::PixelX(double x) const { return ToInt32((x - scaleLeft_) * p
 int32_t PictureBox::PixelY(double y) const { return ToInt32((y - scaleTop_) * pixelsPerUnitY_); }
 
 void PictureBox::SetFont(const QString& family, double points) {
-    QFont font;
-    // Local families of about the same width for the Windows ones.
-    if (family == QLatin1String("MS Sans Serif"))
-        font.setFamilies({family, QStringLiteral("Nimbus Sans"), QStringLiteral("DejaVu Sans")});
-    else if (family == QLatin1String("MS Serif"))
-        font.setFamilies({family, QStringLiteral("Nimbus Roman"), QStringLiteral("DejaVu Serif")});
-    else
-        font.setFamily(family);
-    // Sizes in points are meant for a 96-dpi screen.
-    font.setPixelSize(std::max(1, static_cast<int>(std::lround(points * 96.0 / 72.0))));
+    QFont font = StandInFont(family, points);
     font.setStyleStrategy(QFont::NoAntialias);
     font_ = font;
 }
