@@ -160,7 +160,20 @@ int32_t PictureBox::PixelX(double x) const { return ToInt32((x - scaleLeft_) * p
 int32_t PictureBox::PixelY(double y) const { return ToInt32((y - scaleTop_) * pixelsPerUnitY_); }
 
 void PictureBox::SetFont(const QString& family, double points) {
-    QFont font = StandInFont(family, points);
+    QFont font;
+    if (PointsToPixels(points) <= kSmallTypePixels) {
+        font = StandInFont(family, points);
+    } else {
+        // Larger type, drawn without anti-aliasing, keeps the URW faces of
+        // about the designed widths: their outlines need no squeezing.
+        if (family == QLatin1String("MS Sans Serif"))
+            font.setFamilies({family, QStringLiteral("Nimbus Sans"), QStringLiteral("DejaVu Sans")});
+        else if (family == QLatin1String("MS Serif"))
+            font.setFamilies({family, QStringLiteral("Nimbus Roman"), QStringLiteral("DejaVu Serif")});
+        else
+            font.setFamily(family);
+        font.setPixelSize(PointsToPixels(points));
+    }
     font.setStyleStrategy(QFont::NoAntialias);
     font_ = font;
 }
