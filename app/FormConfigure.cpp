@@ -12,6 +12,7 @@
 #include <functional>
 
 #include "app/Controls.h"
+#include "app/DialogKeys.h"
 #include "app/DialogPlacement.h"
 #include "app/MapView.h"
 #include "core/tables/TimeZoneTable.h"
@@ -108,6 +109,14 @@ FormConfigure::FormConfigure(SharedState& s, ShellServices& services, const MapV
     PlaceTwips(CmdConfigureOK, {2760, 6060, 1200, 405});
     PlaceTwips(CmdConfigureCancel, {5280, 6060, 1200, 405});
     connectHandlers();
+    GiveDialogKeys(this, CmdConfigureOK, CmdConfigureCancel);
+    // Place, then date and time: the source of the date and time, the
+    // pickers it shows beside it, and the daylight pair below.
+    SetFocusOrder({ComboCityName, OptionSetLat[0], OptionSetLat[1], ComboSetLatDeg, ComboSetLatMin,
+                   OptionSetLong[0], OptionSetLong[1], ComboSetLongDeg, ComboSetLongMin, ComboSelTZ,
+                   OptionDateTime[0], OptionDateTime[1], TextSelYear, ComboSelMonth, ComboSelDay,
+                   ComboSelHour, ComboSelMinute, OptionDaylightSavings[0], OptionDaylightSavings[1],
+                   CmdConfigureOK, CmdConfigureCancel});
 }
 
 void FormConfigure::createLocation() {
@@ -204,6 +213,12 @@ void FormConfigure::connectHandlers() {
         connect(OptionDateTime[k], &QRadioButton::clicked, this, [this, i] { OptionDateTime_Click(i); });
     }
     static_cast<DropDownList*>(ComboSelDay)->dropDown = [this] { ComboSelDay_DropDown(); };
+    // A typed name is a name, not a pick: the list's own matching of the
+    // text on Return or on leaving the box would select the city of that
+    // name and move the place there, which a click on OK does not do.
+    QLineEdit* nameBox = ComboCityName->lineEdit();
+    disconnect(nameBox, &QLineEdit::editingFinished, ComboCityName, nullptr);
+    disconnect(nameBox, &QLineEdit::returnPressed, ComboCityName, nullptr);
     connect(CmdConfigureOK, &QPushButton::clicked, this, &FormConfigure::CmdConfigureOK_Click);
     connect(CmdConfigureCancel, &QPushButton::clicked, this, &FormConfigure::CmdConfigureCancel_Click);
 }
@@ -308,6 +323,7 @@ void FormConfigure::Open() {
     if (s_.DaylightSaving == 1) OptionDaylightSavings[1]->setChecked(true);
 
     showMaximized();
+    ComboCityName->setFocus();
     host_.HideMainWindow();
 }
 

@@ -190,6 +190,8 @@ void FormLMMain::createMapControls() {
     for (QLabel* l : {LabelCity, LabelMouseLat, LabelMouseLong, LabelAnimSteps, LabelAnimInfo}) {
         SetTextColour(l, kPaletteYellow);
         SetFont(l, designed);
+        // The pointer read-out goes on over the labels that lie on the map.
+        l->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
 
     CmdAnimStop = new QPushButton(QStringLiteral("Stop"), map);
@@ -233,7 +235,8 @@ void FormLMMain::createSundial() {
     LabelTwilightNight->setAlignment(Qt::AlignCenter);
     SetTextColour(LabelTwilightNight, Qt::white);
     SetBackground(LabelTwilightNight, QColor(0, 64, 0));
-    SetFont(LabelTwilightNight, {"MS Serif", 6.75f});
+    // Narrower than designed: the stand-in runs wider than the label.
+    SetFont(LabelTwilightNight, {"MS Serif", 6.75f, false, false, FaceWidth::Narrow});
     PlaceTwips(LabelTwilightNight, {0, 0, 1020, 195});
     LabelTwilightNight->hide();
 
@@ -247,6 +250,14 @@ void FormLMMain::createSundial() {
         label->hide();
         LabelHour[static_cast<size_t>(k)] = label;
     }
+
+    // The motto and the hour numbers overlap the button at some sizes: they
+    // only show text, so clicks pass through them, and the button is drawn
+    // above them.
+    for (QLabel* l : LabelHour) l->setAttribute(Qt::WA_TransparentForMouseEvents);
+    for (QLabel* l : {LabelSundialMotto, LabelTwilightNight})
+        l->setAttribute(Qt::WA_TransparentForMouseEvents);
+    CommandSDOptions->raise();
 }
 
 void FormLMMain::createPanels() {
@@ -260,7 +271,7 @@ void FormLMMain::createPanels() {
             QLabel* label = MakeLabel(panel, design.name, QString::fromLatin1(PanelCaption(design, c)));
             label->setToolTip(QString::fromLatin1(PanelToolTip(design)));
             SetTextColour(label, design.value ? Qt::white : kLightYellow);
-            SetFont(label, PanelFont(c));
+            SetFont(label, PanelLabelFont(design, c));
             PlaceTwips(label, PanelLabelRect(design, c));
             panelLabels_[static_cast<size_t>(c)].push_back(label);
         }
@@ -413,7 +424,11 @@ void FormLMMain::RunLoadSteps() {
     ShowMenuMarks();
     FillAnimationSettings();
     s_.ExitDone = kFalse;
-    ChooseSizeClass(s_, services_.screen.WidthTwips());
+    // The class must fit the part of the screen the maximized window gets,
+    // below its menu bar; the window manager's title bar is not known before
+    // the window shows and is not counted.
+    const ScreenArea free = services_.screen.AvailableArea();
+    ChooseSizeClass(s_, free.width * kTwipsPerPixel, free.height - menuBar()->sizeHint().height());
     map_.SizePictures(s_);
     LayOutMapAndStrip();
     map_.ScaleMapPictures(s_);
@@ -477,6 +492,9 @@ void FormLMMain::LayOutWindow() {
     for (QLabel* l : {LabelEastOfIDLDate, LabelWestOfIDLDate, LabelZonehour, LabelMouseLat,
                       LabelMouseLong, LabelCity, LabelAnimInfo, LabelAnimSteps})
         SetFont(l, L.statusFont);
+    SetFont(LabelMouseLat, L.readoutFont);
+    SetFont(LabelMouseLong, L.readoutFont);
+    SetFont(LabelAnimInfo, L.animInfoFont);
     for (const auto& [label, rect] :
          {std::pair{LabelMouseLat, L.LabelMouseLat}, {LabelMouseLong, L.LabelMouseLong},
           {LabelCity, L.LabelCity}, {LabelAnimInfo, L.LabelAnimInfo},

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/Numbers.h"
+#include "platform/Fonts.h"
 
 namespace lumora {
 
@@ -160,15 +161,19 @@ int32_t PictureBox::PixelY(double y) const { return ToInt32((y - scaleTop_) * pi
 
 void PictureBox::SetFont(const QString& family, double points) {
     QFont font;
-    // Local families of about the same width for the Windows ones.
-    if (family == QLatin1String("MS Sans Serif"))
-        font.setFamilies({family, QStringLiteral("Nimbus Sans"), QStringLiteral("DejaVu Sans")});
-    else if (family == QLatin1String("MS Serif"))
-        font.setFamilies({family, QStringLiteral("Nimbus Roman"), QStringLiteral("DejaVu Serif")});
-    else
-        font.setFamily(family);
-    // Sizes in points are meant for a 96-dpi screen.
-    font.setPixelSize(std::max(1, static_cast<int>(std::lround(points * 96.0 / 72.0))));
+    if (PointsToPixels(points) <= kSmallTypePixels) {
+        font = StandInFont(family, points);
+    } else {
+        // Larger type, drawn without anti-aliasing, keeps the URW faces of
+        // about the designed widths: their outlines need no squeezing.
+        if (family == QLatin1String("MS Sans Serif"))
+            font.setFamilies({family, QStringLiteral("Nimbus Sans"), QStringLiteral("DejaVu Sans")});
+        else if (family == QLatin1String("MS Serif"))
+            font.setFamilies({family, QStringLiteral("Nimbus Roman"), QStringLiteral("DejaVu Serif")});
+        else
+            font.setFamily(family);
+        font.setPixelSize(PointsToPixels(points));
+    }
     font.setStyleStrategy(QFont::NoAntialias);
     font_ = font;
 }

@@ -37,7 +37,13 @@ inline void EnsureApplication() {
 class FakeScreen final : public Screen {
 public:
     int widthPixels = 1024;
+    // The free area; when left empty, the whole of a 4:3 screen.
+    ScreenArea available{};
     int WidthPixels() const override { return widthPixels; }
+    ScreenArea AvailableArea() const override {
+        if (available.width > 0) return available;
+        return {0, 0, widthPixels, widthPixels * 3 / 4};
+    }
 };
 
 class FakeBeeper final : public Beeper {
