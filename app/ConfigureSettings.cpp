@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "app/Recompute.h"
 #include "core/Calendar.h"
 #include "core/Numbers.h"
 
@@ -150,7 +149,6 @@ ConfigureOutcome ApplyConfigureOK(SharedState& s, const ConfigureEntries& e, Sys
 
     s.TimeOffsetDays = s.WorkJulianDay - s.SystemJulianDay;
     s.CurrentJulianDay = s.WorkJulianDay;
-    ComputeInstant(s);
     return ConfigureOutcome::Applied;
 }
 

@@ -92,9 +92,8 @@ struct ConfigureEntries {
 
 enum class ConfigureOutcome { Applied, YearOutOfRange };
 
-// OK of the Configure dialog up to and including the full recompute of the
-// instant (sun, moon, sunrise and sunset, split, season); the caller then
-// fills the almanac panel and redraws.
+// OK of the Configure dialog up to the new instant: the settings and the
+// instant stored; the caller then runs UpdateAfterConfigureOK (Recompute.h).
 //
 // A new date whose year is rejected stores nothing at all: the place, the
 // zone, the instant and ConfigSaved stay as they were.

@@ -14,6 +14,7 @@
 #include "app/Controls.h"
 #include "app/DialogPlacement.h"
 #include "app/MapView.h"
+#include "app/Recompute.h"
 #include "core/tables/TimeZoneTable.h"
 #include "core/Numbers.h"
 #include "platform/Screen.h"
@@ -387,11 +388,15 @@ void FormConfigure::CmdConfigureOK_Click() {
         TextSelYear->setFocus();
         return;
     }
-    host_.UpdateAlmanacPanel();
-    hide();
-    host_.ShowMainWindow();
-    host_.FlashFormPictures();
-    host_.RedrawMap();
+    UpdateSteps ui;
+    ui.UpdateAlmanacPanel = host_.UpdateAlmanacPanel;
+    ui.ReturnToMainWindow = [this] {
+        hide();
+        host_.ShowMainWindow();
+    };
+    ui.FlashFormPictures = host_.FlashFormPictures;
+    ui.RedrawMap = host_.RedrawMap;
+    UpdateAfterConfigureOK(s_, ui);
     host_.StartClock();
 }
 

@@ -14,6 +14,7 @@
 #include "core/tables/CityTable.h"
 #include "core/tables/TimeZoneTable.h"
 #include "tests/app/DialogFixture.h"
+#include "tests/app/StepRecorder.h"
 #include "tests/common/ExpectNear.h"
 
 namespace lumora::test {
@@ -130,6 +131,16 @@ struct OkState {
         ReadSystemClock(s, clock);
         s.ConfigSaved = kTrue;
     }
+    // OK as the dialog runs it: the entries stored, then, when taken, the
+    // update chain (its drawing steps do nothing here).
+    ConfigureOutcome Apply(const ConfigureEntries& e) {
+        const ConfigureOutcome outcome = ApplyConfigureOK(s, e, clock);
+        if (outcome == ConfigureOutcome::Applied) {
+            StepRecorder steps;
+            UpdateAfterConfigureOK(s, steps.Steps());
+        }
+        return outcome;
+    }
     static double JulianDay(float y, float mo, float d, float h, float mi, float zone, int16_t dst) {
         SharedState w{};
         w.WorkYear = y, w.WorkMonth = mo, w.WorkDay = d, w.WorkHour = h, w.WorkMinute = mi;
@@ -159,7 +170,7 @@ TEST(ConfigureOK, NewDateSetsPlaceZoneAndInstant) {
     st.s.WorkSecond = 37;  // left by an earlier split: the new instant starts at second 0
     ConfigureEntries e = NewDate("2000", 0, 0, 13, 0);
     e.daylight = true;
-    ASSERT_EQ(ApplyConfigureOK(st.s, e, st.clock), ConfigureOutcome::Applied);
+    ASSERT_EQ(st.Apply(e), ConfigureOutcome::Applied);
     const SharedState& s = st.s;
 
     EXPECT_EQ(s.ConfigSaved, kFalse);
@@ -205,7 +216,7 @@ TEST(ConfigureOK, SystemDateIsLocalClockTimeInTheChosenZone) {
         e.systemDateTime = true;
         e.zoneRow = c.zoneRow;
         e.daylight = c.daylight;
-        ASSERT_EQ(ApplyConfigureOK(st.s, e, st.clock), ConfigureOutcome::Applied);
+        ASSERT_EQ(st.Apply(e), ConfigureOutcome::Applied);
         EXPECT_NEAR17(st.s.TimeOffsetDays * 24, c.offsetHours, 1e-6);
         EXPECT_EQ(st.s.LocalMonth, 7.0f);
         EXPECT_EQ(st.s.LocalDay, 4.0f);
@@ -221,7 +232,7 @@ TEST(ConfigureOK, SystemDateKeepsTheLocalClocksSeconds) {
     e.systemDateTime = true;
     e.zoneRow = 7;
     e.daylight = true;
-    ASSERT_EQ(ApplyConfigureOK(st.s, e, st.clock), ConfigureOutcome::Applied);
+    ASSERT_EQ(st.Apply(e), ConfigureOutcome::Applied);
     EXPECT_NEAR17(st.s.TimeOffsetDays * 86400, 0.0, 1e-4);
     EXPECT_EQ(st.s.LocalSecond, 42.0f);
 }
@@ -230,7 +241,7 @@ TEST(ConfigureOK, RejectedYearStoresNothing) {
     OkState st;
     const SharedState before = st.s;
     ConfigureEntries e = NewDate("", 0, 0, 0, 0);
-    EXPECT_EQ(ApplyConfigureOK(st.s, e, st.clock), ConfigureOutcome::YearOutOfRange);
+    EXPECT_EQ(st.Apply(e), ConfigureOutcome::YearOutOfRange);
     EXPECT_EQ(st.s.ConfigSaved, kTrue);
     EXPECT_EQ(st.s.LocationName, before.LocationName);
     EXPECT_EQ(st.s.LocLatitude, before.LocLatitude);
@@ -242,7 +253,7 @@ TEST(ConfigureOK, RejectedYearStoresNothing) {
 
 TEST(ConfigureOK, ThirtyFirstOfFebruaryCarriesIntoMarch) {
     OkState st;
-    ASSERT_EQ(ApplyConfigureOK(st.s, NewDate("2001", 1, 30, 12, 0), st.clock),
+    ASSERT_EQ(st.Apply(NewDate("2001", 1, 30, 12, 0)),
               ConfigureOutcome::Applied);
     EXPECT_EQ(st.s.LocalMonth, 3.0f);
     EXPECT_EQ(st.s.LocalDay, 3.0f);
@@ -256,7 +267,7 @@ TEST(ConfigureOK, BoundYearsAndYearZeroAreTaken) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         OkState st;
-        ASSERT_EQ(ApplyConfigureOK(st.s, NewDate(c.text, 6, 0, 12, 0), st.clock),
+        ASSERT_EQ(st.Apply(NewDate(c.text, 6, 0, 12, 0)),
                   ConfigureOutcome::Applied);
         EXPECT_EQ(st.s.LocalYear, c.year);
     }
