@@ -18,6 +18,7 @@
 #include "core/tables/TimeZoneTable.h"
 #include "core/Numbers.h"
 #include "platform/Screen.h"
+#include "render/Projection.h"
 
 namespace lumora {
 
@@ -357,7 +358,7 @@ void FormConfigure::SelectZoneFromLocation() {
     if (p.latDeg < 0 || p.latMin < 0 || p.longDeg < 0 || p.longMin < 0) return;
     CfgLongitude = PositionsLongitude(p);
     CfgLatitude = static_cast<float>(PositionsLatitude(p));
-    const std::optional<QRgb> colour = map_.MaskPoint(MaskX(CfgLongitude), CfgLatitude);
+    const std::optional<QRgb> colour = map_.MaskPoint(LonToMaskX(CfgLongitude), CfgLatitude);
     if (!colour) return;
     ZoneMaskCode = static_cast<float>(qRed(*colour));
     if (const auto row = FindTimeZoneRowByMaskCode(qRed(*colour)))

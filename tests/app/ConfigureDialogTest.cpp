@@ -13,6 +13,7 @@
 #include "core/Calendar.h"
 #include "core/tables/CityTable.h"
 #include "core/tables/TimeZoneTable.h"
+#include "render/Projection.h"
 #include "tests/app/DialogFixture.h"
 #include "tests/app/StepRecorder.h"
 #include "tests/common/ExpectNear.h"
@@ -280,7 +281,7 @@ struct ConfigureShell : StartedShell {
     // Paints the mask with one zone code over a box of longitudes and
     // latitudes.
     void PaintMask(int code, float lonWest, float lonEast, float latSouth, float latNorth) {
-        map.mask.FilledBox(MaskX(lonWest), latNorth, MaskX(lonEast), latSouth, qRgb(code, 17, 99));
+        map.mask.FilledBox(LonToMaskX(lonWest), latNorth, LonToMaskX(lonEast), latSouth, qRgb(code, 17, 99));
     }
     void PickCity(const char* name) {
         const int at = d().ComboCityName->findText(QString::fromLatin1(name));
