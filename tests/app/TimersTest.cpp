@@ -7,7 +7,6 @@
 #include "app/FormAnimation.h"
 #include "app/Recompute.h"
 #include "core/Calendar.h"
-#include "core/Numbers.h"
 #include "tests/app/ShellFakes.h"
 #include "tests/common/ExpectNear.h"
 
@@ -278,22 +277,23 @@ TEST(Animation, StopsAtAndPastEachYearLimitWithTheInstantHeld) {
         float days;
         bool forward;
         double reached;  // the instant after the step
+        const char* shown;  // on the panel, "0000000.00000"
         bool stops;
         double held;
     };
     const Case cases[] = {
         {"forward to a day short of 1 January 4001", kYearLimitHigh - 2, 1, true,
-         kYearLimitHigh - 1, false, kYearLimitHigh - 1},
-        {"forward exactly onto the limit", kYearLimitHigh - 1, 1, true, kYearLimitHigh, true,
-         kYearLimitHigh},
+         kYearLimitHigh - 1, "3182394.50000", false, kYearLimitHigh - 1},
+        {"forward exactly onto the limit", kYearLimitHigh - 1, 1, true, kYearLimitHigh,
+         "3182395.50000", true, kYearLimitHigh},
         {"forward past 1 January 4001", kYearLimitHigh - 0.5, 1, true, kYearLimitHigh + 0.5,
-         true, kYearLimitHigh},
+         "3182396.00000", true, kYearLimitHigh},
         {"backward to a day short of 1 January -4000", kYearLimitLow + 2, 1, false,
-         kYearLimitLow + 1, false, kYearLimitLow + 1},
-        {"backward exactly onto the limit", kYearLimitLow + 2, 2, false, kYearLimitLow, true,
-         kYearLimitLow},
+         kYearLimitLow + 1, "0260058.50000", false, kYearLimitLow + 1},
+        {"backward exactly onto the limit", kYearLimitLow + 2, 2, false, kYearLimitLow,
+         "0260057.50000", true, kYearLimitLow},
         {"backward past 1 January -4000", kYearLimitLow + 0.5, 1, false, kYearLimitLow - 0.5,
-         true, kYearLimitLow},
+         "0260057.00000", true, kYearLimitLow},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -309,7 +309,7 @@ TEST(Animation, StopsAtAndPastEachYearLimitWithTheInstantHeld) {
         // The offset, the panel and the map show the instant the step reached,
         // also the first one past the limit.
         EXPECT_EQ(r.s().TimeOffsetDays, c.reached - r.s().SystemJulianDay);
-        EXPECT_EQ(r.Panel("LabelLMJDShow").toStdString(), FormatPattern(c.reached, "0000000.00000"));
+        EXPECT_EQ(r.Panel("LabelLMJDShow").toStdString(), c.shown);
         EXPECT_FALSE(r.w().Timer1->isActive());
         EXPECT_EQ(r.w().Timer3->isActive(), !c.stops);
         EXPECT_TRUE(r.w().Timer2->isActive());
