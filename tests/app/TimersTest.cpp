@@ -245,28 +245,31 @@ TEST(Animation, ZeroStepsKeepTheInstantButStillRedrawAndBeep) {
 TEST(Animation, YearStepIsTakenOnTheLocalCalendar) {
     struct Case {
         const char* name;
-        float fromYear, fromMonth, fromDay;
+        float fromYear, fromMonth, fromDay, hour;  // local, five hours West
         float years;
         float toYear, toMonth, toDay;
     };
     const Case cases[] = {
-        {"29 February into a common year", 2000, 2, 29, 1, 2001, 3, 1},
-        {"29 February into a leap year", 2000, 2, 29, 4, 2004, 2, 29},
-        {"backward", 2002, 7, 4, -10, 1992, 7, 4},
-        {"across the calendar change", 1600, 3, 1, -100, 1500, 3, 1},
+        {"29 February into a common year", 2000, 2, 29, 12, 1, 2001, 3, 1},
+        {"29 February into a leap year", 2000, 2, 29, 12, 4, 2004, 2, 29},
+        // Greenwich is already at 1 March 2000, 2:00; a year on there would
+        // be 28 February 2001 on the local clock.
+        {"29 February at 21:00, a day ahead at Greenwich", 2000, 2, 29, 21, 1, 2001, 3, 1},
+        {"backward", 2002, 7, 4, 12, -10, 1992, 7, 4},
+        {"across the calendar change", 1600, 3, 1, 12, -100, 1500, 3, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Running r;
         r.s().AnimStepYears = c.years;
         r.s().AnimStepHours = 0;
-        r.SetLocalInstant(c.fromYear, c.fromMonth, c.fromDay, 12, 0, 0);
+        r.SetLocalInstant(c.fromYear, c.fromMonth, c.fromDay, c.hour, 0, 0);
         r.w().MenuAnimationSubStart_Click();
         r.w().Timer3_Timer();
         EXPECT_EQ(r.s().LocalYear, c.toYear);
         EXPECT_EQ(r.s().LocalMonth, c.toMonth);
         EXPECT_EQ(r.s().LocalDay, c.toDay);
-        EXPECT_EQ(r.s().LocalHour, 12.0f);
+        EXPECT_EQ(r.s().LocalHour, c.hour);
     }
 }
 
