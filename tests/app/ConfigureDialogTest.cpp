@@ -351,6 +351,7 @@ TEST(ConfigureDialog, CityPickChoosesTheZoneOfTheFullPosition) {
     r.ExpectPositions({70, 38, 23, 38, false, false});
     EXPECT_EQ(r.d().ComboSelTZ->currentIndex(), 2);
     EXPECT_EQ(r.d().CfgLatitude, static_cast<float>(70 + 38 / 60.0));
+    r.w().Timer1->stop();  // as the year limit leaves it: OK starts the clock again
     r.d().CmdConfigureOK->click();
     SharedState& s = r.s();
     EXPECT_EQ(s.LocationName, "Hammerfest, Norway");
