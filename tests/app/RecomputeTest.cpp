@@ -110,7 +110,7 @@ TEST_P(UpdateChain, RunsItsStepsInOrderOnFreshValues) {
 constexpr Fresh kAll{true, true, true, true, true};
 constexpr Fresh kNone{false, false, false, false, false};
 
-// The freshness table of the shared state: the clock tick renews the split
+// How fresh each value is after each chain: the clock tick renews the split
 // and the panel, the refresh tick sun, moon and map, a map style change the
 // pictures only; a full recompute renews everything.
 INSTANTIATE_TEST_SUITE_P(
