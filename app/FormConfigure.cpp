@@ -15,9 +15,11 @@
 #include "app/DialogKeys.h"
 #include "app/DialogPlacement.h"
 #include "app/MapView.h"
+#include "app/Recompute.h"
 #include "core/tables/TimeZoneTable.h"
 #include "core/Numbers.h"
 #include "platform/Screen.h"
+#include "render/Projection.h"
 
 namespace lumora {
 
@@ -372,7 +374,7 @@ void FormConfigure::SelectZoneFromLocation() {
     if (p.latDeg < 0 || p.latMin < 0 || p.longDeg < 0 || p.longMin < 0) return;
     CfgLongitude = PositionsLongitude(p);
     CfgLatitude = static_cast<float>(PositionsLatitude(p));
-    const std::optional<QRgb> colour = map_.MaskPoint(MaskX(CfgLongitude), CfgLatitude);
+    const std::optional<QRgb> colour = map_.MaskPoint(LonToMaskX(CfgLongitude), CfgLatitude);
     if (!colour) return;
     ZoneMaskCode = static_cast<float>(qRed(*colour));
     if (const auto row = FindTimeZoneRowByMaskCode(qRed(*colour)))
@@ -403,11 +405,15 @@ void FormConfigure::CmdConfigureOK_Click() {
         TextSelYear->setFocus();
         return;
     }
-    host_.UpdateAlmanacPanel();
-    hide();
-    host_.ShowMainWindow();
-    host_.FlashFormPictures();
-    host_.RedrawMap();
+    UpdateSteps ui;
+    ui.UpdateAlmanacPanel = host_.UpdateAlmanacPanel;
+    ui.ReturnToMainWindow = [this] {
+        hide();
+        host_.ShowMainWindow();
+    };
+    ui.FlashFormPictures = host_.FlashFormPictures;
+    ui.RedrawMap = host_.RedrawMap;
+    UpdateAfterConfigureOK(s_, ui);
     host_.StartClock();
 }
 

@@ -80,6 +80,7 @@ FormLMMain::FormLMMain(SharedState& s, ShellServices& services, MapView& map, QW
       s_(s),
       services_(services),
       map_(map),
+      steps_(MakeUpdateSteps()),
       panelTexts_(std::make_unique<AlmanacPanelTexts>()) {
     InitBuiltInPictures();
     setObjectName(QStringLiteral("FormLMMain"));
@@ -359,6 +360,21 @@ DialogHost FormLMMain::MakeDialogHost() {
     return host;
 }
 
+UpdateSteps FormLMMain::MakeUpdateSteps() {
+    UpdateSteps ui;
+    ui.ScaleMapPictures = [this] { map_.ScaleMapPictures(s_); };
+    ui.DrawCityDots = [this] { map_.DrawCityDots(s_); };
+    ui.DrawTimeZoneLines = [this] { map_.DrawTimeZoneLines(s_); };
+    ui.ShowSundialMotto = [this] {
+        LabelSundialMotto->setText(
+            Q(s_.SundialMottos[static_cast<size_t>(MottoIndex(s_.SystemJulianDay))]));
+    };
+    ui.UpdateAlmanacPanel = [this] { UpdateAlmanacPanel(); };
+    ui.FlashFormPictures = [this] { FlashFormPictures(); };
+    ui.RedrawMap = [this] { RedrawMap(); };
+    return ui;
+}
+
 void FormLMMain::MenuConfigure_Click() { Configure().Open(); }
 
 void FormLMMain::MenuAnimationSubOptions_Click() { Animation().Open(); }
@@ -420,7 +436,7 @@ void FormLMMain::TakeDefaultPath() {
 }
 
 void FormLMMain::RunLoadSteps() {
-    setWindowTitle(QStringLiteral("Lumora (") + Q(s_.ConfigFilePath) + QStringLiteral(")"));
+    setWindowTitle(Q(MainWindowCaption(s_.ConfigFilePath)));
     ShowMenuMarks();
     FillAnimationSettings();
     s_.ExitDone = kFalse;
@@ -436,15 +452,7 @@ void FormLMMain::RunLoadSteps() {
     FillTables();
     map_.SetDrawingScales(s_);
     PictureLM->SetUserScale(s_.MapWidth, 80, 0, -70);
-    map_.DrawCityDots(s_);
-    map_.DrawTimeZoneLines(s_);
-    ReadSystemClock(s_, services_.clock);
-    LabelSundialMotto->setText(Q(s_.SundialMottos[static_cast<size_t>(MottoIndex(s_.SystemJulianDay))]));
-    s_.CurrentJulianDay = s_.SystemJulianDay + s_.TimeOffsetDays;
-    ComputeInstant(s_);
-    UpdateAlmanacPanel();
-    FlashFormPictures();
-    RedrawMap();
+    UpdateAtStartup(s_, services_.clock, steps_);
     Timer1->setInterval(1000);
     Timer1->start();
     Timer2->setInterval(60000);
@@ -703,13 +711,7 @@ bool FormLMMain::OpenConfiguration(const std::string& path) {
     Configure().ComboSelTZ->setCurrentIndex(FindTimeZoneRow(s_).value_or(-1));
     FillAnimationSettings();
 
-    map_.ScaleMapPictures(s_);
-    map_.DrawCityDots(s_);
-    map_.DrawTimeZoneLines(s_);
-    ReadSystemClock(s_, services_.clock);
-    ComputeInstant(s_);
-    UpdateAlmanacPanel();
-    RedrawMap();
+    UpdateAfterFileOpen(s_, services_.clock, steps_);
     // An animation that runs goes on, now with the clock beside it.
     Timer1->start();
     return true;
@@ -873,9 +875,7 @@ void FormLMMain::closeEvent(QCloseEvent* event) {
 // -------------------------------------------------------- event handlers
 
 void FormLMMain::Timer1_Timer() {
-    ReadSystemClock(s_, services_.clock);
-    SplitCurrentJulianDay(s_);
-    UpdateAlmanacPanel();
+    UpdateAfterClockTick(s_, services_.clock, steps_);
     if (s_.CurrentJulianDay >= kYearLimitHigh) {
         s_.CurrentJulianDay = kYearLimitHigh;
         Timer1->stop();
@@ -884,18 +884,10 @@ void FormLMMain::Timer1_Timer() {
     BlinkLocationMarker();
 }
 
-void FormLMMain::Timer2_Timer() {
-    ComputeSunAndMoon(s_);
-    RedrawMap();
-}
+void FormLMMain::Timer2_Timer() { UpdateAfterRefreshTick(s_, steps_); }
 
 void FormLMMain::Timer3_Timer() {
-    AdvanceAnimatedInstant(s_, ticks_);
-    ComputeAnimatedInstant(s_);
-    RestoreHeldSeconds(s_, ticks_);
-    ComputeSeason(s_);
-    UpdateAlmanacPanel();
-    RedrawMap();
+    UpdateAfterAnimationStep(s_, ticks_, steps_);
     BlinkLocationMarker();
     services_.beeper.Beep();
     if (InstantInRange(s_.CurrentJulianDay)) return;
@@ -907,11 +899,7 @@ void FormLMMain::Timer3_Timer() {
 }
 
 void FormLMMain::Timer4_Timer() {
-    map_.ScaleMapPictures(s_);
-    s_.ConfigSaved = kFalse;
-    map_.DrawCityDots(s_);
-    map_.DrawTimeZoneLines(s_);
-    RedrawMap();
+    UpdateAfterMapStyleChange(s_, steps_);
     LabelWorking->hide();
     Timer4->stop();
 }

@@ -161,4 +161,10 @@ double TextValue(std::string_view text) {
     return value;
 }
 
+WholeDegreesMinutes SplitDegreesMinutes(double degrees) {
+    const double magnitude = std::fabs(degrees);
+    const double whole = std::floor(magnitude);
+    return {ToInt16(whole), ToInt16(std::floor((magnitude + 0.005 - whole) * 60.0))};
+}
+
 }  // namespace lumora

@@ -45,6 +45,18 @@ std::string NumberText(double value);
 // number is not negative (" 0", " 59", "-3").
 std::string ListItemText(double value);
 
+// Whole degrees and whole minutes of the magnitude of a coordinate in
+// degrees, as the almanac panel shows it and the Configure dialog's lists
+// offer it. The 0.005 degree (0.3 minute) added before the minutes are cut
+// keeps a value stored a hair below a whole minute on that minute: -81.7
+// held as the float -81.699997 gives 42', not 41'. The minute is not
+// carried into the degrees, so a fraction of 0.995 or more gives 60.
+struct WholeDegreesMinutes {
+    int16_t degrees = 0;
+    int16_t minutes = 0;
+};
+WholeDegreesMinutes SplitDegreesMinutes(double degrees);
+
 // The value of a typed text: the number it starts with (after leading blanks:
 // an optional sign, digits, an optional fraction and exponent), 0 when it
 // starts with none. "44 abc" -> 44, "12abc" -> 12, "abc" -> 0, "-0" -> 0.

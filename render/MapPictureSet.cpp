@@ -36,14 +36,14 @@ void SizeWorkingPicture(PictureBox& box, int16_t width, int16_t height) {
 
 }  // namespace
 
-StoredPictureLoad LoadStoredPictures(MapPictureSet& p) {
+StoredPictureLoad LoadStoredPictures(MapPictureSet& p, const StoredPictureSources& sources) {
     InitBuiltInPictures();
     StoredPictureLoad result;
-    LoadOne(p.PictureDayOrig, kDayMapResource, kDaySea, result);
-    LoadOne(p.PictureNightOrig, kNightMapResource, kNightSea, result);
-    LoadOne(p.PicturePolitDayOrig, kPoliticalDayMapResource, kDaySea, result);
-    LoadOne(p.PicturePolitNightOrig, kPoliticalNightMapResource, kPoliticalNightSea, result);
-    LoadOne(p.PictureTZmask, kZoneMaskResource, kNoZone, result, 956);
+    LoadOne(p.PictureDayOrig, sources.Day, kDaySea, result);
+    LoadOne(p.PictureNightOrig, sources.Night, kNightSea, result);
+    LoadOne(p.PicturePolitDayOrig, sources.PoliticalDay, kDaySea, result);
+    LoadOne(p.PicturePolitNightOrig, sources.PoliticalNight, kPoliticalNightSea, result);
+    LoadOne(p.PictureTZmask, sources.ZoneMask, kNoZone, result, 956);
     return result;
 }
 

@@ -131,8 +131,18 @@ struct StoredPictureLoad {
     bool Ok() const { return Missing.empty(); }
 };
 
-// Gives the four stored maps and the mask their built-in pictures.
-StoredPictureLoad LoadStoredPictures(MapPictureSet& p);
+// Where the stored pictures come from: Qt resource paths or file paths.
+struct StoredPictureSources {
+    const char* Day = kDayMapResource;
+    const char* Night = kNightMapResource;
+    const char* PoliticalDay = kPoliticalDayMapResource;
+    const char* PoliticalNight = kPoliticalNightMapResource;
+    const char* ZoneMask = kZoneMaskResource;
+};
+
+// Gives the four stored maps and the mask their pictures, the built-in ones
+// unless `sources` names others; Missing names the sources not used.
+StoredPictureLoad LoadStoredPictures(MapPictureSet& p, const StoredPictureSources& sources = {});
 
 // Sizes the ten working pictures and PictureLM to MapWidth x MapHeight with
 // the map scale (MapWidth, 80)-(0, -70), and the mask's box to 956 x 510 with

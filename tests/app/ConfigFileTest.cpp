@@ -93,7 +93,9 @@ struct Captions {
     }
 };
 
-TEST(ConfigFile, DefaultsGiveTheKnownBytes) {
+// Every record of the defaults, little-endian, worked out by hand: 5.0f is
+// 0x40A00000, 1.0f 0x3F800000, -81.697f 0xC2A364DD, 41.598 0x4044CC8B43958106.
+TEST(ConfigFile, DefaultsGiveTheKnownBytesInEveryRecord) {
     TempDir dir;
     SharedState s{};
     ApplyStartupDefaults(s);
@@ -102,9 +104,38 @@ TEST(ConfigFile, DefaultsGiveTheKnownBytes) {
 
     const Bytes b = ReadBytes(dir / "default.lmf");
     ASSERT_GE(b.size(), 962u);
-    EXPECT_EQ(Slice(b, 48, 4), (Bytes{0x00, 0x00, 0xA0, 0x40}));
-    EXPECT_EQ(Slice(b, 624, 2), (Bytes{0xFF, 0xFF}));
-    EXPECT_EQ(Slice(b, 672, 17), TextBytes("Cleveland, Ohio"));
+    const Bytes zero2{0x00, 0x00}, zero4{0x00, 0x00, 0x00, 0x00};
+    const struct {
+        const char* name;
+        Bytes value;
+    } records[] = {
+        {"1 TimeOffsetDays 0", Bytes(8, 0x00)},
+        {"2 ZoneHoursWest 5", {0x00, 0x00, 0xA0, 0x40}},
+        {"3 DaylightSaving 0", zero2},
+        {"4 MapKind natural", zero2},
+        {"5 ShowMapGrid off", zero2},
+        {"6 ShowAnalemma off", zero2},
+        {"7 ShowCities off", zero2},
+        {"8 ShowTimeZones off", zero2},
+        {"9 ShowSun off", zero2},
+        {"10 ShowMoon off", zero2},
+        {"11 AnimStepYears 0", zero4},
+        {"12 AnimStepDays 0", zero4},
+        {"13 AnimStepHours 1", {0x00, 0x00, 0x80, 0x3F}},
+        {"14 AnimForward", {0xFF, 0xFF}},
+        {"15 LocationName", TextBytes("Cleveland, Ohio")},
+        {"16 LocLatitude 41.598", {0x06, 0x81, 0x95, 0x43, 0x8B, 0xCC, 0x44, 0x40}},
+        {"17 LocLongitude -81.697", {0xDD, 0x64, 0xA3, 0xC2}},
+        {"18 ShowSundial off", zero2},
+        {"19 SundialLongitudeCorrection off", zero2},
+        {"20 SundialEOTCorrection off", zero2},
+        {"21 SundialDSTCorrection off", zero2},
+    };
+    std::size_t offset = 0;
+    for (const auto& r : records) {
+        EXPECT_EQ(Slice(b, offset, r.value.size()), r.value) << r.name;
+        offset += 48;
+    }
 }
 
 TEST(ConfigFile, EachSettingLandsAtTheStartOfItsRecord) {

@@ -13,7 +13,9 @@
 #include "core/Calendar.h"
 #include "core/tables/CityTable.h"
 #include "core/tables/TimeZoneTable.h"
+#include "render/Projection.h"
 #include "tests/app/DialogFixture.h"
+#include "tests/app/StepRecorder.h"
 #include "tests/common/ExpectNear.h"
 
 namespace lumora::test {
@@ -130,6 +132,16 @@ struct OkState {
         ReadSystemClock(s, clock);
         s.ConfigSaved = kTrue;
     }
+    // OK as the dialog runs it: the entries stored, then, when taken, the
+    // update chain (its drawing steps do nothing here).
+    ConfigureOutcome Apply(const ConfigureEntries& e) {
+        const ConfigureOutcome outcome = ApplyConfigureOK(s, e, clock);
+        if (outcome == ConfigureOutcome::Applied) {
+            StepRecorder steps;
+            UpdateAfterConfigureOK(s, steps.Steps());
+        }
+        return outcome;
+    }
     static double JulianDay(float y, float mo, float d, float h, float mi, float zone, int16_t dst) {
         SharedState w{};
         w.WorkYear = y, w.WorkMonth = mo, w.WorkDay = d, w.WorkHour = h, w.WorkMinute = mi;
@@ -159,7 +171,7 @@ TEST(ConfigureOK, NewDateSetsPlaceZoneAndInstant) {
     st.s.WorkSecond = 37;  // left by an earlier split: the new instant starts at second 0
     ConfigureEntries e = NewDate("2000", 0, 0, 13, 0);
     e.daylight = true;
-    ASSERT_EQ(ApplyConfigureOK(st.s, e, st.clock), ConfigureOutcome::Applied);
+    ASSERT_EQ(st.Apply(e), ConfigureOutcome::Applied);
     const SharedState& s = st.s;
 
     EXPECT_EQ(s.ConfigSaved, kFalse);
@@ -205,7 +217,7 @@ TEST(ConfigureOK, SystemDateIsLocalClockTimeInTheChosenZone) {
         e.systemDateTime = true;
         e.zoneRow = c.zoneRow;
         e.daylight = c.daylight;
-        ASSERT_EQ(ApplyConfigureOK(st.s, e, st.clock), ConfigureOutcome::Applied);
+        ASSERT_EQ(st.Apply(e), ConfigureOutcome::Applied);
         EXPECT_NEAR17(st.s.TimeOffsetDays * 24, c.offsetHours, 1e-6);
         EXPECT_EQ(st.s.LocalMonth, 7.0f);
         EXPECT_EQ(st.s.LocalDay, 4.0f);
@@ -221,7 +233,7 @@ TEST(ConfigureOK, SystemDateKeepsTheLocalClocksSeconds) {
     e.systemDateTime = true;
     e.zoneRow = 7;
     e.daylight = true;
-    ASSERT_EQ(ApplyConfigureOK(st.s, e, st.clock), ConfigureOutcome::Applied);
+    ASSERT_EQ(st.Apply(e), ConfigureOutcome::Applied);
     EXPECT_NEAR17(st.s.TimeOffsetDays * 86400, 0.0, 1e-4);
     EXPECT_EQ(st.s.LocalSecond, 42.0f);
 }
@@ -230,7 +242,7 @@ TEST(ConfigureOK, RejectedYearStoresNothing) {
     OkState st;
     const SharedState before = st.s;
     ConfigureEntries e = NewDate("", 0, 0, 0, 0);
-    EXPECT_EQ(ApplyConfigureOK(st.s, e, st.clock), ConfigureOutcome::YearOutOfRange);
+    EXPECT_EQ(st.Apply(e), ConfigureOutcome::YearOutOfRange);
     EXPECT_EQ(st.s.ConfigSaved, kTrue);
     EXPECT_EQ(st.s.LocationName, before.LocationName);
     EXPECT_EQ(st.s.LocLatitude, before.LocLatitude);
@@ -242,7 +254,7 @@ TEST(ConfigureOK, RejectedYearStoresNothing) {
 
 TEST(ConfigureOK, ThirtyFirstOfFebruaryCarriesIntoMarch) {
     OkState st;
-    ASSERT_EQ(ApplyConfigureOK(st.s, NewDate("2001", 1, 30, 12, 0), st.clock),
+    ASSERT_EQ(st.Apply(NewDate("2001", 1, 30, 12, 0)),
               ConfigureOutcome::Applied);
     EXPECT_EQ(st.s.LocalMonth, 3.0f);
     EXPECT_EQ(st.s.LocalDay, 3.0f);
@@ -256,7 +268,7 @@ TEST(ConfigureOK, BoundYearsAndYearZeroAreTaken) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         OkState st;
-        ASSERT_EQ(ApplyConfigureOK(st.s, NewDate(c.text, 6, 0, 12, 0), st.clock),
+        ASSERT_EQ(st.Apply(NewDate(c.text, 6, 0, 12, 0)),
                   ConfigureOutcome::Applied);
         EXPECT_EQ(st.s.LocalYear, c.year);
     }
@@ -269,7 +281,7 @@ struct ConfigureShell : StartedShell {
     // Paints the mask with one zone code over a box of longitudes and
     // latitudes.
     void PaintMask(int code, float lonWest, float lonEast, float latSouth, float latNorth) {
-        map.mask.FilledBox(MaskX(lonWest), latNorth, MaskX(lonEast), latSouth, qRgb(code, 17, 99));
+        map.mask.FilledBox(LonToMaskX(lonWest), latNorth, LonToMaskX(lonEast), latSouth, qRgb(code, 17, 99));
     }
     void PickCity(const char* name) {
         const int at = d().ComboCityName->findText(QString::fromLatin1(name));
@@ -339,6 +351,7 @@ TEST(ConfigureDialog, CityPickChoosesTheZoneOfTheFullPosition) {
     r.ExpectPositions({70, 38, 23, 38, false, false});
     EXPECT_EQ(r.d().ComboSelTZ->currentIndex(), 2);
     EXPECT_EQ(r.d().CfgLatitude, static_cast<float>(70 + 38 / 60.0));
+    r.w().Timer1->stop();  // as the year limit leaves it: OK starts the clock again
     r.d().CmdConfigureOK->click();
     SharedState& s = r.s();
     EXPECT_EQ(s.LocationName, "Hammerfest, Norway");

@@ -146,8 +146,13 @@ public:
     void DrawCityDots(SharedState&) override { calls.push_back("DrawCityDots"); }
     void DrawTimeZoneLines(SharedState&) override { calls.push_back("DrawTimeZoneLines"); }
     void FlashFormPictures() override { calls.push_back("FlashFormPictures"); }
+    // The sun and moon the last redraw drew.
+    double redrawnSunDeclination = 0;
+    float redrawnMoonElongationHours = 0;
     RedrawShown RedrawMap(SharedState& s) override {
         calls.push_back("RedrawMap");
+        redrawnSunDeclination = s.SunDeclination;
+        redrawnMoonElongationHours = s.MoonElongationHours;
         RedrawShown shown;
         shown.LabelZonehour = IsSet(s.ShowTimeZones);
         shown.PictureSundial = IsSet(s.ShowSundial);

@@ -9,7 +9,6 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-#include <set>
 
 #include "app/Animation.h"
 #include "app/ConfigFile.h"
@@ -415,23 +414,34 @@ TEST(Startup, UnreadableConfigurationTakesTheDefaultPath) {
     }
 }
 
+// The day's motto is slot (Julian day, rounded half to even) mod 36 of the
+// motto table: 4 July 2002 at noon UT is day 2452460, slot 32.
 TEST(Startup, MottoShowsTheTableEntryOfTheDay) {
-    TempWorkDir dir;
-    std::set<int> seen;
-    for (int day = 0; day < 36; ++day) {
+    struct Case {
+        const char* name;
+        SystemTime utc;
+        const char* motto;
+    };
+    const Case cases[] = {
+        {"4 July 2002 noon, slot 32", {2002, 7, 4, 4, 12, 0, 0, 0}, "Light rules me"},
+        {"7 July 2002 a second before 0 h UT, slot 35", {2002, 7, 0, 7, 23, 59, 59, 0},
+         "One day at a time"},
+        {"8 July 2002 a second after 0 h UT, slot 0", {2002, 7, 1, 8, 0, 0, 1, 0},
+         "Carpe diem -- Sieze the day"},
+        {"18 July 2002, slot 10 is empty", {2002, 7, 4, 18, 12, 0, 0, 0}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempWorkDir dir;
         Shell sh;
-        // 36 days in a row, so every index comes once.
-        const QDate date = QDate(2002, 7, 1).addDays(day);
-        sh.clock.utc = {static_cast<int16_t>(date.year()), static_cast<int16_t>(date.month()), 0,
-                        static_cast<int16_t>(date.day()), 12, 0, 0, 0};
+        sh.clock.utc = c.utc;
         sh.w().Form_Load();
-        const int k = MottoIndex(sh.s().SystemJulianDay);
-        EXPECT_EQ(sh.w().LabelSundialMotto->text().toStdString(),
-                  sh.s().SundialMottos[static_cast<size_t>(k)]);
-        EXPECT_EQ(sh.w().LabelSundialMotto->text().isEmpty(), k == 10 || k == 20) << k;
-        seen.insert(k);
+        EXPECT_EQ(sh.w().LabelSundialMotto->text().toStdString(), c.motto);
+        // Chosen once: the clock running on into the next day keeps it.
+        sh.clock.utc.wDay = static_cast<int16_t>(c.utc.wDay + 1);
+        sh.w().Timer1_Timer();
+        EXPECT_EQ(sh.w().LabelSundialMotto->text().toStdString(), c.motto);
     }
-    EXPECT_EQ(seen.size(), 36u);
 }
 
 }  // namespace

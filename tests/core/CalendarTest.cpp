@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/CaseName.h"
 #include "common/ExpectNear.h"
 
 namespace lumora {
@@ -76,8 +77,12 @@ INSTANTIATE_TEST_SUITE_P(
         RoundTripCase{"14 October 1582 is a Julian date, so 24 October", {1582, 10, 14, 0, 0, 0},
                       2299169.5, {1582, 10, 24, 0, 0, 0}},
         RoundTripCase{"a second before midnight", {2002, 7, 15, 23, 59, 59}, 2452471.4999884259,
-                      {2002, 7, 15, 23, 59, 59}}),
-    [](const auto& info) { return std::to_string(info.index); });
+                      {2002, 7, 15, 23, 59, 59}},
+        // 0.3 s short of 2452471.5: the nearest second is 0:00:00 of the next
+        // day, not 24:00:00.
+        RoundTripCase{"0.3 s before midnight is the next day", {2002, 7, 15, 23, 59, 59.7f},
+                      2452471.4999965278, {2002, 7, 16, 0, 0, 0}}),
+    LUMORA_ROW_NAMES);
 
 TEST(Calendar, JanuaryLeavesShiftedYearAndMonthInWorkFields) {
     SharedState s{};
