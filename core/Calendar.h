@@ -3,12 +3,17 @@
 // Meeus, Astronomical Algorithms (1991), ch. 7.
 //
 // The conversions check no range; callers keep the instant between the
-// years -4000 and +4000.
+// years -4000 and +4000, except that the clock runs on unchecked below it.
 #pragma once
 
 #include "core/SharedState.h"
 
 namespace lumora {
+
+// The calendar fields are 32-bit floats holding whole numbers, which they
+// hold exactly up to 2^24: a Julian day within this distance of 0 splits
+// into exact fields (the years stay within about -16.4 to +16.4 million).
+inline constexpr double kCalendarLimitDays = 6.0e9;
 
 // WorkYear..WorkSecond on the clock of WorkZoneHoursWest / WorkDaylightSaving
 // -> WorkJulianDay (UT) and GregorianFlag. For January and February it leaves
@@ -17,7 +22,9 @@ void CalcJulianDay(SharedState& s);
 
 // WorkJulianDay (UT) -> WorkYear..WorkSecond on the clock of
 // WorkZoneHoursWest / WorkDaylightSaving. An instant within half a second of
-// a whole second comes back as that second.
+// a whole second comes back as that second. Days before Julian day 0 are
+// dates of the proleptic Julian calendar. An instant the fields cannot hold
+// (NaN, infinite, or beyond kCalendarLimitDays) gives NaN in all six.
 void CalcDateFromJulianDay(SharedState& s);
 
 // CurrentJulianDay -> LocalDateTime (ZoneHoursWest, DaylightSaving) and
