@@ -15,6 +15,14 @@ namespace lumora {
 // into exact fields (the years stay within about -16.4 to +16.4 million).
 inline constexpr double kCalendarLimitDays = 6.0e9;
 
+// The largest offset of the displayed instant from the clock
+// (TimeOffsetDays) that the program holds, and that a configuration file may
+// hold, either way. With any clock the system can report (years -32768 to
+// 32767, Julian days within about 1.4e7 of 0) and one animation step beyond
+// (at most 101 years), the instant stays within the calendar's exact range.
+inline constexpr double kMaxTimeOffsetDays = 5.9e9;
+static_assert(kMaxTimeOffsetDays + 1.0e8 <= kCalendarLimitDays);
+
 // WorkYear..WorkSecond on the clock of WorkZoneHoursWest / WorkDaylightSaving
 // -> WorkJulianDay (UT) and GregorianFlag. For January and February it leaves
 // WorkYear one lower and WorkMonth twelve higher in the work fields.

@@ -4,6 +4,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include "app/ConfigFile.h"
 #include "app/FormAnimation.h"
 #include "core/Calendar.h"
 #include "core/Numbers.h"
@@ -279,6 +280,29 @@ TEST(Animation, StopsAtEachYearLimitWithTheInstantHeld) {
         ExpectYearLimitMessage(r);
         EXPECT_EQ(r.messages.beepsBefore[0], 2);  // the step's beep, then the limit's
         EXPECT_EQ(r.beeper.beeps, 2);
+    }
+}
+
+// An offset as far out as a file may hold, stepped further out, stays one a
+// file may hold: the program reads back whatever it saves.
+TEST(Animation, AStepFromTheFarthestOffsetKeepsAnOffsetAFileMayHold) {
+    for (const bool forward : {true, false}) {
+        SCOPED_TRACE(forward ? "forward" : "backward");
+        Running r;
+        SharedState& s = r.s();
+        s.AnimStepYears = 100;
+        s.AnimStepDays = 365;
+        s.AnimStepHours = 24;
+        r.w().Animation().OptionAnimOptionsFwdBack[forward ? 0 : 1]->setChecked(true);
+        r.w().MenuAnimationSubStart_Click();
+        s.TimeOffsetDays = forward ? kMaxTimeOffsetDays : -kMaxTimeOffsetDays;
+        s.CurrentJulianDay = s.SystemJulianDay + s.TimeOffsetDays;
+        r.w().Timer3_Timer();
+
+        EXPECT_EQ(s.TimeOffsetDays, forward ? kMaxTimeOffsetDays : -kMaxTimeOffsetDays);
+        EXPECT_EQ(s.CurrentJulianDay, forward ? kYearLimitHigh : kYearLimitLow);
+        EXPECT_EQ(FindImpossibleSetting(s), std::nullopt);
+        ExpectYearLimitMessage(r);
     }
 }
 
