@@ -17,11 +17,16 @@ inline constexpr double kCalendarLimitDays = 6.0e9;
 
 // The largest offset of the displayed instant from the clock
 // (TimeOffsetDays) that the program holds, and that a configuration file may
-// hold, either way. With any clock the system can report (years -32768 to
-// 32767, Julian days within about 1.4e7 of 0) and one animation step beyond
-// (at most 101 years), the instant stays within the calendar's exact range.
-inline constexpr double kMaxTimeOffsetDays = 5.9e9;
-static_assert(kMaxTimeOffsetDays + 1.0e8 <= kCalendarLimitDays);
+// hold, either way: about 13,700 years. Within it, with a clock of our era,
+// the sun's and moon's series and the seasons still give plausible values
+// (a declination within the obliquity's range, a season countdown under a
+// year, an equation of time under half an hour); far beyond it they run away
+// (10^8 days on, the equation of time exceeds 1500 minutes and no sunrise
+// can be placed), though the calendar itself stays exact much further out.
+inline constexpr double kMaxTimeOffsetDays = 5.0e6;
+// With any clock the system can report (years -32768 to 32767) and one
+// animation step beyond (at most 101 years) the calendar still holds it.
+static_assert(kMaxTimeOffsetDays + 1.4e7 + 36900 <= kCalendarLimitDays);
 
 // WorkYear..WorkSecond on the clock of WorkZoneHoursWest / WorkDaylightSaving
 // -> WorkJulianDay (UT) and GregorianFlag. For January and February it leaves

@@ -35,6 +35,8 @@ inline std::vector<DamagedSetting> DamagedSettings() {
         {"offset minus infinity", 1, [=](SharedState& c) { c.TimeOffsetDays = -inf; }},
         {"offset 1e300", 1, [](SharedState& c) { c.TimeOffsetDays = 1e300; }},
         {"offset -1e16, beyond the calendar", 1, [](SharedState& c) { c.TimeOffsetDays = -1e16; }},
+        {"offset 1e8, where sun and moon run away", 1,
+         [](SharedState& c) { c.TimeOffsetDays = 1e8; }},
         {"offset just past the largest", 1,
          [](SharedState& c) { c.TimeOffsetDays = std::nextafter(kMaxTimeOffsetDays, 1e300); }},
         {"zone NaN", 2, [=](SharedState& c) { c.ZoneHoursWest = nanf; }},
