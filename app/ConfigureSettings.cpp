@@ -16,7 +16,9 @@ DegreesMinutesPosition SplitDegrees(float value, int lastDeg) {
     const double magnitude = std::fabs(static_cast<double>(value));
     const double whole = std::floor(magnitude);
     const double minutes = std::floor((magnitude + 0.005 - whole) * 60.0);
-    return FitToLists(static_cast<int>(whole), static_cast<int>(minutes), lastDeg);
+    // Saturating conversions: a coordinate that is no number or no place at
+    // all still gives positions the lists hold.
+    return FitToLists(ToInt32(whole), ToInt32(minutes), lastDeg);
 }
 
 }  // namespace

@@ -1,14 +1,16 @@
 #include <QApplication>
 #include <QComboBox>
-#include <QKeyEvent>
-#include <QValidator>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+#include <QValidator>
 #include <gtest/gtest.h>
+
+#include <limits>
 
 #include "app/ConfigFile.h"
 #include "app/ConfigureSettings.h"
@@ -51,6 +53,34 @@ TEST(ConfigureSettings, CityCoordinatesGiveTheListPositions) {
         EXPECT_EQ(p.longMin, c.want.longMin);
         EXPECT_EQ(p.south, c.want.south);
         EXPECT_EQ(p.west, c.want.west);
+    }
+}
+
+// No coordinate a city could carry gives undefined positions.
+TEST(ConfigureSettings, CoordinatesThatAreNoPlaceStillGivePositionsInTheLists) {
+    constexpr float nan = std::numeric_limits<float>::quiet_NaN();
+    constexpr float inf = std::numeric_limits<float>::infinity();
+    const struct {
+        const char* name;
+        float value;
+        int latDeg, latMin, longDeg, longMin;
+        bool negative;
+    } cases[] = {
+        {"NaN", nan, 0, 0, 0, 0, true},
+        {"infinity", inf, 79, 59, 179, 59, false},
+        {"minus infinity", -inf, 69, 59, 179, 59, true},
+        {"3e38, the largest 32-bit floats", 3e38f, 79, 59, 179, 59, false},
+        {"-3e38", -3e38f, 69, 59, 179, 59, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const LocationPositions p = CityPositions(c.value, c.value);
+        EXPECT_EQ(p.latDeg, c.latDeg);
+        EXPECT_EQ(p.latMin, c.latMin);
+        EXPECT_EQ(p.longDeg, c.longDeg);
+        EXPECT_EQ(p.longMin, c.longMin);
+        EXPECT_EQ(p.south, c.negative);
+        EXPECT_EQ(p.west, c.negative);
     }
 }
 
