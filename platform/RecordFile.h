@@ -34,7 +34,7 @@ inline constexpr const char* kStartupFileName = "Startup.dat";
 
 enum class FileError {
     kNone = 0,
-    kCannotOpen,        // missing, a folder, or not readable
+    kCannotOpen,        // missing, no regular file (a folder, a pipe), or not readable
     kCannotRead,        // the system failed while reading
     kValueMissing,      // the file ends before the value asked for
     kTextTooLong,       // a stored text length above 46, or a text of more than 46 to store
