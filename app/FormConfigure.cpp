@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QValidator>
 #include <algorithm>
 #include <functional>
 
@@ -18,6 +19,7 @@
 #include "app/Recompute.h"
 #include "core/tables/TimeZoneTable.h"
 #include "core/Numbers.h"
+#include "platform/RecordFile.h"
 #include "platform/Screen.h"
 #include "render/Projection.h"
 
@@ -40,6 +42,16 @@ public:
 };
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+// Takes only characters a configuration file can store (those with a
+// Windows-1252 byte), so that no name arises that could never be saved.
+class SavableNameValidator final : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int&) const override {
+        return Utf8ToWindows1252(input.toStdString()) ? Acceptable : Invalid;
+    }
+};
 
 void FillNumbers(QComboBox* list, int first, int last) {
     for (const std::string& item : NumberListItems(first, last)) list->addItem(Q(item));
@@ -133,6 +145,7 @@ void FormConfigure::createLocation() {
     // name is stored as typed.
     ComboCityName->setInsertPolicy(QComboBox::NoInsert);
     ComboCityName->setCompleter(nullptr);
+    ComboCityName->setValidator(new SavableNameValidator(ComboCityName));
     LabelSetLocation2 = PlaceLabel(FrameSetLocation, "LabelSetLocation2",
                                    "(Use drop-down list or enter your own)",
                                    {1680, 840, 4200, 255});

@@ -27,6 +27,10 @@ int32_t ToInt32(double value);
 // A 64-bit value is rounded from its 15-significant-digit form, a 32-bit one
 // from its 7-digit form: 41.55f is stored as 41.5499992 but means 41.55, and
 // "##0.0" shows it as 41.6.
+//
+// Every value has a text: NaN gives "NaN", the infinities "Infinity" and
+// "-Infinity" (here and in NumberText), and a huge finite value is shown
+// with all its digits.
 std::string FormatPattern(double value, std::string_view pattern);
 std::string FormatPattern(float value, std::string_view pattern);
 template <typename Int>

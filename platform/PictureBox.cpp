@@ -251,29 +251,38 @@ void PictureBox::RasterLine(int32_t ix0, int32_t iy0, int32_t ix1, int32_t iy1, 
 void PictureBox::RasterEllipse(double rx, double ry, int32_t cx, int32_t cy, QRgb outline,
                                bool fill, bool arc, double start, double sweep) {
     if (!(rx > 0) || !(ry > 0)) return;
+    // A radius beyond every pixel position draws as this one does (no
+    // picture or centre lies that far), so that the counts below stay
+    // within 64 bits for any radius, infinity included.
+    constexpr double kFarRadius = 1e10;
+    rx = std::min(rx, kFarRadius);
+    ry = std::min(ry, kFarRadius);
     constexpr double kEps = 1e-9;
     const double innerRx = rx - lineWidth_, innerRy = ry - lineWidth_;
     const bool hasInner = innerRx > 0 && innerRy > 0;
     const bool dotted = lineStyle_ == LineStyle::Dot && lineWidth_ == 1;
     const double meanRadius = 0.5 * (rx + ry);
-    const int32_t w = image_.width(), h = image_.height();
-    const auto rows = static_cast<int32_t>(std::floor(ry + kEps));
+    const int64_t w = image_.width(), h = image_.height();
+    const auto rows = static_cast<int64_t>(std::floor(ry + kEps));
     const QRgb outlineValue = outline | kOpaque;
     const QRgb fillValue = fillColor_ | kOpaque;
-    for (int32_t j = -rows; j <= rows; ++j) {
+    // Only the rows and columns inside the picture are visited.
+    const int64_t lastRow = std::min(rows, h - 1 - cy);
+    for (int64_t j = std::max(-rows, -int64_t{cy}); j <= lastRow; ++j) {
         const int64_t py = int64_t{cy} + j;
-        if (py < 0 || py >= h) continue;
-        const double v = j / ry;
-        const auto outer = static_cast<int32_t>(std::floor(rx * std::sqrt(std::max(0.0, 1 - v * v)) + kEps));
-        int32_t inner = -1;  // inside pixels of the shrunk ellipse: |i| <= inner
-        if (hasInner && std::abs(j) <= innerRy + kEps) {
-            const double vi = j / innerRy;
-            inner = static_cast<int32_t>(std::floor(innerRx * std::sqrt(std::max(0.0, 1 - vi * vi)) + kEps));
+        const double v = static_cast<double>(j) / ry;
+        const auto outer =
+            static_cast<int64_t>(std::floor(rx * std::sqrt(std::max(0.0, 1 - v * v)) + kEps));
+        int64_t inner = -1;  // inside pixels of the shrunk ellipse: |i| <= inner
+        if (hasInner && static_cast<double>(std::abs(j)) <= innerRy + kEps) {
+            const double vi = static_cast<double>(j) / innerRy;
+            inner = static_cast<int64_t>(
+                std::floor(innerRx * std::sqrt(std::max(0.0, 1 - vi * vi)) + kEps));
         }
         auto* line = reinterpret_cast<QRgb*>(image_.scanLine(static_cast<int>(py)));
-        for (int32_t i = -outer; i <= outer; ++i) {
+        const int64_t lastColumn = std::min(outer, w - 1 - cx);
+        for (int64_t i = std::max(-outer, -int64_t{cx}); i <= lastColumn; ++i) {
             const int64_t px = int64_t{cx} + i;
-            if (px < 0 || px >= w) continue;
             const bool ring = std::abs(i) > inner;
             if (!ring) {
                 if (fill && !arc) line[px] = fillValue;

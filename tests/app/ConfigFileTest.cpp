@@ -4,11 +4,13 @@
 
 #include <bit>
 #include <cstring>
+#include <fstream>
 #include <limits>
 #include <string>
 #include <vector>
 
 #include "common/TempDir.h"
+#include "tests/app/DamagedSettings.h"
 
 namespace lumora {
 namespace {
@@ -398,6 +400,130 @@ TEST(ConfigFile, AFileThatCannotBeOpenedIsReported) {
     s.ConfigFilePath = (dir / "no such folder" / "a.lmf").string();
     EXPECT_EQ(WriteConfigurationFile(s), FileError::kCannotWrite);
     EXPECT_EQ(s.ConfigSaved, kFalse);
+}
+
+TEST(ConfigFile, AFileHoldingWhatNoSettingCanHoldIsRefusedWhole) {
+    ASSERT_EQ(FindImpossibleSetting(Unusual()), std::nullopt);
+    for (const test::DamagedSetting& c : test::DamagedSettings()) {
+        SCOPED_TRACE(c.name);
+        SharedState damaged = Unusual();
+        c.damage(damaged);
+        EXPECT_EQ(FindImpossibleSetting(damaged), c.record);
+
+        TempDir dir;
+        damaged.ConfigFilePath = (dir / "damaged.lmf").string();
+        ASSERT_EQ(WriteConfigurationFile(damaged), FileError::kNone);  // the bits as they are
+        const Bytes content = ReadBytes(dir / "damaged.lmf");
+
+        SharedState s{};
+        ApplyStartupDefaults(s);
+        s.ConfigOpenPath = damaged.ConfigFilePath;
+        const Bytes settingsBefore = Settings(s);
+        Captions captions;
+        EXPECT_EQ(ReadConfigurationFile(s, captions.setter()), FileError::kValueInvalid);
+        EXPECT_EQ(Settings(s), settingsBefore);
+        EXPECT_TRUE(captions.seen.empty());
+        EXPECT_EQ(ReadBytes(dir / "damaged.lmf"), content);
+    }
+}
+
+TEST(ConfigFile, SettingsAtTheEdgesAndFlagsOfOneLoadBitForBit) {
+    TempDir dir;
+    SharedState written = Unusual();
+    test::EdgeSettings(written);
+    EXPECT_EQ(FindImpossibleSetting(written), std::nullopt);
+    written.ConfigFilePath = (dir / "edges.lmf").string();
+    ASSERT_EQ(WriteConfigurationFile(written), FileError::kNone);
+
+    SharedState read{};
+    read.ConfigOpenPath = written.ConfigFilePath;
+    ASSERT_EQ(ReadConfigurationFile(read), FileError::kNone);
+    EXPECT_EQ(Settings(read), Settings(written));
+    EXPECT_EQ(read.ShowSun, 1);
+    EXPECT_FALSE(IsSet(read.ShowSun));
+}
+
+// The bytes this process has read from files so far (Linux keeps the count).
+std::size_t BytesReadSoFar() {
+    std::ifstream io("/proc/self/io");
+    std::string key;
+    std::size_t value = 0;
+    while (io >> key >> value)
+        if (key == "rchar:") return value;
+    return 0;
+}
+
+TEST(ConfigFile, AHugeFileIsReadOnlyAsFarAsItsRecords) {
+    TempDir dir;
+    const fs::path path = dir / "huge.lmf";
+    WriteBytes(path, OriginalFile());
+    fs::resize_file(path, std::uintmax_t{2} << 30);  // 2 GiB, sparse: nothing is stored
+    SharedState s{};
+    s.ConfigOpenPath = path.string();
+
+    const std::size_t before = BytesReadSoFar();
+    ASSERT_EQ(ReadConfigurationFile(s), FileError::kNone);
+    const std::size_t read = BytesReadSoFar() - before;
+    EXPECT_GE(read, 962u);
+    EXPECT_LE(read, kConfigFileBytes + 4096);
+    EXPECT_EQ(s.LocationName, "Kathmandu");
+    EXPECT_EQ(fs::file_size(path), std::uintmax_t{2} << 30);
+}
+
+TEST(ConfigFile, WritesKeepAFileBeyondItsRecordsWithoutHoldingIt) {
+    // Longer than the pieces the rest is copied in.
+    TempDir dir;
+    const fs::path path = dir / "long.lmf";
+    Bytes before(300000);
+    for (std::size_t i = 0; i < before.size(); ++i) before[i] = static_cast<uint8_t>(i * 31 + 7);
+    WriteBytes(path, before);
+
+    SharedState s = Unusual();
+    s.ConfigFilePath = path.string();
+    ASSERT_EQ(WriteConfigurationFile(s), FileError::kNone);
+    Bytes after = ReadBytes(path);
+    ASSERT_EQ(after.size(), before.size());
+    EXPECT_EQ(Slice(after, 962, before.size() - 962), Slice(before, 962, before.size() - 962));
+    EXPECT_EQ(Slice(after, 960, 2), (Bytes{0xFF, 0xFF}));
+
+    s.AnimStepDays = 12;
+    ASSERT_EQ(WriteAnimationRecords(s), FileError::kNone);
+    const Bytes animated = ReadBytes(path);
+    ASSERT_EQ(animated.size(), before.size());
+    EXPECT_EQ(Slice(animated, 528, 4), LittleEndian(12.0f));
+    after[528] = animated[528], after[529] = animated[529], after[530] = animated[530],
+    after[531] = animated[531];
+    EXPECT_EQ(animated, after);
+}
+
+// Saving goes through a new file renamed over the old one, which the old
+// file's own protection would not stop: it is checked first.
+TEST(ConfigFile, AFileTheUserMayNotWriteIsLeftAsItWas) {
+    TempDir dir;
+    const fs::path path = dir / "protected.lmf";
+    const Bytes content = OriginalFile();
+    WriteBytes(path, content);
+    const fs::perms readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+    fs::permissions(path, readOnly);
+
+    SharedState s = Unusual();
+    s.ConfigFilePath = path.string();
+    s.ConfigSaved = kFalse;
+    Captions captions;
+    EXPECT_EQ(WriteConfigurationFile(s, captions.setter()), FileError::kCannotWrite);
+    EXPECT_EQ(WriteAnimationRecords(s), FileError::kCannotWrite);
+    EXPECT_EQ(ReadBytes(path), content);
+    EXPECT_EQ(fs::status(path).permissions(), readOnly);
+    EXPECT_EQ(dir.Entries(), std::vector<std::string>{"protected.lmf"});
+    EXPECT_EQ(s.ConfigSaved, kFalse);
+    EXPECT_TRUE(captions.seen.empty());
+
+    // Once its owner may write it, it is saved, and keeps its protection.
+    const fs::perms ownerWrites = readOnly | fs::perms::owner_write;
+    fs::permissions(path, ownerWrites);
+    EXPECT_EQ(WriteConfigurationFile(s, captions.setter()), FileError::kNone);
+    EXPECT_EQ(fs::status(path).permissions(), ownerWrites);
+    EXPECT_EQ(s.ConfigSaved, kTrue);
 }
 
 TEST(ConfigFile, TheNameOfTheFileDoesNotMatter) {

@@ -1,12 +1,18 @@
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+#include <QValidator>
 #include <gtest/gtest.h>
 
+#include <limits>
+
+#include "app/ConfigFile.h"
 #include "app/ConfigureSettings.h"
 #include "app/FormConfigure.h"
 #include "app/RenderedMapView.h"
@@ -49,6 +55,34 @@ TEST(ConfigureSettings, CityCoordinatesGiveTheListPositions) {
         EXPECT_EQ(p.longMin, c.want.longMin);
         EXPECT_EQ(p.south, c.want.south);
         EXPECT_EQ(p.west, c.want.west);
+    }
+}
+
+// No coordinate a city could carry gives undefined positions.
+TEST(ConfigureSettings, CoordinatesThatAreNoPlaceStillGivePositionsInTheLists) {
+    constexpr float nan = std::numeric_limits<float>::quiet_NaN();
+    constexpr float inf = std::numeric_limits<float>::infinity();
+    const struct {
+        const char* name;
+        float value;
+        int latDeg, latMin, longDeg, longMin;
+        bool negative;
+    } cases[] = {
+        {"NaN", nan, 0, 0, 0, 0, true},
+        {"infinity", inf, 79, 59, 179, 59, false},
+        {"minus infinity", -inf, 69, 59, 179, 59, true},
+        {"3e38, the largest 32-bit floats", 3e38f, 79, 59, 179, 59, false},
+        {"-3e38", -3e38f, 69, 59, 179, 59, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const LocationPositions p = CityPositions(c.value, c.value);
+        EXPECT_EQ(p.latDeg, c.latDeg);
+        EXPECT_EQ(p.latMin, c.latMin);
+        EXPECT_EQ(p.longDeg, c.longDeg);
+        EXPECT_EQ(p.longMin, c.longMin);
+        EXPECT_EQ(p.south, c.negative);
+        EXPECT_EQ(p.west, c.negative);
     }
 }
 
@@ -442,6 +476,49 @@ TEST(ConfigureDialog, HandEnteredPlaceReachesOK) {
     EXPECT_EQ(r.s().LocLatitude, -(15 + 36 / 60.0));
     EXPECT_EQ(r.s().LocLongitude, static_cast<float>(-(65 + 30 / 60.0)));
     EXPECT_EQ(r.s().ZoneLabel, "GMT - 4:00");
+}
+
+// A configuration file holds a name in Windows-1252: the name box takes no
+// character without a byte there, so a name that could never be saved does
+// not arise. Length stays free: the file's limit of 46 is the save's.
+TEST(ConfigureDialog, TheNameBoxTakesOnlyWhatAFileCanHold) {
+    ConfigureShell r;
+    r.w().MenuConfigure_Click();
+    FormConfigure& d = r.d();
+    QLineEdit* box = d.ComboCityName->lineEdit();
+    ASSERT_NE(box, nullptr);
+    box->clear();
+
+    box->insert(QString::fromUtf8("Z\xC3\xBCrich \xE2\x82\xAC"));  // u umlaut, euro sign
+    EXPECT_EQ(box->text(), QString::fromUtf8("Z\xC3\xBCrich \xE2\x82\xAC"));
+    // Pasted or typed, a character without a byte is refused, and with it
+    // the whole of what came with it.
+    box->insert(QString::fromUtf8(" \xC5\x81\xC3\xB3" "d\xC5\xBA"));  // " Lodz" with L stroke, z acute
+    EXPECT_EQ(box->text(), QString::fromUtf8("Z\xC3\xBCrich \xE2\x82\xAC"));
+    for (const char* typed : {"\xD0\x96", "\xE6\x9D\xB1", "!"}) {  // Cyrillic, CJK, then one it takes
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString::fromUtf8(typed));
+        QApplication::sendEvent(box, &press);
+    }
+    EXPECT_EQ(box->text(), QString::fromUtf8("Z\xC3\xBCrich \xE2\x82\xAC!"));
+
+    // Any length is taken.
+    box->setText(QString(60, QLatin1Char('n')));
+    int at = 0;
+    QString sixty(60, QLatin1Char('n'));
+    EXPECT_EQ(d.ComboCityName->validator()->validate(sixty, at), QValidator::Acceptable);
+
+    // Every city of the list is a name the box takes.
+    for (int i = 0; i < d.ComboCityName->count(); ++i) {
+        QString city = d.ComboCityName->itemText(i);
+        EXPECT_EQ(d.ComboCityName->validator()->validate(city, at), QValidator::Acceptable)
+            << city.toStdString();
+    }
+
+    box->setText(QString::fromUtf8("Z\xC3\xBCrich \xE2\x82\xAC!"));
+    d.CmdConfigureOK_Click();
+    EXPECT_EQ(r.s().LocationName, "Z\xC3\xBCrich \xE2\x82\xAC!");
+    r.s().ConfigFilePath = r.dir.Path("saved.lmf");
+    EXPECT_EQ(WriteConfigurationFile(r.s()), FileError::kNone);
 }
 
 TEST(ConfigureDialog, DateSourceShowsAndHidesThePickers) {

@@ -4,6 +4,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include "app/ConfigFile.h"
 #include "app/FormAnimation.h"
 #include "app/Recompute.h"
 #include "core/Calendar.h"
@@ -342,6 +343,29 @@ TEST(Animation, ThePanelShowsTheSeasonOfTheStep) {
     // To the June solstice, 21 June 13:14 UT, from 20 March 20:00 UT: 92 days
     // and 17.2 hours.
     EXPECT_EQ(r.Panel("LabelCountdownShow"), "92 Days, 17 Hours");
+}
+
+// An offset as far out as a file may hold, stepped further out, stays one a
+// file may hold: the program reads back whatever it saves.
+TEST(Animation, AStepFromTheFarthestOffsetKeepsAnOffsetAFileMayHold) {
+    for (const bool forward : {true, false}) {
+        SCOPED_TRACE(forward ? "forward" : "backward");
+        Running r;
+        SharedState& s = r.s();
+        s.AnimStepYears = 100;
+        s.AnimStepDays = 365;
+        s.AnimStepHours = 24;
+        r.w().Animation().OptionAnimOptionsFwdBack[forward ? 0 : 1]->setChecked(true);
+        r.w().MenuAnimationSubStart_Click();
+        s.TimeOffsetDays = forward ? kMaxTimeOffsetDays : -kMaxTimeOffsetDays;
+        s.CurrentJulianDay = s.SystemJulianDay + s.TimeOffsetDays;
+        r.w().Timer3_Timer();
+
+        EXPECT_EQ(s.TimeOffsetDays, forward ? kMaxTimeOffsetDays : -kMaxTimeOffsetDays);
+        EXPECT_EQ(s.CurrentJulianDay, forward ? kYearLimitHigh : kYearLimitLow);
+        EXPECT_EQ(FindImpossibleSetting(s), std::nullopt);
+        ExpectYearLimitMessage(r);
+    }
 }
 
 TEST(Animation, StatesOfTheTimers) {
