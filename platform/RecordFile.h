@@ -1,6 +1,5 @@
 // Record files and the start-up file, in the byte layout the program's files
-// have always had on disk, so that files move between this program and the
-// Windows one that wrote them before.
+// have always had on disk, so that files written on any system read alike.
 //
 // A record file is a run of fixed 48-byte records addressed by number (1 for
 // the first, at byte 0). Each record holds one value from its first byte:

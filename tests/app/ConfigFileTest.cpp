@@ -16,6 +16,7 @@ namespace lumora {
 namespace {
 
 namespace fs = std::filesystem;
+using test::BytesReadSoFar;
 using test::ReadBytes;
 using test::TempDir;
 using test::WriteBytes;
@@ -201,7 +202,7 @@ TEST(ConfigFile, WrittenAndReadBackGivesEverySettingBitForBit) {
     EXPECT_EQ(readCaptions.seen, std::vector<std::string>{"Lumora (" + path.string() + ")"});
 }
 
-// A file as the Windows program leaves it: it ends right after the value of
+// A file written only as far as it must be: it ends right after the value of
 // record 21, and the unused bytes of each record hold leftovers.
 Bytes OriginalFile() {
     Bytes b(962, 0xCC);
@@ -441,16 +442,6 @@ TEST(ConfigFile, SettingsAtTheEdgesAndFlagsOfOneLoadBitForBit) {
     EXPECT_EQ(Settings(read), Settings(written));
     EXPECT_EQ(read.ShowSun, 1);
     EXPECT_FALSE(IsSet(read.ShowSun));
-}
-
-// The bytes this process has read from files so far (Linux keeps the count).
-std::size_t BytesReadSoFar() {
-    std::ifstream io("/proc/self/io");
-    std::string key;
-    std::size_t value = 0;
-    while (io >> key >> value)
-        if (key == "rchar:") return value;
-    return 0;
 }
 
 TEST(ConfigFile, AHugeFileIsReadOnlyAsFarAsItsRecords) {

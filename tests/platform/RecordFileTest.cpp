@@ -17,6 +17,7 @@ namespace lumora {
 namespace {
 
 namespace fs = std::filesystem;
+using test::BytesReadSoFar;
 using test::ReadBytes;
 using test::TempDir;
 using test::WriteBytes;
@@ -24,16 +25,6 @@ using test::Bytes;
 using test::Slice;
 
 Bytes ToBytes(std::string_view s) { return Bytes(s.begin(), s.end()); }
-
-// The bytes this process has read from files so far (Linux keeps the count).
-std::size_t BytesReadSoFar() {
-    std::ifstream io("/proc/self/io");
-    std::string key;
-    std::size_t value = 0;
-    while (io >> key >> value)
-        if (key == "rchar:") return value;
-    return 0;
-}
 
 // --- Windows-1252 ------------------------------------------------------------
 
@@ -419,7 +410,7 @@ TEST(StartupFile, WritesTheQuotedPathWithCrLfInWindows1252) {
     EXPECT_EQ(dir.Entries(), std::vector<std::string>{"Startup.dat"});
 }
 
-TEST(StartupFile, ReadsTheFieldAsTheOtherProgramWroteIt) {
+TEST(StartupFile, ReadsTheQuotedFieldInEachFormItMayTake) {
     const struct {
         const char* name;
         std::string bytes;
