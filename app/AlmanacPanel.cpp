@@ -32,16 +32,6 @@ const std::string& ByMonth(const std::array<std::string, 13>& table, float month
                                                              : kNone;
 }
 
-// Whole degrees and whole minutes of |value|. The 0.005 degree added before
-// the minutes are cut keeps a value stored a hair below a whole minute on it
-// (-81.7 held as the float -81.699997 gives 42', not 41'); the minute is not
-// carried into the degrees, so a fraction of 0.995 or more gives 60.
-void DegreesMinutes(double value, int16_t& degrees, int16_t& minutes) {
-    const double magnitude = std::fabs(value);
-    degrees = ToInt16(std::floor(magnitude));
-    minutes = ToInt16(std::floor((magnitude + 0.005 - degrees) * 60.0));
-}
-
 std::string PositionText(double value, int16_t degrees, int16_t minutes,
                          const char* degreePattern, const char* positiveSide,
                          const char* negativeSide) {
@@ -102,8 +92,12 @@ std::string PhaseText(const SharedState& s) {
 }  // namespace
 
 void UpdateAlmanacPanel(SharedState& s, AlmanacPanelTexts& texts) {
-    DegreesMinutes(s.LocLongitude, s.LocLongDeg, s.LocLongMin);
-    DegreesMinutes(s.LocLatitude, s.LocLatDeg, s.LocLatMin);
+    const WholeDegreesMinutes lon = SplitDegreesMinutes(s.LocLongitude);
+    s.LocLongDeg = lon.degrees;
+    s.LocLongMin = lon.minutes;
+    const WholeDegreesMinutes lat = SplitDegreesMinutes(s.LocLatitude);
+    s.LocLatDeg = lat.degrees;
+    s.LocLatMin = lat.minutes;
 
     texts.LabelLocLatShow =
         PositionText(s.LocLatitude, s.LocLatDeg, s.LocLatMin, "#0", "North", "South");

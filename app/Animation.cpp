@@ -1,5 +1,7 @@
 #include "app/Animation.h"
 
+#include <cmath>
+
 #include "core/Calendar.h"
 #include "core/Numbers.h"
 
@@ -26,6 +28,14 @@ void AdvanceAnimatedInstant(SharedState& s, AnimationTicks& t) {
         s.CurrentJulianDay = s.WorkJulianDay;
     }
     s.TimeOffsetDays = s.CurrentJulianDay - s.SystemJulianDay;
+    // Only an instant that a file's offset put far beyond the years
+    // -4000..+4000 can be stepped further out (once per run: the step stops
+    // at the year limit); the offset stays what a file may hold, so that the
+    // program can read back every file it writes.
+    if (std::fabs(s.TimeOffsetDays) > kMaxTimeOffsetDays) {
+        s.TimeOffsetDays = std::copysign(kMaxTimeOffsetDays, s.TimeOffsetDays);
+        s.CurrentJulianDay = s.SystemJulianDay + s.TimeOffsetDays;
+    }
 }
 
 void RestoreHeldSeconds(SharedState& s, const AnimationTicks& t) {

@@ -35,7 +35,7 @@ void SetAnimationTicks(const SharedState& s, bool forward, AnimationTicks& t);
 // Holds the seconds shown, moves CurrentJulianDay by the day step and then
 // by the year step on the local calendar (a 29 February stepped into a
 // common year becomes 1 March), and renews TimeOffsetDays against the last
-// clock reading.
+// clock reading, held within +-kMaxTimeOffsetDays.
 void AdvanceAnimatedInstant(SharedState& s, AnimationTicks& t);
 
 // Puts the held seconds back into LocalSecond and UTSecond.

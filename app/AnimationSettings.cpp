@@ -13,9 +13,9 @@ struct StepRange {
 };
 
 constexpr StepRange kStepRanges[] = {
-    {StepBox::Years, 100, "Year steps must be from -100 through +100: Please re-enter."},
-    {StepBox::Days, 365, "Day steps must be from -365 through +365: Please re-enter."},
-    {StepBox::Hours, 24, "Hour steps must be from -24 through +24: Please re-enter."},
+    {StepBox::Years, kAnimStepYearsLimit, "Year steps must be from -100 through +100: Please re-enter."},
+    {StepBox::Days, kAnimStepDaysLimit, "Day steps must be from -365 through +365: Please re-enter."},
+    {StepBox::Hours, kAnimStepHoursLimit, "Hour steps must be from -24 through +24: Please re-enter."},
 };
 
 bool StepAccepted(std::string_view text, double limit) {

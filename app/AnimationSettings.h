@@ -14,6 +14,12 @@ namespace lumora {
 
 enum class StepBox { Years, Days, Hours };
 
+// The largest step the dialog accepts either way: -100..100 years,
+// -365..365 days, -24..24 hours.
+inline constexpr double kAnimStepYearsLimit = 100;
+inline constexpr double kAnimStepDaysLimit = 365;
+inline constexpr double kAnimStepHoursLimit = 24;
+
 // The first step box whose text is rejected, with the message it shows.
 struct StepRejection {
     StepBox box;

@@ -1,8 +1,11 @@
 #include "app/ConfigFile.h"
 
 #include <array>
+#include <limits>
 #include <type_traits>
 #include <variant>
+
+#include "app/AnimationSettings.h"
 
 namespace lumora {
 
@@ -14,30 +17,53 @@ using RecordField =
     std::variant<Member<double>, Member<float>, Member<int16_t>, Member<std::string>>;
 using RecordValue = std::variant<double, float, int16_t, std::string>;
 
+// The values a record may hold, both ends included; NaN lies outside every
+// range, and so do the infinities outside kFinite.
+struct Range {
+    double low;
+    double high;
+};
+constexpr Range kFinite = {-std::numeric_limits<double>::max(), std::numeric_limits<double>::max()};
+constexpr Range kAnyFlag = {-32768, 32767};
+constexpr Range kZeroOrOne = {0, 1};
+constexpr Range kAnyText = {0, 0};  // not looked at: the record's length limit is the reader's
+
+constexpr Range Within(double limit) { return {-limit, limit}; }
+
+struct ConfigRecord {
+    RecordField field;
+    Range range;
+};
+
 // Record n of a configuration file holds kConfigRecords[n - 1].
-const std::array<RecordField, kConfigRecordCount> kConfigRecords = {{
-    &SharedState::TimeOffsetDays,              // 1
-    &SharedState::ZoneHoursWest,               // 2
-    &SharedState::DaylightSaving,              // 3
-    &SharedState::MapKind,                     // 4
-    &SharedState::ShowMapGrid,                 // 5
-    &SharedState::ShowAnalemma,                // 6
-    &SharedState::ShowCities,                  // 7
-    &SharedState::ShowTimeZones,               // 8
-    &SharedState::ShowSun,                     // 9
-    &SharedState::ShowMoon,                    // 10
-    &SharedState::AnimStepYears,               // 11
-    &SharedState::AnimStepDays,                // 12
-    &SharedState::AnimStepHours,               // 13
-    &SharedState::AnimForward,                 // 14
-    &SharedState::LocationName,                // 15
-    &SharedState::LocLatitude,                 // 16
-    &SharedState::LocLongitude,                // 17
-    &SharedState::ShowSundial,                 // 18
-    &SharedState::SundialLongitudeCorrection,  // 19
-    &SharedState::SundialEOTCorrection,        // 20
-    &SharedState::SundialDSTCorrection,        // 21
+const std::array<ConfigRecord, kConfigRecordCount> kConfigRecords = {{
+    {&SharedState::TimeOffsetDays, Within(kMaxTimeOffsetDays)},         // 1
+    {&SharedState::ZoneHoursWest, kFinite},                             // 2
+    {&SharedState::DaylightSaving, kZeroOrOne},                         // 3
+    {&SharedState::MapKind, kZeroOrOne},                                // 4
+    {&SharedState::ShowMapGrid, kAnyFlag},                              // 5
+    {&SharedState::ShowAnalemma, kAnyFlag},                             // 6
+    {&SharedState::ShowCities, kAnyFlag},                               // 7
+    {&SharedState::ShowTimeZones, kAnyFlag},                            // 8
+    {&SharedState::ShowSun, kAnyFlag},                                  // 9
+    {&SharedState::ShowMoon, kAnyFlag},                                 // 10
+    {&SharedState::AnimStepYears, Within(kAnimStepYearsLimit)},         // 11
+    {&SharedState::AnimStepDays, Within(kAnimStepDaysLimit)},           // 12
+    {&SharedState::AnimStepHours, Within(kAnimStepHoursLimit)},         // 13
+    {&SharedState::AnimForward, kAnyFlag},                              // 14
+    {&SharedState::LocationName, kAnyText},                             // 15
+    {&SharedState::LocLatitude, Within(90)},                            // 16
+    {&SharedState::LocLongitude, Within(180)},                          // 17
+    {&SharedState::ShowSundial, kAnyFlag},                              // 18
+    {&SharedState::SundialLongitudeCorrection, kAnyFlag},               // 19
+    {&SharedState::SundialEOTCorrection, kAnyFlag},                    // 20
+    {&SharedState::SundialDSTCorrection, kAnyFlag},                     // 21
 }};
+
+bool Holds(const Range& range, double value) { return value >= range.low && value <= range.high; }
+bool Holds(const Range& range, float value) { return Holds(range, static_cast<double>(value)); }
+bool Holds(const Range& range, int16_t value) { return Holds(range, static_cast<double>(value)); }
+bool Holds(const Range&, const std::string&) { return true; }
 
 template <typename M>
 using MemberType = std::remove_cvref_t<decltype(std::declval<SharedState&>().*std::declval<M>())>;
@@ -45,10 +71,30 @@ using MemberType = std::remove_cvref_t<decltype(std::declval<SharedState&>().*st
 void PutRecords(const SharedState& s, RecordFile& file, int first, int last) {
     for (int n = first; n <= last; ++n)
         std::visit([&](auto member) { file.Put(n, s.*member); },
-                   kConfigRecords[static_cast<std::size_t>(n - 1)]);
+                   kConfigRecords[static_cast<std::size_t>(n - 1)].field);
+}
+
+// Rewrites records first..last of an existing file over its first bytes;
+// whatever the file holds beyond them is copied, never read into memory.
+FileError RewriteRecords(const SharedState& s, const std::filesystem::path& path, int first,
+                         int last) {
+    RecordFile file;
+    if (const FileError e = RecordFile::Load(path, file, kConfigFileBytes); e != FileError::kNone)
+        return e;
+    PutRecords(s, file, first, last);
+    return file.Save(path, RecordFile::Rest::kKeep);
 }
 
 }  // namespace
+
+std::optional<int> FindImpossibleSetting(const SharedState& s) {
+    for (std::size_t i = 0; i < kConfigRecords.size(); ++i) {
+        const ConfigRecord& record = kConfigRecords[i];
+        if (!std::visit([&](auto member) { return Holds(record.range, s.*member); }, record.field))
+            return static_cast<int>(i) + 1;
+    }
+    return std::nullopt;
+}
 
 std::string MainWindowCaption(std::string_view path) {
     return "Lumora (" + std::string(path) + ")";
@@ -56,30 +102,35 @@ std::string MainWindowCaption(std::string_view path) {
 
 FileError ReadConfigurationFile(SharedState& s, const CaptionSetter& setCaption) {
     RecordFile file;
-    if (const FileError e = RecordFile::Load(s.ConfigOpenPath, file); e != FileError::kNone)
+    if (const FileError e = RecordFile::Load(s.ConfigOpenPath, file, kConfigFileBytes);
+        e != FileError::kNone)
         return e;
 
     // All records first, into values of their own: a file that fails part-way
-    // must not leave half of its settings in force.
+    // or holds an impossible value must not leave half of its settings in
+    // force.
     std::array<RecordValue, kConfigRecordCount> values;
+    bool possible = true;
     for (int n = 1; n <= kConfigRecordCount; ++n) {
         const auto i = static_cast<std::size_t>(n - 1);
         std::visit(
             [&](auto member) {
                 MemberType<decltype(member)> value{};
                 file.Get(n, value);
+                possible = possible && Holds(kConfigRecords[i].range, value);
                 values[i] = std::move(value);
             },
-            kConfigRecords[i]);
+            kConfigRecords[i].field);
     }
     if (file.Error() != FileError::kNone) return file.Error();
+    if (!possible) return FileError::kValueInvalid;
 
     for (std::size_t i = 0; i < kConfigRecords.size(); ++i)
         std::visit(
             [&](auto member) {
                 s.*member = std::get<MemberType<decltype(member)>>(std::move(values[i]));
             },
-            kConfigRecords[i]);
+            kConfigRecords[i].field);
     if (setCaption) setCaption(MainWindowCaption(s.ConfigOpenPath));
     return FileError::kNone;
 }
@@ -87,14 +138,16 @@ FileError ReadConfigurationFile(SharedState& s, const CaptionSetter& setCaption)
 FileError WriteConfigurationFile(SharedState& s, const CaptionSetter& setCaption) {
     // The records go over the file's present bytes, so that whatever lies
     // beyond them stays; nothing reaches the disk unless every record fits.
-    RecordFile file;
     std::error_code ec;
+    FileError e = FileError::kNone;
     if (std::filesystem::exists(s.ConfigFilePath, ec)) {
-        if (const FileError e = RecordFile::Load(s.ConfigFilePath, file); e != FileError::kNone)
-            return e;
+        e = RewriteRecords(s, s.ConfigFilePath, 1, kConfigRecordCount);
+    } else {
+        RecordFile file;
+        PutRecords(s, file, 1, kConfigRecordCount);
+        e = file.Save(s.ConfigFilePath);
     }
-    PutRecords(s, file, 1, kConfigRecordCount);
-    if (const FileError e = file.Save(s.ConfigFilePath); e != FileError::kNone) return e;
+    if (e != FileError::kNone) return e;
 
     if (setCaption) setCaption(MainWindowCaption(s.ConfigFilePath));
     s.ConfigSaved = kTrue;
@@ -103,11 +156,7 @@ FileError WriteConfigurationFile(SharedState& s, const CaptionSetter& setCaption
 
 FileError WriteAnimationRecords(const SharedState& s) {
     if (s.ConfigFilePath == kConfigPlaceholderPath) return FileError::kNone;
-    RecordFile file;
-    if (const FileError e = RecordFile::Load(s.ConfigFilePath, file); e != FileError::kNone)
-        return e;
-    PutRecords(s, file, kFirstAnimationRecord, kLastAnimationRecord);
-    return file.Save(s.ConfigFilePath);
+    return RewriteRecords(s, s.ConfigFilePath, kFirstAnimationRecord, kLastAnimationRecord);
 }
 
 }  // namespace lumora

@@ -24,8 +24,9 @@
 //   20   912   SundialEOTCorrection        16-bit flag
 //   21   960   SundialDSTCorrection        16-bit flag
 //
-// Values are stored and read as they are; no range is checked here (the
-// dialogs keep them in range, and the start-up and File > Open test the zone).
+// Values are stored and read bit for bit. A file may hold only what the
+// program itself can produce and carry (FindImpossibleSetting); the start-up
+// and File > Open test the zone against the zone table themselves.
 //
 // The main window's caption: ReadConfigurationFile and WriteConfigurationFile
 // call `setCaption` with MainWindowCaption(path) after they succeeded, and
@@ -36,6 +37,9 @@
 #include <string>
 #include <string_view>
 
+#include <optional>
+
+#include "core/Calendar.h"
 #include "core/SharedState.h"
 #include "platform/RecordFile.h"
 
@@ -44,6 +48,27 @@ namespace lumora {
 inline constexpr int kConfigRecordCount = 21;
 inline constexpr int kFirstAnimationRecord = 11;
 inline constexpr int kLastAnimationRecord = 14;
+// All a reader or writer of a configuration file looks at: its 21 records.
+inline constexpr std::size_t kConfigFileBytes = kConfigRecordCount * kRecordLength;
+
+// The rule for what a configuration file may hold. A value that no dialog of
+// the program can produce and that the computations cannot carry makes the
+// file corrupt, exactly as a record that cannot be read does:
+//   - record 1, the offset: beyond +-kMaxTimeOffsetDays (core/Calendar.h),
+//     or not finite; an offset merely beyond the years -4000..+4000 is
+//     allowed, the clock's year limit deals with it;
+//   - record 2, the zone: not finite (whether it is a zone of the table is
+//     the caller's test);
+//   - records 3 and 4, daylight saving and the map style: neither 0 nor 1;
+//   - records 11 to 13, the animation steps: outside the ranges the
+//     animation settings dialog accepts (years -100..100, days -365..365,
+//     hours -24..24), NaN included;
+//   - record 16, the latitude: outside -90..90; record 17, the longitude:
+//     outside -180..180, NaN included.
+// Flags may hold any value (only -1 counts as set), the location name any
+// text the record holds. Returns the number (1 to 21) of the first record
+// whose value in `s` breaks the rule, nullopt when every one keeps it.
+std::optional<int> FindImpossibleSetting(const SharedState& s);
 
 using CaptionSetter = std::function<void(const std::string& caption)>;
 
@@ -51,10 +76,12 @@ using CaptionSetter = std::function<void(const std::string& caption)>;
 std::string MainWindowCaption(std::string_view path);
 
 // Reads records 1 to 21 of the file named by s.ConfigOpenPath into the
-// settings, then sets the caption for s.ConfigOpenPath. ConfigSaved is left
-// alone. On failure nothing is taken over: the settings stay as they were.
+// settings, then sets the caption for s.ConfigOpenPath. Only the first
+// kConfigFileBytes of the file are read. ConfigSaved is left alone. On
+// failure nothing is taken over: the settings stay as they were.
 // Failures: kCannotOpen, kCannotRead, kValueMissing (the file ends before the
-// value of record 21), kTextTooLong (record 15 holds a length above 46).
+// value of record 21), kTextTooLong (record 15 holds a length above 46),
+// kValueInvalid (a value breaks the rule of FindImpossibleSetting).
 FileError ReadConfigurationFile(SharedState& s, const CaptionSetter& setCaption = {});
 
 // Writes records 1 to 21 from the settings to the file named by
@@ -62,11 +89,12 @@ FileError ReadConfigurationFile(SharedState& s, const CaptionSetter& setCaption 
 // file beyond the records stay as they were. Then sets the caption for
 // s.ConfigFilePath and ConfigSaved = true.
 // Every check comes before the disk is touched, and the file is replaced as
-// a whole, so a failure leaves an existing file exactly as it was (and the
-// caption and ConfigSaved unchanged). Failures: kTextTooLong (a location
-// name of more than 46 characters), kTextNotEncodable (a character with no
-// Windows-1252 byte), kCannotOpen (an existing file that cannot be read),
-// kCannotWrite.
+// a whole (ReplaceFileContent), so a failure leaves an existing file exactly
+// as it was (and the caption and ConfigSaved unchanged). Failures:
+// kTextTooLong (a location name of more than 46 characters),
+// kTextNotEncodable (a character with no Windows-1252 byte), kCannotOpen (an
+// existing file that cannot be read), kCannotWrite (also a file whose
+// protection does not let the user write it).
 FileError WriteConfigurationFile(SharedState& s, const CaptionSetter& setCaption = {});
 
 // Rewrites records 11 to 14 (the animation steps and direction) of the file

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "app/Recompute.h"
 #include "core/Calendar.h"
 #include "core/Numbers.h"
 
@@ -10,13 +9,10 @@ namespace lumora {
 
 namespace {
 
-// Whole degrees and guarded minutes of a coordinate's magnitude; the
-// guard of 0.005 degree is added in 64-bit precision, as the panel does.
+// The panel's whole degrees and minutes, fitted to the lists.
 DegreesMinutesPosition SplitDegrees(float value, int lastDeg) {
-    const double magnitude = std::fabs(static_cast<double>(value));
-    const double whole = std::floor(magnitude);
-    const double minutes = std::floor((magnitude + 0.005 - whole) * 60.0);
-    return FitToLists(static_cast<int>(whole), static_cast<int>(minutes), lastDeg);
+    const WholeDegreesMinutes dm = SplitDegreesMinutes(value);
+    return FitToLists(dm.degrees, dm.minutes, lastDeg);
 }
 
 }  // namespace
@@ -69,8 +65,6 @@ LocationPositions OpeningPositions(const SharedState& s) {
     p.longMin = lon.min;
     return p;
 }
-
-float MaskX(float longitude) { return (180.0f - longitude) * 956.0f / 360.0f; }
 
 int DayListLength(int monthPosition, std::string_view yearText) {
     switch (monthPosition) {
@@ -150,7 +144,6 @@ ConfigureOutcome ApplyConfigureOK(SharedState& s, const ConfigureEntries& e, Sys
 
     s.TimeOffsetDays = s.WorkJulianDay - s.SystemJulianDay;
     s.CurrentJulianDay = s.WorkJulianDay;
-    ComputeInstant(s);
     return ConfigureOutcome::Applied;
 }
 

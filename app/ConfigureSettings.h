@@ -51,19 +51,16 @@ struct DegreesMinutesPosition {
 };
 DegreesMinutesPosition FitToLists(int deg, int min, int lastDeg);
 
-// The positions of a city's coordinates: whole degrees, and minutes with a
-// guard of 0.005 degree (0.3 minute) so that a value stored as degrees +
-// minutes / 60 gives back its minutes; fitted to the lists.
+// The positions of a city's coordinates: whole degrees and minutes as the
+// panel splits them (SplitDegreesMinutes, with its guard of 0.005 degree, so
+// that a value stored as degrees + minutes / 60 gives back its minutes),
+// fitted to the lists.
 LocationPositions CityPositions(float latitude, float longitude);
 
 // The positions the opener selects for the place last shown on the almanac
 // panel (LocLatDeg, LocLatMin, LocLongDeg, LocLongMin and the signs of
 // LocLatitude and LocLongitude), fitted to the lists.
 LocationPositions OpeningPositions(const SharedState& s);
-
-// The drawing x of the time-zone mask, scale (956, 80)-(0, -70), at a
-// longitude East-positive.
-float MaskX(float longitude);
 
 // The number of days the day list offers for a month position (0 =
 // January) and the year box's text: 31, 30, or for February 29 in the leap
@@ -92,9 +89,8 @@ struct ConfigureEntries {
 
 enum class ConfigureOutcome { Applied, YearOutOfRange };
 
-// OK of the Configure dialog up to and including the full recompute of the
-// instant (sun, moon, sunrise and sunset, split, season); the caller then
-// fills the almanac panel and redraws.
+// OK of the Configure dialog up to the new instant: the settings and the
+// instant stored; the caller then runs UpdateAfterConfigureOK (Recompute.h).
 //
 // A new date whose year is rejected stores nothing at all: the place, the
 // zone, the instant and ConfigSaved stay as they were.

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "core/Numbers.h"
+#include "platform/Fonts.h"
 #include "platform/Screen.h"
 
 namespace lumora {
@@ -27,16 +28,8 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text) {
 }
 
 void SetFont(QWidget* w, const LayoutFont& font) {
-    QFont f(QString::fromLatin1(font.name));
-    // Point sizes of a 96-dpi screen, as pixels, so that the layout in twips
-    // holds whatever the display reports.
-    f.setPixelSize(ToInt32(font.points * 96.0 / 72.0));
-    // The local stand-ins run wider than the Windows fonts the layout was
-    // made for; their condensed faces come closest.
-    f.setStretch(QFont::Condensed);
-    f.setBold(font.bold);
-    f.setItalic(font.italic);
-    w->setFont(f);
+    w->setFont(StandInFont(QString::fromLatin1(font.name), font.points, font.bold, font.italic,
+                           font.width));
 }
 
 void SetTextColour(QWidget* w, const QColor& colour) {

@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "app/Controls.h"
+#include "app/DialogKeys.h"
 #include "app/DialogPlacement.h"
 #include "platform/Screen.h"
 #include "resources/Pictures.h"
@@ -42,6 +43,8 @@ FormAbout::FormAbout(Screen& screen, DialogHost host, QWidget* parent)
     SetFont(CmdAboutOK, {"MS Sans Serif", 8.25f, true});
     PlaceTwips(CmdAboutOK, {1740, 1800, 1200, 405});
     connect(CmdAboutOK, &QPushButton::clicked, this, &FormAbout::CmdAboutOK_Click);
+    // One button: Return and Escape both close.
+    GiveDialogKeys(this, CmdAboutOK, CmdAboutOK);
 }
 
 void FormAbout::Form_Load() {
@@ -55,6 +58,7 @@ void FormAbout::Form_Load() {
 void FormAbout::Open() {
     host_.HideMainWindow();
     showMaximized();
+    CmdAboutOK->setFocus();
 }
 
 void FormAbout::CmdAboutOK_Click() {

@@ -11,6 +11,7 @@
 #include "app/AnimationSettings.h"
 #include "app/ConfigFile.h"
 #include "app/Controls.h"
+#include "app/DialogKeys.h"
 #include "app/DialogPlacement.h"
 #include "core/Numbers.h"
 #include "platform/Screen.h"
@@ -75,6 +76,9 @@ FormAnimation::FormAnimation(SharedState& s, ShellServices& services, DialogHost
     connect(CmdAnimOptionsOK, &QPushButton::clicked, this, &FormAnimation::CmdAnimOptionsOK_Click);
     connect(CmdAnimOptionsCancel, &QPushButton::clicked, this,
             &FormAnimation::CmdAnimOptionsCancel_Click);
+    GiveDialogKeys(this, CmdAnimOptionsOK, CmdAnimOptionsCancel);
+    SetFocusOrder({TextStepYears, TextStepDays, TextStepHours, OptionAnimOptionsFwdBack[0],
+                   OptionAnimOptionsFwdBack[1], CmdAnimOptionsOK, CmdAnimOptionsCancel});
 }
 
 void FormAnimation::Form_Load() {
@@ -85,7 +89,10 @@ void FormAnimation::Form_Load() {
         MoveTwips(PictureAnimationOptions, place->left, place->top);
 }
 
-void FormAnimation::Open() { showMaximized(); }
+void FormAnimation::Open() {
+    showMaximized();
+    TextStepYears->setFocus();
+}
 
 void FormAnimation::LoadSettings() {
     TextStepYears->setText(QString::fromStdString(NumberText(s_.AnimStepYears)));

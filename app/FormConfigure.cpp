@@ -8,15 +8,20 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QValidator>
 #include <algorithm>
 #include <functional>
 
 #include "app/Controls.h"
+#include "app/DialogKeys.h"
 #include "app/DialogPlacement.h"
 #include "app/MapView.h"
+#include "app/Recompute.h"
 #include "core/tables/TimeZoneTable.h"
 #include "core/Numbers.h"
+#include "platform/RecordFile.h"
 #include "platform/Screen.h"
+#include "render/Projection.h"
 
 namespace lumora {
 
@@ -37,6 +42,16 @@ public:
 };
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+// Takes only characters a configuration file can store (those with a
+// Windows-1252 byte), so that no name arises that could never be saved.
+class SavableNameValidator final : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int&) const override {
+        return Utf8ToWindows1252(input.toStdString()) ? Acceptable : Invalid;
+    }
+};
 
 void FillNumbers(QComboBox* list, int first, int last) {
     for (const std::string& item : NumberListItems(first, last)) list->addItem(Q(item));
@@ -108,6 +123,14 @@ FormConfigure::FormConfigure(SharedState& s, ShellServices& services, const MapV
     PlaceTwips(CmdConfigureOK, {2760, 6060, 1200, 405});
     PlaceTwips(CmdConfigureCancel, {5280, 6060, 1200, 405});
     connectHandlers();
+    GiveDialogKeys(this, CmdConfigureOK, CmdConfigureCancel);
+    // Place, then date and time: the source of the date and time, the
+    // pickers it shows beside it, and the daylight pair below.
+    SetFocusOrder({ComboCityName, OptionSetLat[0], OptionSetLat[1], ComboSetLatDeg, ComboSetLatMin,
+                   OptionSetLong[0], OptionSetLong[1], ComboSetLongDeg, ComboSetLongMin, ComboSelTZ,
+                   OptionDateTime[0], OptionDateTime[1], TextSelYear, ComboSelMonth, ComboSelDay,
+                   ComboSelHour, ComboSelMinute, OptionDaylightSavings[0], OptionDaylightSavings[1],
+                   CmdConfigureOK, CmdConfigureCancel});
 }
 
 void FormConfigure::createLocation() {
@@ -122,6 +145,7 @@ void FormConfigure::createLocation() {
     // name is stored as typed.
     ComboCityName->setInsertPolicy(QComboBox::NoInsert);
     ComboCityName->setCompleter(nullptr);
+    ComboCityName->setValidator(new SavableNameValidator(ComboCityName));
     LabelSetLocation2 = PlaceLabel(FrameSetLocation, "LabelSetLocation2",
                                    "(Use drop-down list or enter your own)",
                                    {1680, 840, 4200, 255});
@@ -204,6 +228,12 @@ void FormConfigure::connectHandlers() {
         connect(OptionDateTime[k], &QRadioButton::clicked, this, [this, i] { OptionDateTime_Click(i); });
     }
     static_cast<DropDownList*>(ComboSelDay)->dropDown = [this] { ComboSelDay_DropDown(); };
+    // A typed name is a name, not a pick: the list's own matching of the
+    // text on Return or on leaving the box would select the city of that
+    // name and move the place there, which a click on OK does not do.
+    QLineEdit* nameBox = ComboCityName->lineEdit();
+    disconnect(nameBox, &QLineEdit::editingFinished, ComboCityName, nullptr);
+    disconnect(nameBox, &QLineEdit::returnPressed, ComboCityName, nullptr);
     connect(CmdConfigureOK, &QPushButton::clicked, this, &FormConfigure::CmdConfigureOK_Click);
     connect(CmdConfigureCancel, &QPushButton::clicked, this, &FormConfigure::CmdConfigureCancel_Click);
 }
@@ -308,6 +338,7 @@ void FormConfigure::Open() {
     if (s_.DaylightSaving == 1) OptionDaylightSavings[1]->setChecked(true);
 
     showMaximized();
+    ComboCityName->setFocus();
     host_.HideMainWindow();
 }
 
@@ -356,7 +387,7 @@ void FormConfigure::SelectZoneFromLocation() {
     if (p.latDeg < 0 || p.latMin < 0 || p.longDeg < 0 || p.longMin < 0) return;
     CfgLongitude = PositionsLongitude(p);
     CfgLatitude = static_cast<float>(PositionsLatitude(p));
-    const std::optional<QRgb> colour = map_.MaskPoint(MaskX(CfgLongitude), CfgLatitude);
+    const std::optional<QRgb> colour = map_.MaskPoint(LonToMaskX(CfgLongitude), CfgLatitude);
     if (!colour) return;
     ZoneMaskCode = static_cast<float>(qRed(*colour));
     if (const auto row = FindTimeZoneRowByMaskCode(qRed(*colour)))
@@ -387,11 +418,15 @@ void FormConfigure::CmdConfigureOK_Click() {
         TextSelYear->setFocus();
         return;
     }
-    host_.UpdateAlmanacPanel();
-    hide();
-    host_.ShowMainWindow();
-    host_.FlashFormPictures();
-    host_.RedrawMap();
+    UpdateSteps ui;
+    ui.UpdateAlmanacPanel = host_.UpdateAlmanacPanel;
+    ui.ReturnToMainWindow = [this] {
+        hide();
+        host_.ShowMainWindow();
+    };
+    ui.FlashFormPictures = host_.FlashFormPictures;
+    ui.RedrawMap = host_.RedrawMap;
+    UpdateAfterConfigureOK(s_, ui);
     host_.StartClock();
 }
 

@@ -80,6 +80,7 @@ FormLMMain::FormLMMain(SharedState& s, ShellServices& services, MapView& map, QW
       s_(s),
       services_(services),
       map_(map),
+      steps_(MakeUpdateSteps()),
       panelTexts_(std::make_unique<AlmanacPanelTexts>()) {
     InitBuiltInPictures();
     setObjectName(QStringLiteral("FormLMMain"));
@@ -140,6 +141,10 @@ void FormLMMain::createMenus() {
 
     MenuQuit = bar->addAction(QStringLiteral("&Quit"));
     MenuQuit->setObjectName(QStringLiteral("MenuQuit"));
+    // Show/Hide and Map end with a separator line, which a menu would
+    // otherwise hide.
+    for (QMenu* menu : {MenuFile, MenuShowHide, MenuMap, MenuAnimation, MenuHelp})
+        menu->setSeparatorsCollapsible(false);
     connectMenuCommands();
 }
 
@@ -185,6 +190,8 @@ void FormLMMain::createMapControls() {
     for (QLabel* l : {LabelCity, LabelMouseLat, LabelMouseLong, LabelAnimSteps, LabelAnimInfo}) {
         SetTextColour(l, kPaletteYellow);
         SetFont(l, designed);
+        // The pointer read-out goes on over the labels that lie on the map.
+        l->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
 
     CmdAnimStop = new QPushButton(QStringLiteral("Stop"), map);
@@ -228,7 +235,8 @@ void FormLMMain::createSundial() {
     LabelTwilightNight->setAlignment(Qt::AlignCenter);
     SetTextColour(LabelTwilightNight, Qt::white);
     SetBackground(LabelTwilightNight, QColor(0, 64, 0));
-    SetFont(LabelTwilightNight, {"MS Serif", 6.75f});
+    // Narrower than designed: the stand-in runs wider than the label.
+    SetFont(LabelTwilightNight, {"MS Serif", 6.75f, false, false, FaceWidth::Narrow});
     PlaceTwips(LabelTwilightNight, {0, 0, 1020, 195});
     LabelTwilightNight->hide();
 
@@ -242,6 +250,14 @@ void FormLMMain::createSundial() {
         label->hide();
         LabelHour[static_cast<size_t>(k)] = label;
     }
+
+    // The motto and the hour numbers overlap the button at some sizes: they
+    // only show text, so clicks pass through them, and the button is drawn
+    // above them.
+    for (QLabel* l : LabelHour) l->setAttribute(Qt::WA_TransparentForMouseEvents);
+    for (QLabel* l : {LabelSundialMotto, LabelTwilightNight})
+        l->setAttribute(Qt::WA_TransparentForMouseEvents);
+    CommandSDOptions->raise();
 }
 
 void FormLMMain::createPanels() {
@@ -255,7 +271,7 @@ void FormLMMain::createPanels() {
             QLabel* label = MakeLabel(panel, design.name, QString::fromLatin1(PanelCaption(design, c)));
             label->setToolTip(QString::fromLatin1(PanelToolTip(design)));
             SetTextColour(label, design.value ? Qt::white : kLightYellow);
-            SetFont(label, PanelFont(c));
+            SetFont(label, PanelLabelFont(design, c));
             PlaceTwips(label, PanelLabelRect(design, c));
             panelLabels_[static_cast<size_t>(c)].push_back(label);
         }
@@ -343,6 +359,21 @@ DialogHost FormLMMain::MakeDialogHost() {
     return host;
 }
 
+UpdateSteps FormLMMain::MakeUpdateSteps() {
+    UpdateSteps ui;
+    ui.ScaleMapPictures = [this] { map_.ScaleMapPictures(s_); };
+    ui.DrawCityDots = [this] { map_.DrawCityDots(s_); };
+    ui.DrawTimeZoneLines = [this] { map_.DrawTimeZoneLines(s_); };
+    ui.ShowSundialMotto = [this] {
+        LabelSundialMotto->setText(
+            Q(s_.SundialMottos[static_cast<size_t>(MottoIndex(s_.SystemJulianDay))]));
+    };
+    ui.UpdateAlmanacPanel = [this] { UpdateAlmanacPanel(); };
+    ui.FlashFormPictures = [this] { FlashFormPictures(); };
+    ui.RedrawMap = [this] { RedrawMap(); };
+    return ui;
+}
+
 void FormLMMain::MenuConfigure_Click() { Configure().Open(); }
 
 void FormLMMain::MenuAnimationSubOptions_Click() { Animation().Open(); }
@@ -404,11 +435,15 @@ void FormLMMain::TakeDefaultPath() {
 }
 
 void FormLMMain::RunLoadSteps() {
-    setWindowTitle(QStringLiteral("Lumora (") + Q(s_.ConfigFilePath) + QStringLiteral(")"));
+    setWindowTitle(Q(MainWindowCaption(s_.ConfigFilePath)));
     ShowMenuMarks();
     FillAnimationSettings();
     s_.ExitDone = kFalse;
-    ChooseSizeClass(s_, services_.screen.WidthTwips());
+    // The class must fit the part of the screen the maximized window gets,
+    // below its menu bar; the window manager's title bar is not known before
+    // the window shows and is not counted.
+    const ScreenArea free = services_.screen.AvailableArea();
+    ChooseSizeClass(s_, free.width * kTwipsPerPixel, free.height - menuBar()->sizeHint().height());
     map_.SizePictures(s_);
     LayOutMapAndStrip();
     map_.ScaleMapPictures(s_);
@@ -416,15 +451,7 @@ void FormLMMain::RunLoadSteps() {
     FillTables();
     map_.SetDrawingScales(s_);
     PictureLM->SetUserScale(s_.MapWidth, 80, 0, -70);
-    map_.DrawCityDots(s_);
-    map_.DrawTimeZoneLines(s_);
-    ReadSystemClock(s_, services_.clock);
-    LabelSundialMotto->setText(Q(s_.SundialMottos[static_cast<size_t>(MottoIndex(s_.SystemJulianDay))]));
-    s_.CurrentJulianDay = s_.SystemJulianDay + s_.TimeOffsetDays;
-    ComputeInstant(s_);
-    UpdateAlmanacPanel();
-    FlashFormPictures();
-    RedrawMap();
+    UpdateAtStartup(s_, services_.clock, steps_);
     Timer1->setInterval(1000);
     Timer1->start();
     Timer2->setInterval(60000);
@@ -472,6 +499,9 @@ void FormLMMain::LayOutWindow() {
     for (QLabel* l : {LabelEastOfIDLDate, LabelWestOfIDLDate, LabelZonehour, LabelMouseLat,
                       LabelMouseLong, LabelCity, LabelAnimInfo, LabelAnimSteps})
         SetFont(l, L.statusFont);
+    SetFont(LabelMouseLat, L.readoutFont);
+    SetFont(LabelMouseLong, L.readoutFont);
+    SetFont(LabelAnimInfo, L.animInfoFont);
     for (const auto& [label, rect] :
          {std::pair{LabelMouseLat, L.LabelMouseLat}, {LabelMouseLong, L.LabelMouseLong},
           {LabelCity, L.LabelCity}, {LabelAnimInfo, L.LabelAnimInfo},
@@ -680,13 +710,7 @@ bool FormLMMain::OpenConfiguration(const std::string& path) {
     Configure().ComboSelTZ->setCurrentIndex(FindTimeZoneRow(s_).value_or(-1));
     FillAnimationSettings();
 
-    map_.ScaleMapPictures(s_);
-    map_.DrawCityDots(s_);
-    map_.DrawTimeZoneLines(s_);
-    ReadSystemClock(s_, services_.clock);
-    ComputeInstant(s_);
-    UpdateAlmanacPanel();
-    RedrawMap();
+    UpdateAfterFileOpen(s_, services_.clock, steps_);
     // An animation that runs goes on, now with the clock beside it.
     Timer1->start();
     return true;
@@ -850,9 +874,7 @@ void FormLMMain::closeEvent(QCloseEvent* event) {
 // -------------------------------------------------------- event handlers
 
 void FormLMMain::Timer1_Timer() {
-    ReadSystemClock(s_, services_.clock);
-    SplitCurrentJulianDay(s_);
-    UpdateAlmanacPanel();
+    UpdateAfterClockTick(s_, services_.clock, steps_);
     if (s_.CurrentJulianDay >= kYearLimitHigh) {
         s_.CurrentJulianDay = kYearLimitHigh;
         Timer1->stop();
@@ -861,18 +883,10 @@ void FormLMMain::Timer1_Timer() {
     BlinkLocationMarker();
 }
 
-void FormLMMain::Timer2_Timer() {
-    ComputeSunAndMoon(s_);
-    RedrawMap();
-}
+void FormLMMain::Timer2_Timer() { UpdateAfterRefreshTick(s_, steps_); }
 
 void FormLMMain::Timer3_Timer() {
-    AdvanceAnimatedInstant(s_, ticks_);
-    ComputeAnimatedInstant(s_);
-    RestoreHeldSeconds(s_, ticks_);
-    ComputeSeason(s_);
-    UpdateAlmanacPanel();
-    RedrawMap();
+    UpdateAfterAnimationStep(s_, ticks_, steps_);
     BlinkLocationMarker();
     services_.beeper.Beep();
     if (InstantInRange(s_.CurrentJulianDay)) return;
@@ -884,11 +898,7 @@ void FormLMMain::Timer3_Timer() {
 }
 
 void FormLMMain::Timer4_Timer() {
-    map_.ScaleMapPictures(s_);
-    s_.ConfigSaved = kFalse;
-    map_.DrawCityDots(s_);
-    map_.DrawTimeZoneLines(s_);
-    RedrawMap();
+    UpdateAfterMapStyleChange(s_, steps_);
     LabelWorking->hide();
     Timer4->stop();
 }

@@ -11,6 +11,7 @@
 
 #include "app/Animation.h"
 #include "app/MainLayout.h"
+#include "app/Recompute.h"
 #include "app/Services.h"
 #include "core/SharedState.h"
 
@@ -171,6 +172,8 @@ private:
     void connectDialogOpeners();
     // What the dialogs may ask of this window.
     DialogHost MakeDialogHost();
+    // The drawing and showing steps of the update chains.
+    UpdateSteps MakeUpdateSteps();
 
     // Steps of the load.
     bool LoadConfiguration();
@@ -206,6 +209,7 @@ private:
     MapView& map_;
     MainLayout layout_;
     AnimationTicks ticks_;
+    UpdateSteps steps_;
     int16_t locMarkerBlink_ = kFalse;
     std::unique_ptr<FormAnimation> formAnimation_;
     std::unique_ptr<FormConfigure> formConfigure_;

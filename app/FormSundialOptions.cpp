@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "app/Controls.h"
+#include "app/DialogKeys.h"
 #include "app/DialogPlacement.h"
 
 namespace lumora {
@@ -67,6 +68,9 @@ FormSundialOptions::FormSundialOptions(SharedState& s, ShellServices& services, 
             &FormSundialOptions::CommandSDOptionsOK_Click);
     connect(CommandSDOptionsCancel, &QPushButton::clicked, this,
             &FormSundialOptions::CommandSDOptionsCancel_Click);
+    GiveDialogKeys(this, CommandSDOptionsOK, CommandSDOptionsCancel);
+    SetFocusOrder({CheckSundialLongitudeCorrection, CheckSundialEOTCorrection,
+                   CheckSundialDSTCorrection, CommandSDOptionsOK, CommandSDOptionsCancel});
 }
 
 void FormSundialOptions::Form_Load() {
@@ -86,6 +90,7 @@ void FormSundialOptions::LoadChecks() {
 void FormSundialOptions::Open() {
     LoadChecks();
     showMaximized();
+    CheckSundialLongitudeCorrection->setFocus();
     host_.HideMainWindow();
 }
 

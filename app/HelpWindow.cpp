@@ -2,15 +2,29 @@
 
 #include <QFile>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <algorithm>
 
+#include "platform/Screen.h"
 #include "resources/Help.h"
 
 namespace lumora {
+
+namespace {
+
+constexpr int kDesignedWidth = 640;
+constexpr int kDesignedHeight = 600;
+// Room for the window manager's frame around the window: a title bar and
+// thin borders. The frame is known only once the window has been shown.
+constexpr int kFrameWidth = 8;
+constexpr int kFrameHeight = 36;
+
+}  // namespace
 
 HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("FormHelp"));
@@ -35,7 +49,7 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(buttons);
     layout->addWidget(TextHelp);
-    resize(640, 600);
+    resize(kDesignedWidth, kDesignedHeight);
 
     connect(CmdHelpContents, &QPushButton::clicked, this, [this] { ShowContents(); });
     connect(CmdHelpBack, &QPushButton::clicked, TextHelp, &QTextBrowser::backward);
@@ -53,6 +67,27 @@ bool HelpWindow::ShowContents() {
     raise();
     activateWindow();
     return true;
+}
+
+void HelpWindow::PlaceOn(const ScreenArea& free) {
+    // A frame already drawn tells its own size.
+    const bool framed = isVisible() && frameGeometry().size() != size();
+    const int frameWidth = framed ? frameGeometry().width() - width() : kFrameWidth;
+    const int frameHeight = framed ? frameGeometry().height() - height() : kFrameHeight;
+    const int w = std::max(1, std::min(kDesignedWidth, free.width - frameWidth));
+    const int h = std::max(1, std::min(kDesignedHeight, free.height - frameHeight));
+    resize(w, h);
+    // The position of a window is that of its frame.
+    move(free.left + std::max(0, (free.width - w - frameWidth) / 2),
+         free.top + std::max(0, (free.height - h - frameHeight) / 2));
+}
+
+void HelpWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 }  // namespace lumora

@@ -4,10 +4,13 @@
 
 #include <QWidget>
 
+class QKeyEvent;
 class QPushButton;
 class QTextBrowser;
 
 namespace lumora {
+
+struct ScreenArea;
 
 // The name by which the program asks for its help, and where the document
 // lives among the built-in resources.
@@ -23,9 +26,17 @@ public:
     // False when the document is not built in.
     bool ShowContents();
 
+    // Sizes the window to at most 640 by 600 and no more than fits, with its
+    // frame, into `free` (the screen's free area), and centres it there.
+    void PlaceOn(const ScreenArea& free);
+
     QTextBrowser* TextHelp = nullptr;
     QPushButton* CmdHelpContents = nullptr;
     QPushButton* CmdHelpBack = nullptr;
+
+protected:
+    // Escape closes the window, as in any viewer.
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 }  // namespace lumora

@@ -40,17 +40,31 @@ struct ClassGeometry {
     float twilightLeft, twilightTop;
     float mottoWidth, mottoLeft, mottoTop, mottoPoints;
     float optionsTop;
+    // The status font made narrower or smaller where the stand-in faces run
+    // wider than the label: the pointer read-out, and the animation summary.
+    LayoutFont readoutFont;
+    LayoutFont animInfoFont;
 };
 
+constexpr FaceWidth kNarrow = FaceWidth::Narrow;
+constexpr FaceWidth kNarrowest = FaceWidth::Narrowest;
+
+// The animation summary ("-100y, -365d, -24h   Backward" at its longest)
+// needs the narrowest face everywhere, a little smaller than the status font
+// from class 2 on.
 constexpr ClassGeometry kClassGeometry[4] = {
     {{553, 95}, 20, 72, 298, 10, 0.45f, 5, 3.5f, {"MS Serif", 6}, 10, 0, 97,
-     190, 142, 900, 1430, 2500, 180, 1500, 6, 1840},
+     190, 142, 900, 1430, 2500, 180, 1500, 6, 1840,
+     {"MS Serif", 6}, {"MS Serif", 6, false, false, kNarrowest}},
     {{641, 122}, 20, 120, 392, 10, 0.45f, 5, 2.75f, {"MS Serif", 6}, 10, 0, 97,
-     220, 165, 1100, 1760, 2900, 160, 1800, 7, 2200},
+     220, 165, 1100, 1760, 2900, 160, 1800, 7, 2200,
+     {"MS Serif", 6}, {"MS Serif", 6, false, false, kNarrowest}},
     {{713, 148}, 20, 190, 518, 10, 1, 6, 2.5f, {"MS Serif", 7}, 12, 0, 97,
-     240, 180, 1200, 1920, 3060, 240, 1920, 8, 2400},
+     240, 180, 1200, 1920, 3060, 240, 1920, 8, 2400,
+     {"MS Serif", 7, false, false, kNarrow}, {"MS Serif", 6, false, false, kNarrowest}},
     {{865, 196}, 32, 250, 655, 14, 1, 7, 2.25f, {"MS Sans Serif", 10}, 16, 16, 110,
-     320, 240, 1850, 2700, 4000, 400, 2700, 10, 3300},
+     320, 240, 1850, 2700, 4000, 400, 2700, 10, 3300,
+     {"MS Sans Serif", 10, false, false, kNarrow}, {"MS Sans Serif", 7, false, false, kNarrowest}},
 };
 
 // Designed sizes, pixels unless noted.
@@ -72,23 +86,33 @@ const ClassGeometry& GeometryOf(int sizeClass) {
 // kept in.
 constexpr float F(double v) { return static_cast<float>(v); }
 
+// The layout of a size class on a screen of the given width.
+MainLayout LayoutOf(int sizeClass, int screenWidthPixels, int mapWidth, int mapHeight);
+
 }  // namespace
 
-void ChooseSizeClass(SharedState& s, int screenWidthTwips) {
+void ChooseSizeClass(SharedState& s, int screenWidthTwips, double stripHeightPixels) {
     s.ScreenWidthPixels = ToInt16(screenWidthTwips / 15.0);
+    // The first row the width reaches, then down while the strip is too
+    // tall; the smallest class is taken whatever the screen.
+    size_t row = 0;
+    while (row + 1 < std::size(kSizeClasses) && s.ScreenWidthPixels < kSizeClasses[row].minWidthPixels)
+        ++row;
+    while (row + 1 < std::size(kSizeClasses) &&
+           StripHeightOfClass(kSizeClasses[row].sizeClass) > stripHeightPixels)
+        ++row;
+    s.SizeClass = kSizeClasses[row].sizeClass;
+    s.MapWidth = kSizeClasses[row].mapWidth;
+    s.MapHeight = kSizeClasses[row].mapHeight;
+}
+
+float StripHeightOfClass(int sizeClass) {
     for (const SizeClassRow& row : kSizeClasses) {
-        if (s.ScreenWidthPixels >= row.minWidthPixels) {
-            s.SizeClass = row.sizeClass;
-            s.MapWidth = row.mapWidth;
-            s.MapHeight = row.mapHeight;
-            return;
-        }
+        if (row.sizeClass != sizeClass) continue;
+        const MainLayout L = LayoutOf(row.sizeClass, 0, row.mapWidth, row.mapHeight);
+        return L.PictureLMData.top + L.PictureLMData.height;
     }
-    // A negative width (no screen) takes the smallest class.
-    const SizeClassRow& smallest = kSizeClasses[std::size(kSizeClasses) - 1];
-    s.SizeClass = smallest.sizeClass;
-    s.MapWidth = smallest.mapWidth;
-    s.MapHeight = smallest.mapHeight;
+    return 0;
 }
 
 void ApplySizeClassConstants(SharedState& s) {
@@ -101,15 +125,21 @@ void ApplySizeClassConstants(SharedState& s) {
 PanelSize PanelSizeOfClass(int sizeClass) { return GeometryOf(sizeClass).panel; }
 
 MainLayout ComputeMainLayout(const SharedState& s) {
-    const ClassGeometry& g = GeometryOf(s.SizeClass);
+    return LayoutOf(s.SizeClass, s.ScreenWidthPixels, s.MapWidth, s.MapHeight);
+}
+
+namespace {
+
+MainLayout LayoutOf(int sizeClass, int screenWidthPixels, int mapWidth, int mapHeight) {
+    const ClassGeometry& g = GeometryOf(sizeClass);
     MainLayout L;
 
     // Before the pictures are scaled: map picture with its 2-pixel border,
     // the strip as wide as the screen and tall enough for map and panel.
-    L.PictureLM.width = s.MapWidth + 4;
-    L.PictureLM.height = s.MapHeight + 4;
-    L.PictureLMContainer = {0, 0, static_cast<float>(s.ScreenWidthPixels),
-                            F(1.4 * g.panel.height + s.MapHeight)};
+    L.PictureLM.width = static_cast<float>(mapWidth + 4);
+    L.PictureLM.height = static_cast<float>(mapHeight + 4);
+    L.PictureLMContainer = {0, 0, static_cast<float>(screenWidthPixels),
+                            F(1.4 * g.panel.height + mapHeight)};
 
     // Left strip beside the map.
     L.LabelEastOfIDLDate = {0, 0, kEastDateWidth, kEastDateHeight};
@@ -121,6 +151,8 @@ MainLayout ComputeMainLayout(const SharedState& s) {
         L.LabelZonehour.height = g.leftStripHeight;
     }
     L.statusFont = g.statusFont;
+    L.readoutFont = g.readoutFont;
+    L.animInfoFont = g.animInfoFont;
 
     const float w = L.PictureLM.width;
     const float h = L.PictureLM.height;
@@ -166,5 +198,7 @@ MainLayout ComputeMainLayout(const SharedState& s) {
     L.LabelCity.top = F(L.LabelMouseLat.top - 1.2 * L.LabelCity.height);
     return L;
 }
+
+}  // namespace
 
 }  // namespace lumora

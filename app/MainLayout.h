@@ -5,14 +5,25 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 
 #include "core/SharedState.h"
+#include "platform/Fonts.h"
 
 namespace lumora {
 
 // Chooses ScreenWidthPixels (the width in twips / 15, rounded half to even),
-// SizeClass, MapWidth and MapHeight.
-void ChooseSizeClass(SharedState& s, int screenWidthTwips);
+// SizeClass, MapWidth and MapHeight. The width's range gives the class; when
+// the strip of that class (date bars, map and almanac panel) is taller than
+// `stripHeightPixels`, the largest smaller class whose strip fits is taken
+// instead, and the smallest class when none fits. Screens of 4:3 and 5:4
+// shape have the height for their width's class; wide, short ones do not.
+void ChooseSizeClass(SharedState& s, int screenWidthTwips,
+                     double stripHeightPixels = std::numeric_limits<double>::infinity());
+
+// Height from the strip's top to the almanac panel's lower edge in a size
+// class, pixels: what the window needs below its menu bar.
+float StripHeightOfClass(int sizeClass);
 
 // Sets CityDotRadius, SymbolRadius and SunRayOffset for SizeClass.
 void ApplySizeClassConstants(SharedState& s);
@@ -27,6 +38,9 @@ struct LayoutFont {
     float points = 0;
     bool bold = false;
     bool italic = false;
+    // A narrower stand-in face, where the label is too narrow for its
+    // longest text in the usual one.
+    FaceWidth width = FaceWidth::Standard;
 };
 
 struct MainLayout {
@@ -46,6 +60,11 @@ struct MainLayout {
 
     // The status labels in the map and the left-strip labels.
     LayoutFont statusFont;
+    // What LabelMouseLat and LabelMouseLong, and LabelAnimInfo, take
+    // instead: the status font, narrower or smaller where the stand-in face
+    // would cut their longest texts.
+    LayoutFont readoutFont;
+    LayoutFont animInfoFont;
     LayoutFont mottoFont;
 };
 

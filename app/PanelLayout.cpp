@@ -104,6 +104,15 @@ const char* PanelToolTip(const PanelLabel& label) {
 
 LayoutFont PanelFont(int sizeClass) { return PanelOf(sizeClass).font; }
 
+LayoutFont PanelLabelFont(const PanelLabel& label, int sizeClass) {
+    LayoutFont font = PanelFont(sizeClass);
+    if (sizeClass <= 1) font.width = FaceWidth::Narrow;
+    // "23:59:59" in the 495 twips before the daylight caption.
+    if (sizeClass == 0 && std::strcmp(label.name, "LabelLMLocalTimeShow") == 0)
+        font.width = FaceWidth::Narrowest;
+    return font;
+}
+
 LayoutRect PanelLabelRect(const PanelLabel& label, int sizeClass) {
     const PanelGeometry& g = PanelOf(sizeClass);
     const float panelWidthTwips = static_cast<float>(PanelSizeOfClass(sizeClass).width) * 15;

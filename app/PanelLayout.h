@@ -32,4 +32,9 @@ LayoutRect PanelLabelRect(const PanelLabel& label, int sizeClass);
 // Font of all 37 labels of a size class.
 LayoutFont PanelFont(int sizeClass);
 
+// The font a label of the panel is given: the panel's font, in a narrower
+// stand-in face where the usual one runs wider than the columns (the two
+// smallest panels, and the local time of the smallest one most of all).
+LayoutFont PanelLabelFont(const PanelLabel& label, int sizeClass);
+
 }  // namespace lumora

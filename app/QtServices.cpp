@@ -106,7 +106,8 @@ std::optional<std::string> QtFileDialog::Run(const FileDialogRequest& request) {
     return QDir::toNativeSeparators(files.first()).toStdString();
 }
 
-QtHelpViewer::QtHelpViewer() = default;
+QtHelpViewer::QtHelpViewer() : screen_(qtScreen_) {}
+QtHelpViewer::QtHelpViewer(const Screen& screen) : screen_(screen) {}
 QtHelpViewer::~QtHelpViewer() = default;
 
 bool QtHelpViewer::ShowHelp(const std::string& helpFile, int32_t command) {
@@ -115,7 +116,10 @@ bool QtHelpViewer::ShowHelp(const std::string& helpFile, int32_t command) {
     if (QString::fromStdString(helpFile).compare(QLatin1String(kBuiltInHelpName),
                                                  Qt::CaseInsensitive) != 0)
         return false;
-    if (!window_) window_ = std::make_unique<HelpWindow>();
+    if (!window_) {
+        window_ = std::make_unique<HelpWindow>();
+        window_->PlaceOn(screen_.AvailableArea());
+    }
     return window_->ShowContents();
 }
 

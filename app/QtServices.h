@@ -9,6 +9,7 @@
 #include "platform/HelpViewer.h"
 #include "platform/MessageBoxes.h"
 #include "platform/ProgramEnd.h"
+#include "platform/Screen.h"
 
 class QFileDialog;
 class QWidget;
@@ -42,15 +43,20 @@ void PrepareFileDialog(QFileDialog& dialog, const FileDialogRequest& request);
 // Shows the built-in help in a window of its own, opened on its contents.
 // The one help file it holds is "LM401.hlp"; the one command it knows is
 // kHelpForceFile.
+// The window opens inside the screen's free area.
 class QtHelpViewer final : public HelpViewer {
 public:
+    // On the primary screen of the running application.
     QtHelpViewer();
+    explicit QtHelpViewer(const Screen& screen);
     ~QtHelpViewer() override;
     bool ShowHelp(const std::string& helpFile, int32_t command) override;
     // The window, once the help has been shown.
     HelpWindow* Window() const { return window_.get(); }
 
 private:
+    QtScreen qtScreen_;
+    const Screen& screen_;
     std::unique_ptr<HelpWindow> window_;
 };
 

@@ -1,6 +1,8 @@
 #include "core/Calendar.h"
 
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 namespace lumora {
 
@@ -33,9 +35,27 @@ void CalcJulianDay(SharedState& s) {
 }
 
 void CalcDateFromJulianDay(SharedState& s) {
-    const double jj = s.WorkJulianDay + 0.5 -
-                      (static_cast<double>(s.WorkZoneHoursWest) -
-                       s.WorkDaylightSaving) / 24.0;
+    double jj = s.WorkJulianDay + 0.5 -
+                (static_cast<double>(s.WorkZoneHoursWest) - s.WorkDaylightSaving) / 24.0;
+    if (!(std::fabs(jj) <= kCalendarLimitDays)) {  // NaN fails too
+        const float none = std::numeric_limits<float>::quiet_NaN();
+        s.WorkYear = s.WorkMonth = s.WorkDay = none;
+        s.WorkHour = s.WorkMinute = s.WorkSecond = none;
+        return;
+    }
+
+    // Meeus's method holds from Julian day 0 on. An earlier instant is moved
+    // forward by whole four-year cycles of the Julian calendar (1461 days,
+    // which repeat its dates exactly) and its year moved back by as many.
+    double cycles = 0;
+    if (jj < 0) {
+        cycles = std::ceil(-jj / 1461.0);
+        jj += cycles * 1461.0;
+        if (jj < 0) {  // the division rounded down past a whole cycle
+            cycles += 1;
+            jj += 1461.0;
+        }
+    }
     double z = std::trunc(jj);
     const double absJJ = std::fabs(jj);
     const double f = absJJ - std::floor(absJJ);
@@ -61,9 +81,10 @@ void CalcDateFromJulianDay(SharedState& s) {
     const double e = std::trunc((b - d) / 30.6001);
     const double day = std::floor(b - d - std::trunc(30.6001 * e));
     const double month = e < 13.5 ? e - 1.0 : e - 13.0;
-    const double year = month > 2.5 ? c - 4716.0 : c - 4715.0;
+    const double year = (month > 2.5 ? c - 4716.0 : c - 4715.0) - 4.0 * cycles;
 
-    const long secs = static_cast<long>(daySeconds);
+    // 0 <= daySeconds < 86400 here, so the whole-number division is exact.
+    const auto secs = static_cast<int32_t>(daySeconds);
     s.WorkYear = static_cast<float>(year);
     s.WorkMonth = static_cast<float>(month);
     s.WorkDay = static_cast<float>(day);

@@ -42,8 +42,8 @@ void CalcMoonPosition(SharedState& s) {
     const double beta = s.MoonEclipticLatitude;
     s.MoonDeclination = static_cast<float>(
         ASinD(SinD(beta) * CosD(eps) + CosD(beta) * SinD(eps) * SinD(lambda)));
-    s.MoonRightAscension = static_cast<float>(RightAscensionHours(
-        SinD(lambda) * CosD(eps) - TanD(beta) * SinD(eps), CosD(lambda)));
+    s.MoonRightAscension =
+        RightAscensionHours(SinD(lambda) * CosD(eps) - TanD(beta) * SinD(eps), CosD(lambda));
 
     // The sun stands at map hour 12 - equation of time; the moon further east
     // by its right-ascension lead.

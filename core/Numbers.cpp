@@ -30,7 +30,15 @@ int32_t ToInt32(double value) { return RoundHalfEven<int32_t>(value); }
 
 namespace {
 
+// The text of a value that is no number or has no end; every pattern and
+// NumberText give it alike.
+std::string NonFiniteText(double value) {
+    if (std::isnan(value)) return "NaN";
+    return value < 0 ? "-Infinity" : "Infinity";
+}
+
 std::string FormatWithDigits(double value, int significantDigits, std::string_view pattern) {
+    if (!std::isfinite(value)) return NonFiniteText(value);
     const auto point = pattern.find('.');
     const std::string_view intPart =
         point == std::string_view::npos ? pattern : pattern.substr(0, point);
@@ -117,6 +125,7 @@ std::string FormatPattern(float value, std::string_view pattern) {
 }
 
 std::string NumberText(float value) {
+    if (!std::isfinite(value)) return NonFiniteText(static_cast<double>(value));
     if (value == 0.0f) return "0";
     char buf[32];
     std::snprintf(buf, sizeof buf, "%.7G", static_cast<double>(value));
@@ -124,6 +133,7 @@ std::string NumberText(float value) {
 }
 
 std::string NumberText(double value) {
+    if (!std::isfinite(value)) return NonFiniteText(value);
     if (value == 0.0) return "0";
     char buf[40];
     std::snprintf(buf, sizeof buf, "%.15G", value);
@@ -159,6 +169,12 @@ double TextValue(std::string_view text) {
     const double value = std::strtod(number.c_str(), nullptr);
     if (value == 0.0 || !std::isfinite(value)) return 0.0;
     return value;
+}
+
+WholeDegreesMinutes SplitDegreesMinutes(double degrees) {
+    const double magnitude = std::fabs(degrees);
+    const double whole = std::floor(magnitude);
+    return {ToInt16(whole), ToInt16(std::floor((magnitude + 0.005 - whole) * 60.0))};
 }
 
 }  // namespace lumora

@@ -27,6 +27,10 @@ int32_t ToInt32(double value);
 // A 64-bit value is rounded from its 15-significant-digit form, a 32-bit one
 // from its 7-digit form: 41.55f is stored as 41.5499992 but means 41.55, and
 // "##0.0" shows it as 41.6.
+//
+// Every value has a text: NaN gives "NaN", the infinities "Infinity" and
+// "-Infinity" (here and in NumberText), and a huge finite value is shown
+// with all its digits.
 std::string FormatPattern(double value, std::string_view pattern);
 std::string FormatPattern(float value, std::string_view pattern);
 template <typename Int>
@@ -44,6 +48,18 @@ std::string NumberText(double value);
 // A number as a pick-list item: NumberText with one leading blank when the
 // number is not negative (" 0", " 59", "-3").
 std::string ListItemText(double value);
+
+// Whole degrees and whole minutes of the magnitude of a coordinate in
+// degrees, as the almanac panel shows it and the Configure dialog's lists
+// offer it. The 0.005 degree (0.3 minute) added before the minutes are cut
+// keeps a value stored a hair below a whole minute on that minute: -81.7
+// held as the float -81.699997 gives 42', not 41'. The minute is not
+// carried into the degrees, so a fraction of 0.995 or more gives 60.
+struct WholeDegreesMinutes {
+    int16_t degrees = 0;
+    int16_t minutes = 0;
+};
+WholeDegreesMinutes SplitDegreesMinutes(double degrees);
 
 // The value of a typed text: the number it starts with (after leading blanks:
 // an optional sign, digits, an optional fraction and exponent), 0 when it

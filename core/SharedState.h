@@ -49,7 +49,12 @@ struct SharedState : BuiltInTables {
     double SystemJulianDay = 0;   // system clock at its last reading, JD (UT)
     double TimeOffsetDays = 0;    // CurrentJulianDay - SystemJulianDay
 
-    // Work set: the parameter block of every calendar conversion.
+    // Work set: the parameter block of every calendar conversion. Not only
+    // the conversions' callers write it: every map redraw's date-line
+    // overlay converts the days either side of the instant through it and
+    // leaves the Greenwich date of the following day in WorkYear, WorkMonth
+    // and WorkDay (zone 0, no daylight saving, WorkJulianDay the instant + 1).
+    // Take calendar fields from a split of the instant, not from here.
     float WorkYear = 0, WorkMonth = 0, WorkDay = 0;
     float WorkHour = 0, WorkMinute = 0, WorkSecond = 0;
     float WorkZoneHoursWest = 0;     // hours West of Greenwich; 0 = UT

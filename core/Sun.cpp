@@ -38,14 +38,17 @@ SunBlock CalcSunBlock(double julianDay) {
     return b;
 }
 
-double RightAscensionHours(double numerator, double cosLongitude) {
+float RightAscensionHours(double numerator, double cosLongitude) {
     if (cosLongitude == 0.0) {
-        if (numerator > 0.0) return 6.0;
-        if (numerator < 0.0) return 18.0;
+        if (numerator > 0.0) return 6.0f;
+        if (numerator < 0.0) return 18.0f;
     }
-    double hours = AtnD(numerator / cosLongitude) / 15.0;
-    if (cosLongitude < 0.0) hours += 12.0;
-    if (hours < 0.0) hours += 24.0;
+    // The hours are held in single precision at each step: the quotient is
+    // stored, then the quadrant's 12 and the 24 of a negative result are
+    // added to the stored value.
+    float hours = static_cast<float>(AtnD(numerator / cosLongitude) / 15.0);
+    if (cosLongitude < 0.0) hours = static_cast<float>(static_cast<double>(hours) + 12.0);
+    if (hours < 0.0f) hours = static_cast<float>(static_cast<double>(hours) + 24.0);
     return hours;
 }
 
@@ -64,8 +67,8 @@ void CalcSunPosition(SharedState& s) {
     s.EquationOfTimeMinutes = static_cast<float>(b.EquationOfTimeMinutes);
 
     s.TanSunDeclination = TanD(s.SunDeclination);
-    s.SunRightAscension = static_cast<float>(RightAscensionHours(
-        CosD(b.Obliquity) * SinD(b.TrueLongitude), CosD(b.TrueLongitude)));
+    s.SunRightAscension =
+        RightAscensionHours(CosD(b.Obliquity) * SinD(b.TrueLongitude), CosD(b.TrueLongitude));
     // The map is 24 hours = 1440 minutes wide.
     s.EquationOfTimePixels = static_cast<float>(
         static_cast<double>(s.EquationOfTimeMinutes) / 1440.0 * s.MapWidth);

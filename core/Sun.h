@@ -37,8 +37,9 @@ SunBlock CalcSunBlock(double julianDay);
 // arctangent: AtnD(numerator / cosLongitude) / 15, plus 12 when the
 // longitude's cosine is negative, plus 24 when still negative. A cosine of
 // exactly zero (either sign) gives 6 h for a positive numerator and 18 h for
-// a negative one instead of dividing by zero.
-double RightAscensionHours(double numerator, double cosLongitude);
+// a negative one instead of dividing by zero. Each step's result is held as
+// a 32-bit float, as the sun's and the moon's right ascension are stored.
+float RightAscensionHours(double numerator, double cosLongitude);
 
 // Reads: CurrentJulianDay (JD, UT), MapWidth (pixels).
 // Writes: JulianCenturies(2, 3), Obliquity, SunMeanAnomaly,

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/Numbers.h"
+#include "platform/Fonts.h"
 
 namespace lumora {
 
@@ -268,15 +269,19 @@ int32_t PictureBox::PixelY(double y) const { return ToInt32((y - scaleTop_) * pi
 
 void PictureBox::SetFont(const QString& family, double points) {
     QFont font;
-    // Local families of about the same width for the Windows ones.
-    if (family == QLatin1String("MS Sans Serif"))
-        font.setFamilies({family, QStringLiteral("Nimbus Sans"), QStringLiteral("DejaVu Sans")});
-    else if (family == QLatin1String("MS Serif"))
-        font.setFamilies({family, QStringLiteral("Nimbus Roman"), QStringLiteral("DejaVu Serif")});
-    else
-        font.setFamily(family);
-    // Sizes in points are meant for a 96-dpi screen.
-    font.setPixelSize(std::max(1, static_cast<int>(std::lround(points * 96.0 / 72.0))));
+    if (PointsToPixels(points) <= kSmallTypePixels) {
+        font = StandInFont(family, points);
+    } else {
+        // Larger type, drawn without anti-aliasing, keeps the URW faces of
+        // about the designed widths: their outlines need no squeezing.
+        if (family == QLatin1String("MS Sans Serif"))
+            font.setFamilies({family, QStringLiteral("Nimbus Sans"), QStringLiteral("DejaVu Sans")});
+        else if (family == QLatin1String("MS Serif"))
+            font.setFamilies({family, QStringLiteral("Nimbus Roman"), QStringLiteral("DejaVu Serif")});
+        else
+            font.setFamily(family);
+        font.setPixelSize(PointsToPixels(points));
+    }
     font.setStyleStrategy(QFont::NoAntialias);
     font_ = font;
 }
@@ -354,30 +359,39 @@ void PictureBox::RasterLine(int32_t ix0, int32_t iy0, int32_t ix1, int32_t iy1, 
 void PictureBox::RasterEllipse(double rx, double ry, int32_t cx, int32_t cy, QRgb outline,
                                bool fill, bool arc, double start, double sweep) {
     if (!(rx > 0) || !(ry > 0)) return;
+    // A radius beyond every pixel position draws as this one does (no
+    // picture or centre lies that far), so that the counts below stay
+    // within 64 bits for any radius, infinity included.
+    constexpr double kFarRadius = 1e10;
+    rx = std::min(rx, kFarRadius);
+    ry = std::min(ry, kFarRadius);
     constexpr double kEps = 1e-9;
     const double innerRx = rx - lineWidth_, innerRy = ry - lineWidth_;
     const bool hasInner = innerRx > 0 && innerRy > 0;
     const bool dotted = lineStyle_ == LineStyle::Dot && lineWidth_ == 1;
     const double meanRadius = 0.5 * (rx + ry);
-    const int32_t w = image_.width(), h = image_.height();
-    const auto rows = static_cast<int32_t>(std::floor(ry + kEps));
+    const int64_t w = image_.width(), h = image_.height();
+    const auto rows = static_cast<int64_t>(std::floor(ry + kEps));
     const QRgb outlineValue = outline | kOpaque;
     const QRgb fillValue = fillColor_ | kOpaque;
     QImage& pixels = Pixels();
-    for (int32_t j = -rows; j <= rows; ++j) {
+    // Only the rows and columns inside the picture are visited.
+    const int64_t lastRow = std::min(rows, h - 1 - cy);
+    for (int64_t j = std::max(-rows, -int64_t{cy}); j <= lastRow; ++j) {
         const int64_t py = int64_t{cy} + j;
-        if (py < 0 || py >= h) continue;
-        const double v = j / ry;
-        const auto outer = static_cast<int32_t>(std::floor(rx * std::sqrt(std::max(0.0, 1 - v * v)) + kEps));
-        int32_t inner = -1;  // inside pixels of the shrunk ellipse: |i| <= inner
-        if (hasInner && std::abs(j) <= innerRy + kEps) {
-            const double vi = j / innerRy;
-            inner = static_cast<int32_t>(std::floor(innerRx * std::sqrt(std::max(0.0, 1 - vi * vi)) + kEps));
+        const double v = static_cast<double>(j) / ry;
+        const auto outer =
+            static_cast<int64_t>(std::floor(rx * std::sqrt(std::max(0.0, 1 - v * v)) + kEps));
+        int64_t inner = -1;  // inside pixels of the shrunk ellipse: |i| <= inner
+        if (hasInner && static_cast<double>(std::abs(j)) <= innerRy + kEps) {
+            const double vi = static_cast<double>(j) / innerRy;
+            inner = static_cast<int64_t>(
+                std::floor(innerRx * std::sqrt(std::max(0.0, 1 - vi * vi)) + kEps));
         }
         auto* line = reinterpret_cast<QRgb*>(pixels.scanLine(static_cast<int>(py)));
-        for (int32_t i = -outer; i <= outer; ++i) {
+        const int64_t lastColumn = std::min(outer, w - 1 - cx);
+        for (int64_t i = std::max(-outer, -int64_t{cx}); i <= lastColumn; ++i) {
             const int64_t px = int64_t{cx} + i;
-            if (px < 0 || px >= w) continue;
             const bool ring = std::abs(i) > inner;
             if (!ring) {
                 if (fill && !arc) line[px] = fillValue;

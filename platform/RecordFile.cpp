@@ -1,13 +1,14 @@
 #include "platform/RecordFile.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cerrno>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <system_error>
 
 namespace lumora {
@@ -134,22 +135,41 @@ std::optional<std::string> Utf8ToWindows1252(std::string_view utf8) {
 
 // --- RecordFile --------------------------------------------------------------
 
-FileError RecordFile::Load(const fs::path& path, RecordFile& out) {
-    std::error_code ec;
-    const fs::file_status status = fs::status(path, ec);
-    if (ec || !fs::exists(status) || fs::is_directory(status)) return FileError::kCannotOpen;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return FileError::kCannotOpen;
-    const std::string data{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) return FileError::kCannotRead;
-    out = RecordFile(std::vector<uint8_t>(data.begin(), data.end()));
+FileError RecordFile::Load(const fs::path& path, RecordFile& out, std::size_t maxBytes) {
+    // Opened without waiting, so that a pipe named as a file cannot hold the
+    // program up; anything but a regular file is refused once open.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return FileError::kCannotOpen;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return FileError::kCannotOpen;
+    }
+    std::vector<uint8_t> bytes;
+    constexpr std::size_t kChunk = 64 * 1024;
+    bool failed = false;
+    while (bytes.size() < maxBytes) {
+        const std::size_t had = bytes.size();
+        bytes.resize(had + std::min(kChunk, maxBytes - had));
+        const ssize_t got = ::read(fd, bytes.data() + had, bytes.size() - had);
+        if (got < 0 && errno == EINTR) {
+            bytes.resize(had);
+            continue;
+        }
+        if (got < 0) failed = true;
+        bytes.resize(had + static_cast<std::size_t>(std::max<ssize_t>(got, 0)));
+        if (got <= 0) break;
+    }
+    ::close(fd);
+    if (failed) return FileError::kCannotRead;
+    out = RecordFile(std::move(bytes));
     return FileError::kNone;
 }
 
-FileError RecordFile::Save(const fs::path& path) const {
+FileError RecordFile::Save(const fs::path& path, Rest rest) const {
     if (error_ != FileError::kNone) return error_;
     return ReplaceFileContent(
-        path, std::string_view(reinterpret_cast<const char*>(bytes_.data()), bytes_.size()));
+        path, std::string_view(reinterpret_cast<const char*>(bytes_.data()), bytes_.size()), rest);
 }
 
 void RecordFile::Fail(FileError error) {
@@ -238,25 +258,87 @@ void RecordFile::Put(int record, std::string_view value) {
 
 // --- Whole files -------------------------------------------------------------
 
-FileError ReplaceFileContent(const fs::path& path, std::string_view bytes) {
+FileUser CurrentFileUser() {
+    FileUser user;
+    user.uid = ::geteuid();
+    user.gid = ::getegid();
+    const int count = ::getgroups(0, nullptr);
+    if (count > 0) {
+        std::vector<gid_t> groups(static_cast<std::size_t>(count));
+        const int got = ::getgroups(count, groups.data());
+        for (int i = 0; i < got; ++i) user.groups.push_back(groups[static_cast<std::size_t>(i)]);
+    }
+    return user;
+}
+
+bool PermissionBitsLetWrite(uint32_t mode, uint32_t fileUid, uint32_t fileGid,
+                            const FileUser& user) {
+    if (user.uid == fileUid) return (mode & S_IWUSR) != 0;
+    const bool inGroup = user.gid == fileGid || std::find(user.groups.begin(), user.groups.end(),
+                                                          fileGid) != user.groups.end();
+    if (inGroup) return (mode & S_IWGRP) != 0;
+    return (mode & S_IWOTH) != 0;
+}
+
+namespace {
+
+// Copies what `from` holds beyond its first `skip` bytes to the end of `to`.
+bool CopyRest(const fs::path& from, std::size_t skip, std::FILE* to) {
+    const int fd = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    bool ok = ::lseek(fd, static_cast<off_t>(skip), SEEK_SET) >= 0;
+    std::vector<char> buffer(64 * 1024);
+    while (ok) {
+        const ssize_t got = ::read(fd, buffer.data(), buffer.size());
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) {
+            ok = got == 0;
+            break;
+        }
+        const auto n = static_cast<std::size_t>(got);
+        ok = std::fwrite(buffer.data(), 1, n, to) == n;
+    }
+    ::close(fd);
+    return ok;
+}
+
+}  // namespace
+
+FileError ReplaceFileContent(const fs::path& path, std::string_view bytes, RecordFile::Rest rest) {
     std::error_code ec;
     fs::path target = path;
     if (fs::is_symlink(fs::symlink_status(path, ec))) {
         target = fs::weakly_canonical(path, ec);
         if (ec) return FileError::kCannotWrite;
     }
-    const fs::file_status old = fs::status(target, ec);
-    const bool replacing = fs::exists(old);
-    if (replacing && !fs::is_regular_file(old)) return FileError::kCannotWrite;
+    struct stat old {};
+    const bool replacing = ::stat(target.c_str(), &old) == 0;
+    if (replacing) {
+        // The file's own protection decides, although a rename beside it
+        // would get past it.
+        if (!S_ISREG(old.st_mode)) return FileError::kCannotWrite;
+        if (!PermissionBitsLetWrite(old.st_mode, old.st_uid, old.st_gid, CurrentFileUser()) ||
+            ::access(target.c_str(), W_OK) != 0)
+            return FileError::kCannotWrite;
+    }
 
     fs::path temp;
     std::FILE* f = CreateBeside(target, temp);
     if (f == nullptr) return FileError::kCannotWrite;
     bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+    if (ok && replacing && rest == RecordFile::Rest::kKeep &&
+        static_cast<uintmax_t>(old.st_size) > bytes.size())
+        ok = CopyRest(target, bytes.size(), f);
     ok = std::fflush(f) == 0 && ok;
+    if (ok && replacing) {
+        // Owner and group first (a change of owner may clear the mode's
+        // special bits); only the superuser may give a file away, so that
+        // step may fail and the file is then ours.
+        (void)::fchown(::fileno(f), old.st_uid, old.st_gid);
+        ok = ::fchmod(::fileno(f), old.st_mode & 07777) == 0;
+    }
     ok = ::fsync(::fileno(f)) == 0 && ok;
     ok = std::fclose(f) == 0 && ok;
-    if (ok && replacing) fs::permissions(temp, old.permissions(), ec);  // best effort
     if (ok) {
         fs::rename(temp, target, ec);
         ok = !ec;
@@ -270,7 +352,10 @@ FileError ReplaceFileContent(const fs::path& path, std::string_view bytes) {
 
 FileError ReadStartupFile(const fs::path& file, std::string& configPath) {
     RecordFile content;
-    if (const FileError e = RecordFile::Load(file, content); e != FileError::kNone) return e;
+    if (const FileError e = RecordFile::Load(file, content, kStartupFileReadLimit);
+        e != FileError::kNone)
+        return e;
+    const bool cut = content.Bytes().size() == kStartupFileReadLimit;  // more may follow
     const std::string text = Windows1252ToUtf8(
         std::string_view(reinterpret_cast<const char*>(content.Bytes().data()),
                          content.Bytes().size()));
@@ -279,18 +364,18 @@ FileError ReadStartupFile(const fs::path& file, std::string& configPath) {
 
     std::size_t begin = 0;
     while (begin < text.size() && (isBlank(text[begin]) || isLineEnd(text[begin]))) ++begin;
-    if (begin == text.size()) return FileError::kValueMissing;
+    if (begin == text.size()) return cut ? FileError::kTextTooLong : FileError::kValueMissing;
 
+    const bool quoted = text[begin] == '"';
+    if (quoted) ++begin;
     std::size_t end = begin;
-    if (text[begin] == '"') {
-        ++begin;
-        end = begin;
-        while (end < text.size() && text[end] != '"' && !isLineEnd(text[end])) ++end;
-    } else {
-        while (end < text.size() && !isLineEnd(text[end])) ++end;
+    while (end < text.size() && !(quoted && text[end] == '"') && !isLineEnd(text[end])) ++end;
+    if (end == text.size() && cut) return FileError::kTextTooLong;
+    if (!quoted)
         while (end > begin && isBlank(text[end - 1])) --end;
-    }
-    configPath = text.substr(begin, end - begin);
+    const std::string path = text.substr(begin, end - begin);
+    if (path.find('\0') != std::string::npos) return FileError::kValueInvalid;
+    configPath = path;
     return FileError::kNone;
 }
 

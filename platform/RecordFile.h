@@ -1,6 +1,5 @@
 // Record files and the start-up file, in the byte layout the program's files
-// have always had on disk, so that files move between this program and the
-// Windows one that wrote them before.
+// have always had on disk, so that files written on any system read alike.
 //
 // A record file is a run of fixed 48-byte records addressed by number (1 for
 // the first, at byte 0). Each record holds one value from its first byte:
@@ -34,12 +33,14 @@ inline constexpr const char* kStartupFileName = "Startup.dat";
 
 enum class FileError {
     kNone = 0,
-    kCannotOpen,        // missing, a folder, or not readable
+    kCannotOpen,        // missing, no regular file (a folder, a pipe), or not readable
     kCannotRead,        // the system failed while reading
     kValueMissing,      // the file ends before the value asked for
     kTextTooLong,       // a stored text length above 46, or a text of more than 46 to store
     kTextNotEncodable,  // a character with no Windows-1252 byte, or broken UTF-8
-    kCannotWrite,       // the file (or its replacement beside it) cannot be written
+    kCannotWrite,       // the file may not or cannot be written (or its replacement beside it)
+    kValueInvalid,      // a value its setting cannot hold: not finite, out of its
+                        // range, or a path with a NUL inside
 };
 
 // Windows-1252, the ANSI code page of the systems the files come from.
@@ -63,17 +64,22 @@ public:
     RecordFile() = default;  // no bytes: a file about to be created
     explicit RecordFile(std::vector<uint8_t> bytes) : bytes_(std::move(bytes)) {}
 
-    // Reads the whole file at `path`: kCannotOpen when it does not exist, is
-    // a folder or cannot be opened, kCannotRead when reading fails. `out` is
-    // only changed on success.
-    static FileError Load(const std::filesystem::path& path, RecordFile& out);
+    // Reads the file at `path`, its first `maxBytes` bytes at most, so that a
+    // reader that needs the start of a file reads no more of a huge one.
+    // kCannotOpen when it does not exist, is no regular file (a folder, a
+    // pipe, a device) or cannot be opened, kCannotRead when reading fails.
+    // `out` is only changed on success.
+    static FileError Load(const std::filesystem::path& path, RecordFile& out,
+                          std::size_t maxBytes = SIZE_MAX);
 
-    // Writes all bytes to `path`, replacing the file as a whole: they go to a
-    // new file in the same folder, which then takes the old one's name (and
-    // permissions), so a failure leaves the old file exactly as it was. A
-    // symbolic link at `path` is followed, not replaced. Returns Error()
-    // without touching the disk when a Put has failed.
-    FileError Save(const std::filesystem::path& path) const;
+    // What Save does with bytes an existing file holds beyond Bytes().
+    enum class Rest { kDrop, kKeep };
+
+    // Writes the bytes to `path` as ReplaceFileContent does: all of the file
+    // (kDrop), or over its start, keeping whatever it holds beyond them
+    // (kKeep). Returns Error() without touching the disk when a Put has
+    // failed.
+    FileError Save(const std::filesystem::path& path, Rest rest = Rest::kDrop) const;
 
     // The value at the start of record `record` (1-based). A record the file
     // does not hold in full up to the end of its value gives kValueMissing;
@@ -108,15 +114,45 @@ private:
     FileError error_ = FileError::kNone;
 };
 
-// Writes `bytes` as the whole content of `path`, the way RecordFile::Save
-// does: to a new file beside it, renamed over the old one on success.
-FileError ReplaceFileContent(const std::filesystem::path& path, std::string_view bytes);
+// Who asks to write a file, as the system knows the process.
+struct FileUser {
+    uint32_t uid = 0;
+    uint32_t gid = 0;
+    std::vector<uint32_t> groups;  // supplementary groups
+};
+FileUser CurrentFileUser();
+
+// Whether a file's permission bits let `user` write it: the owner's write bit
+// when the user owns the file, else the group's when the user is in the
+// file's group, else the others'. The superuser is no exception: a file made
+// read-only stays read-only to this program, whoever runs it.
+bool PermissionBitsLetWrite(uint32_t mode, uint32_t fileUid, uint32_t fileGid,
+                            const FileUser& user);
+
+// Writes `bytes` as the content of `path`. An existing file is first checked:
+// when its permission bits, or the system (a read-only file system, an access
+// list), do not let this user write it, nothing is written (kCannotWrite).
+// The bytes go to a new file in the same folder, which takes the old file's
+// permissions and, where the system allows, its owner and group, and then
+// its name; so a failure leaves the old file exactly as it was. With
+// Rest::kKeep the old file's bytes beyond `bytes` follow them, copied
+// without being held in memory. A symbolic link at `path` is followed, not
+// replaced. (Hard links to the old file keep the old content.)
+FileError ReplaceFileContent(const std::filesystem::path& path, std::string_view bytes,
+                             RecordFile::Rest rest = RecordFile::Rest::kDrop);
+
+// The most of the start-up file its reader looks at: a path the system can
+// open (at most 4096 bytes) with its quotes and line end fits well within.
+inline constexpr std::size_t kStartupFileReadLimit = 8192;
 
 // Reads the start-up file: the text between the first pair of double quotes
 // (leading blanks skipped; without an opening quote, the first line with its
 // trailing blanks cut; without a closing quote, the rest of the line).
-// kCannotOpen when the file is missing, kValueMissing when it holds no text
-// at all. `configPath` (UTF-8) is only changed on success.
+// Only its first kStartupFileReadLimit bytes are read. kCannotOpen when the
+// file is missing, kValueMissing when it holds no text at all, kTextTooLong
+// when the path does not end within the bytes read, kValueInvalid when the
+// path holds a NUL (it would name another file, cut short there).
+// `configPath` (UTF-8) is only changed on success.
 FileError ReadStartupFile(const std::filesystem::path& file, std::string& configPath);
 
 // Writes the start-up file: '"' + configPath + '"' + CR LF in Windows-1252.

@@ -10,4 +10,11 @@ int QtScreen::WidthPixels() const {
     return screen ? screen->geometry().width() : 0;
 }
 
+ScreenArea QtScreen::AvailableArea() const {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) return {};
+    const QRect free = screen->availableGeometry();
+    return {free.left(), free.top(), free.width(), free.height()};
+}
+
 }  // namespace lumora

@@ -9,6 +9,16 @@ inline constexpr int kTwipsPerPixel = 15;
 constexpr double TwipsToPixels(double twips) { return twips / kTwipsPerPixel; }
 constexpr double PixelsToTwips(double pixels) { return pixels * kTwipsPerPixel; }
 
+// A rectangle on the screen, pixels from the screen's top left corner.
+struct ScreenArea {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+};
+
+// Pixels are the logical pixels of a scaled desktop: a 2560 by 1600 screen
+// at 200 % counts as 1280 by 800.
 class Screen {
 public:
     virtual ~Screen() = default;
@@ -16,12 +26,16 @@ public:
     virtual int WidthPixels() const = 0;
     // The same width in twips.
     int WidthTwips() const { return WidthPixels() * kTwipsPerPixel; }
+    // The part of the primary screen that windows may take: the screen less
+    // the desktop's panels and task bars.
+    virtual ScreenArea AvailableArea() const = 0;
 };
 
 // The primary screen of the running Qt application.
 class QtScreen final : public Screen {
 public:
     int WidthPixels() const override;
+    ScreenArea AvailableArea() const override;
 };
 
 }  // namespace lumora

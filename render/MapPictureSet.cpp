@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <optional>
+#include <string_view>
 #include <utility>
 
 #include "resources/Pictures.h"
@@ -19,15 +20,16 @@ constexpr QRgb kNightSea = qRgb(0, 10, 54);
 constexpr QRgb kPoliticalNightSea = qRgb(0, 0, 3);
 constexpr QRgb kNoZone = qRgb(255, 255, 255);
 
-// Takes the decoded picture, or reads the resource through Qt when the
-// decode gave none, or else a plain fill; the mask's box is narrower than
-// its picture.
-void LoadOne(PictureBox& box, QImage decoded, const char* resource, QRgb fallback,
+// Takes the decoded built-in picture, or reads the source through Qt when
+// it is another or the decode gave none, or else a plain fill; the mask's
+// box is narrower than its picture.
+void LoadOne(PictureBox& box, QImage decoded, const char* source, const char* builtIn, QRgb fallback,
              StoredPictureLoad& result, int boxWidth = kStoredPictureWidth) {
-    QImage image = decoded.isNull() ? QImage(QString::fromLatin1(resource)) : std::move(decoded);
+    const bool useDecoded = std::string_view(source) == builtIn && !decoded.isNull();
+    QImage image = useDecoded ? std::move(decoded) : QImage(QString::fromUtf8(source));
     if (image.isNull() || image.width() != kStoredPictureWidth ||
         image.height() != kStoredPictureHeight) {
-        result.Missing.emplace_back(resource);
+        result.Missing.emplace_back(source);
         image = QImage(kStoredPictureWidth, kStoredPictureHeight, QImage::Format_Indexed8);
         image.setColorTable({fallback});
         image.fill(0);
@@ -43,20 +45,23 @@ void SizeWorkingPicture(PictureBox& box, int16_t width, int16_t height) {
 
 }  // namespace
 
-StoredPictureLoad LoadStoredPictures(MapPictureSet& p) {
-    return LoadStoredPictures(p, DecodeStoredPictures());
+StoredPictureLoad LoadStoredPictures(MapPictureSet& p, const StoredPictureSources& sources) {
+    return LoadStoredPictures(p, DecodeStoredPictures(), sources);
 }
 
-StoredPictureLoad LoadStoredPictures(MapPictureSet& p, StoredPictures decoded) {
+StoredPictureLoad LoadStoredPictures(MapPictureSet& p, StoredPictures decoded,
+                                     const StoredPictureSources& sources) {
     InitBuiltInPictures();
     StoredPictureLoad result;
-    LoadOne(p.PictureDayOrig, std::move(decoded.DayMap), kDayMapResource, kDaySea, result);
-    LoadOne(p.PictureNightOrig, std::move(decoded.NightMap), kNightMapResource, kNightSea, result);
-    LoadOne(p.PicturePolitDayOrig, std::move(decoded.PoliticalDayMap), kPoliticalDayMapResource,
-            kDaySea, result);
-    LoadOne(p.PicturePolitNightOrig, std::move(decoded.PoliticalNightMap), kPoliticalNightMapResource,
-            kPoliticalNightSea, result);
-    LoadOne(p.PictureTZmask, std::move(decoded.ZoneMask), kZoneMaskResource, kNoZone, result, 956);
+    LoadOne(p.PictureDayOrig, std::move(decoded.DayMap), sources.Day, kDayMapResource, kDaySea, result);
+    LoadOne(p.PictureNightOrig, std::move(decoded.NightMap), sources.Night, kNightMapResource,
+            kNightSea, result);
+    LoadOne(p.PicturePolitDayOrig, std::move(decoded.PoliticalDayMap), sources.PoliticalDay,
+            kPoliticalDayMapResource, kDaySea, result);
+    LoadOne(p.PicturePolitNightOrig, std::move(decoded.PoliticalNightMap), sources.PoliticalNight,
+            kPoliticalNightMapResource, kPoliticalNightSea, result);
+    LoadOne(p.PictureTZmask, std::move(decoded.ZoneMask), sources.ZoneMask, kZoneMaskResource, kNoZone,
+            result, 956);
     p.ReadyPixels = std::move(decoded.MapPixels);
     return result;
 }

@@ -143,12 +143,24 @@ struct StoredPictureLoad {
     bool Ok() const { return Missing.empty(); }
 };
 
-// Gives the four stored maps and the mask their built-in pictures, in
-// their 8-bit palette form; the mask's box shows its picture without a copy.
-// The first form decodes them here, the second takes them decoded
-// (StoredPictureDecoder), with any ready map pixels.
-StoredPictureLoad LoadStoredPictures(MapPictureSet& p);
-StoredPictureLoad LoadStoredPictures(MapPictureSet& p, StoredPictures decoded);
+// Where the stored pictures come from: Qt resource paths or file paths.
+struct StoredPictureSources {
+    const char* Day = kDayMapResource;
+    const char* Night = kNightMapResource;
+    const char* PoliticalDay = kPoliticalDayMapResource;
+    const char* PoliticalNight = kPoliticalNightMapResource;
+    const char* ZoneMask = kZoneMaskResource;
+};
+
+// Gives the four stored maps and the mask their pictures, the built-in ones
+// unless `sources` names others, in their 8-bit palette form; the mask's box
+// shows its picture without a copy. Missing names the sources not used. The
+// first form decodes the built-in pictures here, the second takes them
+// decoded (StoredPictureDecoder), with any ready map pixels; a picture whose
+// source is not the built-in one is read from its source.
+StoredPictureLoad LoadStoredPictures(MapPictureSet& p, const StoredPictureSources& sources = {});
+StoredPictureLoad LoadStoredPictures(MapPictureSet& p, StoredPictures decoded,
+                                     const StoredPictureSources& sources = {});
 
 // Sizes the nine working pictures and PictureLM to MapWidth x MapHeight with
 // the map scale (MapWidth, 80)-(0, -70), and the mask's box to 956 x 510 with

@@ -6,8 +6,8 @@ namespace {
 
 // One body per formula; T is the precision every step is rounded to.
 template <typename T>
-T LonToXIn(const SharedState& s, T lon) {
-    return ((T(180) - lon) * static_cast<T>(s.MapWidth)) / T(360);
+T LonToXIn(int16_t width, T lon) {
+    return ((T(180) - lon) * static_cast<T>(width)) / T(360);
 }
 
 template <typename T>
@@ -34,12 +34,14 @@ T LatToPixelYIn(const SharedState& s, T lat) {
 
 }  // namespace
 
-float LonToX(const SharedState& s, float lon) { return LonToXIn(s, lon); }
-double LonToX(const SharedState& s, double lon) { return LonToXIn(s, lon); }
+float LonToX(const SharedState& s, float lon) { return LonToXIn(s.MapWidth, lon); }
+double LonToX(const SharedState& s, double lon) { return LonToXIn(s.MapWidth, lon); }
 double LonToX(const SharedState& s, int16_t lon) {
     const int32_t product = (180 - int32_t{lon}) * int32_t{s.MapWidth};
     return static_cast<double>(product) / 360.0;
 }
+
+float LonToMaskX(float lon) { return LonToXIn(kZoneMaskScaleWidth, lon); }
 
 float XToLon(const SharedState& s, float x) { return XToLonIn(s, x); }
 double XToLon(const SharedState& s, double x) { return XToLonIn(s, x); }

@@ -28,6 +28,11 @@ double LonToX(const SharedState& s, double lon);
 // in double.
 double LonToX(const SharedState& s, int16_t lon);
 
+// The time-zone mask is read in the scale (956, 80)-(0, -70) whatever the
+// map's size: x of a longitude as LonToX gives it on a map 956 wide.
+inline constexpr int16_t kZoneMaskScaleWidth = 956;
+float LonToMaskX(float lon);
+
 // Longitude of an unturned x, the inverse of LonToX: 180 - ((x * 360) / W).
 float XToLon(const SharedState& s, float x);
 double XToLon(const SharedState& s, double x);

@@ -21,7 +21,7 @@ constexpr float ColourValue(int red, int green, int blue) {
 }
 
 QRgb ToRgb(float value) {
-    const auto v = static_cast<uint32_t>(value);
+    const auto v = static_cast<uint32_t>(ToInt32(value));
     return qRgb(static_cast<int>(v & 0xFF), static_cast<int>((v >> 8) & 0xFF),
                 static_cast<int>((v >> 16) & 0xFF));
 }
@@ -182,7 +182,7 @@ void DrawSundialShadow(const SharedState& s, MapPictureSet& p) {
     // A fan of lines from the tip to the gnomon's edge fills the shadow.
     dial.SetLineWidth(1);
     const QRgb grey = ToRgb(v.DialColorGray);
-    const auto end = static_cast<int32_t>(v.DialGnomonBaseY + v.DialGnomonLength);
+    const int32_t end = ToInt32(v.DialGnomonBaseY + v.DialGnomonLength);
     for (int32_t i = v.DialGnomonBaseY; i <= end; i += 5) dial.Line(tipX, tipY, edge, i, grey);
 }
 

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds and runs every test three times: in a plain optimised build (which
 # also builds and briefly runs the benchmarks), under AddressSanitizer and
-# UndefinedBehaviorSanitizer, failing on any report, and built with clang.
-# Warnings are errors here, and only here.
+# UndefinedBehaviorSanitizer, failing on any report, and built with clang;
+# then runs each fuzz target for FUZZ_SECONDS (30 by default), failing on
+# any crash. Warnings are errors here, and only here.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -25,6 +26,17 @@ LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp \
 CXX=clang++ cmake -S . -B build/clang -G Ninja -DCMAKE_BUILD_TYPE=Release -DLUMORA_WERROR=ON -DLUMORA_BENCHMARKS=OFF
 cmake --build build/clang -j "$jobs"
 ctest --test-dir build/clang --output-on-failure -j "$jobs"
+
+# Fuzzing: each reader of outside input under libFuzzer, from its committed
+# seeds and what earlier runs here found. A crash stops the run, and leaves
+# the input that caused it in build/fuzz/crash-*.
+CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLUMORA_WERROR=ON -DLUMORA_FUZZ=ON -DLUMORA_BENCHMARKS=OFF
+cmake --build build/fuzz -j "$jobs" --target fuzz_config_file fuzz_startup_file
+for target in config_file startup_file; do
+  mkdir -p "build/fuzz/corpus/$target"
+  "build/fuzz/fuzz/fuzz_$target" -max_total_time="${FUZZ_SECONDS:-30}" -print_final_stats=1 \
+    -artifact_prefix=build/fuzz/ "build/fuzz/corpus/$target" "fuzz/corpus/$target"
+done
 
 if [ -x build/release/bench/lumora_bench ]; then
   build/release/bench/lumora_bench --benchmark_min_time=0.05

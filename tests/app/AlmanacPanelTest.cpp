@@ -4,7 +4,6 @@
 
 #include <cctype>
 #include <functional>
-#include <regex>
 #include <string>
 
 #include "core/Calendar.h"
@@ -333,10 +332,20 @@ TEST(AlmanacPanel, FollowsTheRecomputeWithTheBuiltInNames) {
     EXPECT_EQ(t.LabelGreenwichDateShow, "January 5, 2002");
     EXPECT_EQ(t.LabelGreenwichTimeShow, "12:00:00    (Universal Time)");
     EXPECT_EQ(t.LabelLMJDShow, "2452280.00000");
-    const std::regex clock(R"(\d{1,2}:\d\d (AM|PM)  \(\d+ Sec (Later|Earlier) Than Yesterday\))");
-    EXPECT_TRUE(std::regex_match(t.LabelLocSunriseShow, clock)) << t.LabelLocSunriseShow;
-    EXPECT_TRUE(std::regex_match(t.LabelLocSunsetShow, clock)) << t.LabelLocSunsetShow;
-    EXPECT_EQ(t.LabelSeasonShow.substr(0, 22), "Winter in N. Hemi -- S");
+    // The low-accuracy sun (Meeus) and eq. 15.1, evaluated by hand for
+    // Cleveland: sunrise 7.8955 h, 2.1 s earlier than the day before (the
+    // latest sunrises of the year fall in early January), sunset 17.1766 h,
+    // 56.0 s later; declination -22.597, equation of time -5.375 minutes.
+    EXPECT_EQ(t.LabelLocSunriseShow, "7:54 AM  (2 Sec Earlier Than Yesterday)");
+    EXPECT_EQ(t.LabelLocSunsetShow, "5:11 PM  (56 Sec Later Than Yesterday)");
+    EXPECT_EQ(t.LabelSolDecShow, "-22.60  Degrees");
+    EXPECT_EQ(t.LabelEqtnTimeShow, "-5.37  Minutes (Sun Behind Clock)");
+    // Sixteen hours before the last quarter (6 January 2002, 3:55 UT): the
+    // moon stands about 17.4 hours of right ascension east of the sun.
+    EXPECT_EQ(t.MoonPhaseText, "(3rd Quarter)");
+    // 74.29 days to the March equinox of the polynomials, 20 March 19:04.5 UT.
+    EXPECT_EQ(t.LabelSeasonShow, "Winter in N. Hemi -- Summer in S. Hemi");
+    EXPECT_EQ(t.LabelCountdownShow, "74 Days, 7 Hours");
 
     s.MoonElongationHours = 12.0f;  // the names are used as stored
     s.LocalMonth = 2;

@@ -4,16 +4,19 @@
 
 #include <bit>
 #include <cstring>
+#include <fstream>
 #include <limits>
 #include <string>
 #include <vector>
 
 #include "common/TempDir.h"
+#include "tests/app/DamagedSettings.h"
 
 namespace lumora {
 namespace {
 
 namespace fs = std::filesystem;
+using test::BytesReadSoFar;
 using test::ReadBytes;
 using test::TempDir;
 using test::WriteBytes;
@@ -93,7 +96,9 @@ struct Captions {
     }
 };
 
-TEST(ConfigFile, DefaultsGiveTheKnownBytes) {
+// Every record of the defaults, little-endian, worked out by hand: 5.0f is
+// 0x40A00000, 1.0f 0x3F800000, -81.697f 0xC2A364DD, 41.598 0x4044CC8B43958106.
+TEST(ConfigFile, DefaultsGiveTheKnownBytesInEveryRecord) {
     TempDir dir;
     SharedState s{};
     ApplyStartupDefaults(s);
@@ -102,9 +107,38 @@ TEST(ConfigFile, DefaultsGiveTheKnownBytes) {
 
     const Bytes b = ReadBytes(dir / "default.lmf");
     ASSERT_GE(b.size(), 962u);
-    EXPECT_EQ(Slice(b, 48, 4), (Bytes{0x00, 0x00, 0xA0, 0x40}));
-    EXPECT_EQ(Slice(b, 624, 2), (Bytes{0xFF, 0xFF}));
-    EXPECT_EQ(Slice(b, 672, 17), TextBytes("Cleveland, Ohio"));
+    const Bytes zero2{0x00, 0x00}, zero4{0x00, 0x00, 0x00, 0x00};
+    const struct {
+        const char* name;
+        Bytes value;
+    } records[] = {
+        {"1 TimeOffsetDays 0", Bytes(8, 0x00)},
+        {"2 ZoneHoursWest 5", {0x00, 0x00, 0xA0, 0x40}},
+        {"3 DaylightSaving 0", zero2},
+        {"4 MapKind natural", zero2},
+        {"5 ShowMapGrid off", zero2},
+        {"6 ShowAnalemma off", zero2},
+        {"7 ShowCities off", zero2},
+        {"8 ShowTimeZones off", zero2},
+        {"9 ShowSun off", zero2},
+        {"10 ShowMoon off", zero2},
+        {"11 AnimStepYears 0", zero4},
+        {"12 AnimStepDays 0", zero4},
+        {"13 AnimStepHours 1", {0x00, 0x00, 0x80, 0x3F}},
+        {"14 AnimForward", {0xFF, 0xFF}},
+        {"15 LocationName", TextBytes("Cleveland, Ohio")},
+        {"16 LocLatitude 41.598", {0x06, 0x81, 0x95, 0x43, 0x8B, 0xCC, 0x44, 0x40}},
+        {"17 LocLongitude -81.697", {0xDD, 0x64, 0xA3, 0xC2}},
+        {"18 ShowSundial off", zero2},
+        {"19 SundialLongitudeCorrection off", zero2},
+        {"20 SundialEOTCorrection off", zero2},
+        {"21 SundialDSTCorrection off", zero2},
+    };
+    std::size_t offset = 0;
+    for (const auto& r : records) {
+        EXPECT_EQ(Slice(b, offset, r.value.size()), r.value) << r.name;
+        offset += 48;
+    }
 }
 
 TEST(ConfigFile, EachSettingLandsAtTheStartOfItsRecord) {
@@ -168,7 +202,7 @@ TEST(ConfigFile, WrittenAndReadBackGivesEverySettingBitForBit) {
     EXPECT_EQ(readCaptions.seen, std::vector<std::string>{"Lumora (" + path.string() + ")"});
 }
 
-// A file as the Windows program leaves it: it ends right after the value of
+// A file written only as far as it must be: it ends right after the value of
 // record 21, and the unused bytes of each record hold leftovers.
 Bytes OriginalFile() {
     Bytes b(962, 0xCC);
@@ -367,6 +401,120 @@ TEST(ConfigFile, AFileThatCannotBeOpenedIsReported) {
     s.ConfigFilePath = (dir / "no such folder" / "a.lmf").string();
     EXPECT_EQ(WriteConfigurationFile(s), FileError::kCannotWrite);
     EXPECT_EQ(s.ConfigSaved, kFalse);
+}
+
+TEST(ConfigFile, AFileHoldingWhatNoSettingCanHoldIsRefusedWhole) {
+    ASSERT_EQ(FindImpossibleSetting(Unusual()), std::nullopt);
+    for (const test::DamagedSetting& c : test::DamagedSettings()) {
+        SCOPED_TRACE(c.name);
+        SharedState damaged = Unusual();
+        c.damage(damaged);
+        EXPECT_EQ(FindImpossibleSetting(damaged), c.record);
+
+        TempDir dir;
+        damaged.ConfigFilePath = (dir / "damaged.lmf").string();
+        ASSERT_EQ(WriteConfigurationFile(damaged), FileError::kNone);  // the bits as they are
+        const Bytes content = ReadBytes(dir / "damaged.lmf");
+
+        SharedState s{};
+        ApplyStartupDefaults(s);
+        s.ConfigOpenPath = damaged.ConfigFilePath;
+        const Bytes settingsBefore = Settings(s);
+        Captions captions;
+        EXPECT_EQ(ReadConfigurationFile(s, captions.setter()), FileError::kValueInvalid);
+        EXPECT_EQ(Settings(s), settingsBefore);
+        EXPECT_TRUE(captions.seen.empty());
+        EXPECT_EQ(ReadBytes(dir / "damaged.lmf"), content);
+    }
+}
+
+TEST(ConfigFile, SettingsAtTheEdgesAndFlagsOfOneLoadBitForBit) {
+    TempDir dir;
+    SharedState written = Unusual();
+    test::EdgeSettings(written);
+    EXPECT_EQ(FindImpossibleSetting(written), std::nullopt);
+    written.ConfigFilePath = (dir / "edges.lmf").string();
+    ASSERT_EQ(WriteConfigurationFile(written), FileError::kNone);
+
+    SharedState read{};
+    read.ConfigOpenPath = written.ConfigFilePath;
+    ASSERT_EQ(ReadConfigurationFile(read), FileError::kNone);
+    EXPECT_EQ(Settings(read), Settings(written));
+    EXPECT_EQ(read.ShowSun, 1);
+    EXPECT_FALSE(IsSet(read.ShowSun));
+}
+
+TEST(ConfigFile, AHugeFileIsReadOnlyAsFarAsItsRecords) {
+    TempDir dir;
+    const fs::path path = dir / "huge.lmf";
+    WriteBytes(path, OriginalFile());
+    fs::resize_file(path, std::uintmax_t{2} << 30);  // 2 GiB, sparse: nothing is stored
+    SharedState s{};
+    s.ConfigOpenPath = path.string();
+
+    const std::size_t before = BytesReadSoFar();
+    ASSERT_EQ(ReadConfigurationFile(s), FileError::kNone);
+    const std::size_t read = BytesReadSoFar() - before;
+    EXPECT_GE(read, 962u);
+    EXPECT_LE(read, kConfigFileBytes + 4096);
+    EXPECT_EQ(s.LocationName, "Kathmandu");
+    EXPECT_EQ(fs::file_size(path), std::uintmax_t{2} << 30);
+}
+
+TEST(ConfigFile, WritesKeepAFileBeyondItsRecordsWithoutHoldingIt) {
+    // Longer than the pieces the rest is copied in.
+    TempDir dir;
+    const fs::path path = dir / "long.lmf";
+    Bytes before(300000);
+    for (std::size_t i = 0; i < before.size(); ++i) before[i] = static_cast<uint8_t>(i * 31 + 7);
+    WriteBytes(path, before);
+
+    SharedState s = Unusual();
+    s.ConfigFilePath = path.string();
+    ASSERT_EQ(WriteConfigurationFile(s), FileError::kNone);
+    Bytes after = ReadBytes(path);
+    ASSERT_EQ(after.size(), before.size());
+    EXPECT_EQ(Slice(after, 962, before.size() - 962), Slice(before, 962, before.size() - 962));
+    EXPECT_EQ(Slice(after, 960, 2), (Bytes{0xFF, 0xFF}));
+
+    s.AnimStepDays = 12;
+    ASSERT_EQ(WriteAnimationRecords(s), FileError::kNone);
+    const Bytes animated = ReadBytes(path);
+    ASSERT_EQ(animated.size(), before.size());
+    EXPECT_EQ(Slice(animated, 528, 4), LittleEndian(12.0f));
+    after[528] = animated[528], after[529] = animated[529], after[530] = animated[530],
+    after[531] = animated[531];
+    EXPECT_EQ(animated, after);
+}
+
+// Saving goes through a new file renamed over the old one, which the old
+// file's own protection would not stop: it is checked first.
+TEST(ConfigFile, AFileTheUserMayNotWriteIsLeftAsItWas) {
+    TempDir dir;
+    const fs::path path = dir / "protected.lmf";
+    const Bytes content = OriginalFile();
+    WriteBytes(path, content);
+    const fs::perms readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+    fs::permissions(path, readOnly);
+
+    SharedState s = Unusual();
+    s.ConfigFilePath = path.string();
+    s.ConfigSaved = kFalse;
+    Captions captions;
+    EXPECT_EQ(WriteConfigurationFile(s, captions.setter()), FileError::kCannotWrite);
+    EXPECT_EQ(WriteAnimationRecords(s), FileError::kCannotWrite);
+    EXPECT_EQ(ReadBytes(path), content);
+    EXPECT_EQ(fs::status(path).permissions(), readOnly);
+    EXPECT_EQ(dir.Entries(), std::vector<std::string>{"protected.lmf"});
+    EXPECT_EQ(s.ConfigSaved, kFalse);
+    EXPECT_TRUE(captions.seen.empty());
+
+    // Once its owner may write it, it is saved, and keeps its protection.
+    const fs::perms ownerWrites = readOnly | fs::perms::owner_write;
+    fs::permissions(path, ownerWrites);
+    EXPECT_EQ(WriteConfigurationFile(s, captions.setter()), FileError::kNone);
+    EXPECT_EQ(fs::status(path).permissions(), ownerWrites);
+    EXPECT_EQ(s.ConfigSaved, kTrue);
 }
 
 TEST(ConfigFile, TheNameOfTheFileDoesNotMatter) {

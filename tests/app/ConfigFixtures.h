@@ -11,6 +11,7 @@
 
 #include "app/ConfigFile.h"
 #include "platform/RecordFile.h"
+#include "tests/app/DamagedSettings.h"
 #include "tests/app/ShellFakes.h"
 
 namespace lumora::test {

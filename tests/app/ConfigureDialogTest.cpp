@@ -1,19 +1,27 @@
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+#include <QValidator>
 #include <gtest/gtest.h>
 
+#include <limits>
+
+#include "app/ConfigFile.h"
 #include "app/ConfigureSettings.h"
 #include "app/FormConfigure.h"
 #include "app/RenderedMapView.h"
 #include "core/Calendar.h"
 #include "core/tables/CityTable.h"
 #include "core/tables/TimeZoneTable.h"
+#include "render/Projection.h"
 #include "tests/app/DialogFixture.h"
+#include "tests/app/StepRecorder.h"
 #include "tests/common/ExpectNear.h"
 
 namespace lumora::test {
@@ -47,6 +55,34 @@ TEST(ConfigureSettings, CityCoordinatesGiveTheListPositions) {
         EXPECT_EQ(p.longMin, c.want.longMin);
         EXPECT_EQ(p.south, c.want.south);
         EXPECT_EQ(p.west, c.want.west);
+    }
+}
+
+// No coordinate a city could carry gives undefined positions.
+TEST(ConfigureSettings, CoordinatesThatAreNoPlaceStillGivePositionsInTheLists) {
+    constexpr float nan = std::numeric_limits<float>::quiet_NaN();
+    constexpr float inf = std::numeric_limits<float>::infinity();
+    const struct {
+        const char* name;
+        float value;
+        int latDeg, latMin, longDeg, longMin;
+        bool negative;
+    } cases[] = {
+        {"NaN", nan, 0, 0, 0, 0, true},
+        {"infinity", inf, 79, 59, 179, 59, false},
+        {"minus infinity", -inf, 69, 59, 179, 59, true},
+        {"3e38, the largest 32-bit floats", 3e38f, 79, 59, 179, 59, false},
+        {"-3e38", -3e38f, 69, 59, 179, 59, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const LocationPositions p = CityPositions(c.value, c.value);
+        EXPECT_EQ(p.latDeg, c.latDeg);
+        EXPECT_EQ(p.latMin, c.latMin);
+        EXPECT_EQ(p.longDeg, c.longDeg);
+        EXPECT_EQ(p.longMin, c.longMin);
+        EXPECT_EQ(p.south, c.negative);
+        EXPECT_EQ(p.west, c.negative);
     }
 }
 
@@ -130,6 +166,16 @@ struct OkState {
         ReadSystemClock(s, clock);
         s.ConfigSaved = kTrue;
     }
+    // OK as the dialog runs it: the entries stored, then, when taken, the
+    // update chain (its drawing steps do nothing here).
+    ConfigureOutcome Apply(const ConfigureEntries& e) {
+        const ConfigureOutcome outcome = ApplyConfigureOK(s, e, clock);
+        if (outcome == ConfigureOutcome::Applied) {
+            StepRecorder steps;
+            UpdateAfterConfigureOK(s, steps.Steps());
+        }
+        return outcome;
+    }
     static double JulianDay(float y, float mo, float d, float h, float mi, float zone, int16_t dst) {
         SharedState w{};
         w.WorkYear = y, w.WorkMonth = mo, w.WorkDay = d, w.WorkHour = h, w.WorkMinute = mi;
@@ -159,7 +205,7 @@ TEST(ConfigureOK, NewDateSetsPlaceZoneAndInstant) {
     st.s.WorkSecond = 37;  // left by an earlier split: the new instant starts at second 0
     ConfigureEntries e = NewDate("2000", 0, 0, 13, 0);
     e.daylight = true;
-    ASSERT_EQ(ApplyConfigureOK(st.s, e, st.clock), ConfigureOutcome::Applied);
+    ASSERT_EQ(st.Apply(e), ConfigureOutcome::Applied);
     const SharedState& s = st.s;
 
     EXPECT_EQ(s.ConfigSaved, kFalse);
@@ -205,7 +251,7 @@ TEST(ConfigureOK, SystemDateIsLocalClockTimeInTheChosenZone) {
         e.systemDateTime = true;
         e.zoneRow = c.zoneRow;
         e.daylight = c.daylight;
-        ASSERT_EQ(ApplyConfigureOK(st.s, e, st.clock), ConfigureOutcome::Applied);
+        ASSERT_EQ(st.Apply(e), ConfigureOutcome::Applied);
         EXPECT_NEAR17(st.s.TimeOffsetDays * 24, c.offsetHours, 1e-6);
         EXPECT_EQ(st.s.LocalMonth, 7.0f);
         EXPECT_EQ(st.s.LocalDay, 4.0f);
@@ -221,7 +267,7 @@ TEST(ConfigureOK, SystemDateKeepsTheLocalClocksSeconds) {
     e.systemDateTime = true;
     e.zoneRow = 7;
     e.daylight = true;
-    ASSERT_EQ(ApplyConfigureOK(st.s, e, st.clock), ConfigureOutcome::Applied);
+    ASSERT_EQ(st.Apply(e), ConfigureOutcome::Applied);
     EXPECT_NEAR17(st.s.TimeOffsetDays * 86400, 0.0, 1e-4);
     EXPECT_EQ(st.s.LocalSecond, 42.0f);
 }
@@ -230,7 +276,7 @@ TEST(ConfigureOK, RejectedYearStoresNothing) {
     OkState st;
     const SharedState before = st.s;
     ConfigureEntries e = NewDate("", 0, 0, 0, 0);
-    EXPECT_EQ(ApplyConfigureOK(st.s, e, st.clock), ConfigureOutcome::YearOutOfRange);
+    EXPECT_EQ(st.Apply(e), ConfigureOutcome::YearOutOfRange);
     EXPECT_EQ(st.s.ConfigSaved, kTrue);
     EXPECT_EQ(st.s.LocationName, before.LocationName);
     EXPECT_EQ(st.s.LocLatitude, before.LocLatitude);
@@ -242,7 +288,7 @@ TEST(ConfigureOK, RejectedYearStoresNothing) {
 
 TEST(ConfigureOK, ThirtyFirstOfFebruaryCarriesIntoMarch) {
     OkState st;
-    ASSERT_EQ(ApplyConfigureOK(st.s, NewDate("2001", 1, 30, 12, 0), st.clock),
+    ASSERT_EQ(st.Apply(NewDate("2001", 1, 30, 12, 0)),
               ConfigureOutcome::Applied);
     EXPECT_EQ(st.s.LocalMonth, 3.0f);
     EXPECT_EQ(st.s.LocalDay, 3.0f);
@@ -256,7 +302,7 @@ TEST(ConfigureOK, BoundYearsAndYearZeroAreTaken) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         OkState st;
-        ASSERT_EQ(ApplyConfigureOK(st.s, NewDate(c.text, 6, 0, 12, 0), st.clock),
+        ASSERT_EQ(st.Apply(NewDate(c.text, 6, 0, 12, 0)),
                   ConfigureOutcome::Applied);
         EXPECT_EQ(st.s.LocalYear, c.year);
     }
@@ -269,7 +315,7 @@ struct ConfigureShell : StartedShell {
     // Paints the mask with one zone code over a box of longitudes and
     // latitudes.
     void PaintMask(int code, float lonWest, float lonEast, float latSouth, float latNorth) {
-        map.mask.FilledBox(MaskX(lonWest), latNorth, MaskX(lonEast), latSouth, qRgb(code, 17, 99));
+        map.mask.FilledBox(LonToMaskX(lonWest), latNorth, LonToMaskX(lonEast), latSouth, qRgb(code, 17, 99));
     }
     void PickCity(const char* name) {
         const int at = d().ComboCityName->findText(QString::fromLatin1(name));
@@ -339,6 +385,7 @@ TEST(ConfigureDialog, CityPickChoosesTheZoneOfTheFullPosition) {
     r.ExpectPositions({70, 38, 23, 38, false, false});
     EXPECT_EQ(r.d().ComboSelTZ->currentIndex(), 2);
     EXPECT_EQ(r.d().CfgLatitude, static_cast<float>(70 + 38 / 60.0));
+    r.w().Timer1->stop();  // as the year limit leaves it: OK starts the clock again
     r.d().CmdConfigureOK->click();
     SharedState& s = r.s();
     EXPECT_EQ(s.LocationName, "Hammerfest, Norway");
@@ -429,6 +476,49 @@ TEST(ConfigureDialog, HandEnteredPlaceReachesOK) {
     EXPECT_EQ(r.s().LocLatitude, -(15 + 36 / 60.0));
     EXPECT_EQ(r.s().LocLongitude, static_cast<float>(-(65 + 30 / 60.0)));
     EXPECT_EQ(r.s().ZoneLabel, "GMT - 4:00");
+}
+
+// A configuration file holds a name in Windows-1252: the name box takes no
+// character without a byte there, so a name that could never be saved does
+// not arise. Length stays free: the file's limit of 46 is the save's.
+TEST(ConfigureDialog, TheNameBoxTakesOnlyWhatAFileCanHold) {
+    ConfigureShell r;
+    r.w().MenuConfigure_Click();
+    FormConfigure& d = r.d();
+    QLineEdit* box = d.ComboCityName->lineEdit();
+    ASSERT_NE(box, nullptr);
+    box->clear();
+
+    box->insert(QString::fromUtf8("Z\xC3\xBCrich \xE2\x82\xAC"));  // u umlaut, euro sign
+    EXPECT_EQ(box->text(), QString::fromUtf8("Z\xC3\xBCrich \xE2\x82\xAC"));
+    // Pasted or typed, a character without a byte is refused, and with it
+    // the whole of what came with it.
+    box->insert(QString::fromUtf8(" \xC5\x81\xC3\xB3" "d\xC5\xBA"));  // " Lodz" with L stroke, z acute
+    EXPECT_EQ(box->text(), QString::fromUtf8("Z\xC3\xBCrich \xE2\x82\xAC"));
+    for (const char* typed : {"\xD0\x96", "\xE6\x9D\xB1", "!"}) {  // Cyrillic, CJK, then one it takes
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString::fromUtf8(typed));
+        QApplication::sendEvent(box, &press);
+    }
+    EXPECT_EQ(box->text(), QString::fromUtf8("Z\xC3\xBCrich \xE2\x82\xAC!"));
+
+    // Any length is taken.
+    box->setText(QString(60, QLatin1Char('n')));
+    int at = 0;
+    QString sixty(60, QLatin1Char('n'));
+    EXPECT_EQ(d.ComboCityName->validator()->validate(sixty, at), QValidator::Acceptable);
+
+    // Every city of the list is a name the box takes.
+    for (int i = 0; i < d.ComboCityName->count(); ++i) {
+        QString city = d.ComboCityName->itemText(i);
+        EXPECT_EQ(d.ComboCityName->validator()->validate(city, at), QValidator::Acceptable)
+            << city.toStdString();
+    }
+
+    box->setText(QString::fromUtf8("Z\xC3\xBCrich \xE2\x82\xAC!"));
+    d.CmdConfigureOK_Click();
+    EXPECT_EQ(r.s().LocationName, "Z\xC3\xBCrich \xE2\x82\xAC!");
+    r.s().ConfigFilePath = r.dir.Path("saved.lmf");
+    EXPECT_EQ(WriteConfigurationFile(r.s()), FileError::kNone);
 }
 
 TEST(ConfigureDialog, DateSourceShowsAndHidesThePickers) {

@@ -7,7 +7,11 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
 
+#include "app/FormAbout.h"
+#include "app/FormAnimation.h"
+#include "app/FormConfigure.h"
 #include "app/MainLayout.h"
 #include "app/MapPictureWidget.h"
 #include "app/PanelLayout.h"
@@ -86,8 +90,10 @@ TEST(Layout, SizeClassesChooseMapAndPanelGeometry) {
             EXPECT_EQ(w.PictureLMData[k]->isHidden(), k != c.sizeClass) << "panel " << k;
         QWidget* panel = w.PictureLMData[c.sizeClass];
         EXPECT_EQ(panel->x(), static_cast<int>(c.panelLeft));
-        EXPECT_EQ(panel->size(), QSize(PanelSizeOfClass(c.sizeClass).width,
-                                       PanelSizeOfClass(c.sizeClass).height));
+        // The designed panels, pixels: the strip heights above are 1.4 of
+        // these heights plus the map's.
+        const QSize kDesignedPanels[4] = {{553, 95}, {641, 122}, {713, 148}, {865, 196}};
+        EXPECT_EQ(panel->size(), kDesignedPanels[c.sizeClass]);
     }
 }
 
@@ -253,6 +259,17 @@ TEST(Layout, MenuBarHoldsEveryEntryWithItsSeparators) {
         "&Quit",
     };
     EXPECT_EQ(seen, expected);
+
+    // Each separator takes room on the screen, the ones that end Show/Hide
+    // and Map included (a menu may hide a separator at its end).
+    for (QAction* bar : sh.w().menuBar()->actions()) {
+        QMenu* menu = bar->menu();
+        if (!menu) continue;
+        for (QAction* a : menu->actions()) {
+            if (!a->isSeparator()) continue;
+            EXPECT_GT(menu->actionGeometry(a).height(), 0) << bar->text().toStdString();
+        }
+    }
 }
 
 TEST(Layout, MenuEntriesReachTheirCommands) {
@@ -275,15 +292,31 @@ TEST(Layout, MenuEntriesReachTheirCommands) {
         {w.MenuMapSubPolitical, [&] { return sh.s().MapKind == 1 && w.Timer4->isActive(); }},
         {w.MenuMapSubNatural, [&] { return sh.s().MapKind == 0 && w.MenuMapSubNatural->isChecked(); }},
         {w.MenuHelpSubContents, [&] { return sh.help.calls.size() == 1; }},
+        {w.MenuAnimationSubStart, [&] { return w.Timer3->isActive() && !w.Timer1->isActive(); }},
+        {w.MenuAnimationSubStop, [&] { return !w.Timer3->isActive() && w.Timer1->isActive(); }},
+        {w.MenuAnimationSubOptions, [&] { return w.Animation().isVisible(); }},
+        {w.MenuHelpSubAbout, [&] { return w.About().isVisible(); }},
+        {w.MenuConfigure, [&] { return w.Configure().isVisible(); }},
         {w.MenuFileSubOpen, [&] { return sh.fileDialog.shown.back().kind == FileDialogKind::Open; }},
         {w.MenuFileSubSaveAs, [&] { return sh.fileDialog.shown.back().kind == FileDialogKind::Save; }},
         {w.MenuFileSubSave, [&] { return sh.fileDialog.shown.size() == 3; }},
         {w.MenuFileSubQuit, [&] { return sh.programEnd.ends == 1; }},
         {w.MenuQuit, [&] { return sh.programEnd.ends == 2; }},
     };
+    // Each through its menu action, as a click reaches it.
     for (const Case& c : cases) {
         c.entry->trigger();
         EXPECT_TRUE(c.ran()) << c.entry->objectName().toStdString();
+    }
+    // No entry of the bar or of a drop-down is left out above.
+    std::set<QAction*> tried;
+    for (const Case& c : cases) tried.insert(c.entry);
+    for (QAction* bar : w.menuBar()->actions()) {
+        const QList<QAction*> entries = bar->menu() ? bar->menu()->actions() : QList<QAction*>{bar};
+        for (QAction* a : entries) {
+            if (a->isSeparator()) continue;
+            EXPECT_EQ(tried.count(a), 1u) << a->text().toStdString();
+        }
     }
 }
 

@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
 
 #include "app/FormAnimation.h"
@@ -129,12 +130,14 @@ TEST(FileOpen, ImproperFileIsToldAndTheDialogOfferedAgainWithNothingChanged) {
         std::function<void(SharedState&)> change;
         std::function<void(QByteArray&)> damage;
     };
-    const Case cases[] = {
+    std::vector<Case> cases = {
         {"record 15 holds a length above 46", {}, [](QByteArray& b) { b[672] = 47; }},
         {"zone in no row of the zone table", [](SharedState& c) { c.ZoneHoursWest = 5.5f; }, {}},
         {"file ending inside record 21", {}, [](QByteArray& b) { b.truncate(961); }},
         {"empty file", {}, [](QByteArray& b) { b.clear(); }},
     };
+    // And every value that no setting can hold.
+    for (const DamagedSetting& d : DamagedSettings()) cases.push_back({d.name, d.damage, {}});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         // Started from a file of its own, with the sun shown.
@@ -172,6 +175,19 @@ TEST(FileOpen, ImproperFileIsToldAndTheDialogOfferedAgainWithNothingChanged) {
         EXPECT_TRUE(r.map.calls.empty());
         EXPECT_EQ(r.s().ConfigSaved, kTrue);
     }
+}
+
+TEST(FileOpen, SettingsAtTheEdgesAndFlagsOfOneAreTaken) {
+    Started r;
+    const std::string file = WriteConfig(r.dir, "edges.lmf", [](SharedState& c) { EdgeSettings(c); });
+    r.fileDialog.answers = {file};
+    r.w().MenuFileSubOpen_Click();
+    EXPECT_TRUE(r.messages.shown.empty());
+    EXPECT_EQ(r.s().ConfigFilePath, file);
+    EXPECT_EQ(r.s().TimeOffsetDays, -kMaxTimeOffsetDays);
+    EXPECT_EQ(r.s().LocLatitude, -90.0);
+    EXPECT_EQ(r.s().ShowCities, 1);
+    EXPECT_FALSE(r.w().MenuShowHideSubCities->isChecked());
 }
 
 TEST(FileOpen, AGoodFileAfterABadOneIsTaken) {
@@ -309,6 +325,53 @@ TEST(FileSave, FailureIsToldThenSaveAsOffered) {
     EXPECT_EQ(r.s().ConfigSaved, kFalse);
     EXPECT_EQ(r.s().ConfigFilePath, r.startFile);
     EXPECT_EQ(ReadBytes(r.startFile), before);
+}
+
+// A file the user may not write: the save fails as a failed write does, and
+// the file, the settings and their saved mark stay as they were.
+TEST(FileSave, AFileTheUserMayNotWriteIsNotOverwritten) {
+    Started r([](SharedState&) {});
+    r.w().MenuShowHideSubSun_Click();
+    const QByteArray before = ReadBytes(r.startFile);
+    ASSERT_TRUE(QFile::setPermissions(QString::fromStdString(r.startFile),
+                                      QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    const std::string other = r.dir.Path("other.lmf");
+    r.fileDialog.answers = {other};
+    r.w().MenuFileSubSave_Click();
+
+    ASSERT_EQ(r.messages.shown.size(), 1u);
+    ExpectBox(r.messages, 0, "Save-As Error", "Error - can't save file.");
+    EXPECT_EQ(r.messages.beepsBefore[0], 2);
+    ASSERT_EQ(r.fileDialog.shown.size(), 1u);
+    ExpectDialog(r.fileDialog.shown[0], FileDialogKind::Save, 2054, r.startFile);
+    EXPECT_EQ(ReadBytes(r.startFile), before);
+    EXPECT_EQ(std::filesystem::status(r.startFile).permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
+                  std::filesystem::perms::others_read);
+    // Saved under the other name the Save As dialog was given.
+    EXPECT_EQ(r.s().ConfigFilePath, other);
+    EXPECT_EQ(r.s().ConfigSaved, kTrue);
+    EXPECT_EQ(ReadConfig(other)->ShowSun, kTrue);
+}
+
+TEST(FileSaveAs, OntoAFileTheUserMayNotWriteFailsAndOffersTheNameAgain) {
+    Started r([](SharedState&) {});
+    r.w().MenuShowHideSubSun_Click();
+    const std::string theirs = WriteConfig(r.dir, "theirs.lmf");
+    const QByteArray before = ReadBytes(theirs);
+    ASSERT_TRUE(QFile::setPermissions(QString::fromStdString(theirs),
+                                      QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    r.fileDialog.answers = {theirs};  // then Cancel
+    r.w().MenuFileSubSaveAs_Click();
+
+    ASSERT_EQ(r.messages.shown.size(), 1u);
+    ExpectBox(r.messages, 0, "Save-As Error", "Error - can't save file.");
+    ASSERT_EQ(r.fileDialog.shown.size(), 2u);
+    ExpectDialog(r.fileDialog.shown[1], FileDialogKind::Save, 2054, theirs);
+    EXPECT_EQ(ReadBytes(theirs), before);
+    EXPECT_EQ(r.s().ConfigFilePath, r.startFile);
+    EXPECT_EQ(r.Caption(), "Lumora (" + r.startFile + ")");
+    EXPECT_EQ(r.s().ConfigSaved, kFalse);
 }
 
 // -------------------------------------------------------------- Show/Hide

@@ -37,7 +37,13 @@ inline void EnsureApplication() {
 class FakeScreen final : public Screen {
 public:
     int widthPixels = 1024;
+    // The free area; when left empty, the whole of a 4:3 screen.
+    ScreenArea available{};
     int WidthPixels() const override { return widthPixels; }
+    ScreenArea AvailableArea() const override {
+        if (available.width > 0) return available;
+        return {0, 0, widthPixels, widthPixels * 3 / 4};
+    }
 };
 
 class FakeBeeper final : public Beeper {
@@ -140,8 +146,13 @@ public:
     void DrawCityDots(SharedState&) override { calls.push_back("DrawCityDots"); }
     void DrawTimeZoneLines(SharedState&) override { calls.push_back("DrawTimeZoneLines"); }
     void FlashFormPictures() override { calls.push_back("FlashFormPictures"); }
+    // The sun and moon the last redraw drew.
+    double redrawnSunDeclination = 0;
+    float redrawnMoonElongationHours = 0;
     RedrawShown RedrawMap(SharedState& s) override {
         calls.push_back("RedrawMap");
+        redrawnSunDeclination = s.SunDeclination;
+        redrawnMoonElongationHours = s.MoonElongationHours;
         RedrawShown shown;
         shown.LabelZonehour = IsSet(s.ShowTimeZones);
         shown.PictureSundial = IsSet(s.ShowSundial);

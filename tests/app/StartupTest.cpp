@@ -10,7 +10,9 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
+#include <memory>
 #include <set>
 
 #include "app/Animation.h"
@@ -21,6 +23,7 @@
 #include "app/FormSplash.h"
 #include "core/Calendar.h"
 #include "platform/RecordFile.h"
+#include "tests/app/DamagedSettings.h"
 #include "tests/app/ShellFakes.h"
 
 namespace lumora::test {
@@ -454,23 +457,159 @@ TEST(Startup, UnreadableConfigurationTakesTheDefaultPath) {
     }
 }
 
-TEST(Startup, MottoShowsTheTableEntryOfTheDay) {
-    TempWorkDir dir;
-    std::set<int> seen;
-    for (int day = 0; day < 36; ++day) {
+// A file holding a value that no dialog can produce and the computations
+// cannot carry is corrupt like an unreadable one: the default path once.
+TEST(Startup, ConfigurationHoldingAnImpossibleValueTakesTheDefaultPathOnce) {
+    for (const DamagedSetting& c : DamagedSettings()) {
+        SCOPED_TRACE(c.name);
+        TempWorkDir dir;
+        auto damaged = std::make_unique<SharedState>();
+        ApplyStartupDefaults(*damaged);
+        damaged->ShowSun = kTrue;
+        c.damage(*damaged);
+        damaged->ConfigFilePath = dir.Path("damaged.lmf");
+        ASSERT_EQ(WriteConfigurationFile(*damaged), FileError::kNone);
+        ASSERT_EQ(WriteStartupFile(dir.Path("Startup.dat"), damaged->ConfigFilePath),
+                  FileError::kNone);
+        const QByteArray before = FileBytes(damaged->ConfigFilePath);
         Shell sh;
-        // 36 days in a row, so every index comes once.
-        const QDate date = QDate(2002, 7, 1).addDays(day);
-        sh.clock.utc = {static_cast<int16_t>(date.year()), static_cast<int16_t>(date.month()), 0,
-                        static_cast<int16_t>(date.day()), 12, 0, 0, 0};
         sh.w().Form_Load();
-        const int k = MottoIndex(sh.s().SystemJulianDay);
-        EXPECT_EQ(sh.w().LabelSundialMotto->text().toStdString(),
-                  sh.s().SundialMottos[static_cast<size_t>(k)]);
-        EXPECT_EQ(sh.w().LabelSundialMotto->text().isEmpty(), k == 10 || k == 20) << k;
-        seen.insert(k);
+        ExpectDefaultStart(sh);
+        EXPECT_EQ(FileBytes(damaged->ConfigFilePath), before);
     }
-    EXPECT_EQ(seen.size(), 36u);
+}
+
+TEST(Startup, SettingsAtTheEdgesAndFlagsOfOneLoad) {
+    TempWorkDir dir;
+    const SharedState saved = WriteConfiguration(dir, "edges.lmf", [](SharedState& c) {
+        EdgeSettings(c);
+        c.TimeOffsetDays = -1.5;  // the offset's own edge is a row below
+    });
+    Shell sh;
+    sh.w().Form_Load();
+    EXPECT_TRUE(sh.messages.shown.empty());
+    EXPECT_EQ(sh.s().ConfigSaved, kTrue);
+    EXPECT_EQ(sh.s().LocLatitude, -90.0);
+    EXPECT_EQ(sh.s().LocLongitude, 180.0f);
+    EXPECT_EQ(sh.s().ShowSun, 1);
+    // A flag of 1 acts as false: its item is not checked.
+    for (QAction* item : {sh.w().MenuShowHideSubSun, sh.w().MenuShowHideSubSundial})
+        EXPECT_FALSE(item->isChecked()) << item->objectName().toStdString();
+    EXPECT_EQ(sh.w().Animation().TextStepYears->text(), "-100");
+    EXPECT_FALSE(sh.w().Animation().OptionAnimOptionsFwdBack[0]->isChecked());
+    EXPECT_EQ(sh.w().PanelLabel("LabelLocLatShow", 2)->text(), "90d 00m South");
+    EXPECT_EQ(sh.w().PanelLabel("LabelLocLongShow", 2)->text(), "180d 00m East");
+}
+
+// An offset that puts the instant merely beyond the years -4000..+4000 is
+// no damage: the clock's year limit deals with it, above as below.
+TEST(Startup, AnOffsetBeyondTheYearRangeLoadsAndTheClockLimitTakesOver) {
+    struct Case {
+        const char* name;
+        double offset;
+        const char* localDate;  // counted by hand from Julian day 0, 1 January -4712, 12 h
+        bool frozenByTheTick;
+    };
+    const Case cases[] = {
+        // 4 July 2002 12 h UT is JD 2452460; less 3e6 days is JD -547540:
+        // 375 four-year cycles (547875 days) before 1 January -4712 is
+        // 1 January -6212, 12 h, and 335 days after it, in a leap year,
+        // 1 December -6212.
+        {"some 8200 years back", -3e6, "December 1, -6212", false},
+        {"the farthest back a file may hold", -kMaxTimeOffsetDays, nullptr, false},
+        {"some 2700 years on", 1e6, nullptr, true},
+        {"the farthest on a file may hold", kMaxTimeOffsetDays, nullptr, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempWorkDir dir;
+        static double offset;
+        offset = c.offset;
+        WriteConfiguration(dir, "far.lmf", [](SharedState& cfg) { cfg.TimeOffsetDays = offset; });
+        Shell sh;
+        sh.w().Form_Load();
+        EXPECT_TRUE(sh.messages.shown.empty());
+        EXPECT_EQ(sh.s().TimeOffsetDays, c.offset);
+        EXPECT_EQ(sh.s().CurrentJulianDay, sh.s().SystemJulianDay + c.offset);
+        if (c.localDate) {
+            EXPECT_EQ(sh.w().PanelLabel("LabelLMLocalDateShow", 2)->text().toStdString(),
+                      c.localDate);
+            EXPECT_EQ(sh.w().PanelLabel("LabelLMLocalTimeShow", 2)->text(), "07:00:00");
+        }
+        // Every year, month and day shown is a real one, and sun and moon
+        // still give what they can give: a sunrise and sunset on the clock,
+        // a declination within the obliquity's reach, an equation of time of
+        // minutes, a next season within a year.
+        const SharedState& st = sh.s();
+        EXPECT_TRUE(st.LocalMonth >= 1 && st.LocalMonth <= 12);
+        EXPECT_TRUE(st.LocalDay >= 1 && st.LocalDay <= 31);
+        EXPECT_EQ(st.LocalYear, std::floor(st.LocalYear));
+        EXPECT_NE(sh.w().PanelLabel("LabelLocSunriseShow", 2)->text(), "LabelLocSunriseShow");
+        EXPECT_NE(sh.w().PanelLabel("LabelLocSunsetShow", 2)->text(), "LabelLocSunsetShow");
+        EXPECT_LE(std::fabs(st.SunDeclination), 24.5);
+        EXPECT_LE(std::fabs(st.EquationOfTimeMinutes), 30.0f);
+        EXPECT_TRUE(st.DaysToNextSeason >= 0 && st.DaysToNextSeason <= 366);
+
+        sh.w().Timer1_Timer();
+        EXPECT_EQ(sh.w().Timer1->isActive(), !c.frozenByTheTick);
+        EXPECT_EQ(sh.messages.shown.size(), c.frozenByTheTick ? 1u : 0u);
+        if (c.frozenByTheTick) {
+            EXPECT_EQ(sh.messages.shown[0].title, "Lumora Year Limit Reached");
+        }
+    }
+}
+
+TEST(Startup, AHugeConfigurationFileLoadsAsASmallOneDoes) {
+    TempWorkDir dir;
+    const SharedState saved = WriteConfiguration(dir, "huge.lmf", [](SharedState& c) {
+        c.LocationName = "Far Away";
+    });
+    ASSERT_TRUE(QFile::resize(QString::fromStdString(saved.ConfigFilePath), qint64{2} << 30));
+    Shell sh;
+    sh.w().Form_Load();
+    EXPECT_TRUE(sh.messages.shown.empty());
+    EXPECT_EQ(sh.s().LocationName, "Far Away");
+    EXPECT_EQ(sh.s().ConfigSaved, kTrue);
+}
+
+TEST(Startup, AStartupFileWithANulInsideThePathIsUnreadable) {
+    TempWorkDir dir;
+    // "a" names a good file: the path must not be read as "a", cut at the NUL.
+    WriteConfiguration(dir, "a", [](SharedState& c) { c.ShowSun = kTrue; });
+    WriteFile(dir.Path("Startup.dat"), QByteArray("\"a\0b.lmf\"\r\n", 11));
+    Shell sh;
+    sh.w().Form_Load();
+    ExpectDefaultStart(sh);
+}
+
+// The day's motto is slot (Julian day, rounded half to even) mod 36 of the
+// motto table: 4 July 2002 at noon UT is day 2452460, slot 32.
+TEST(Startup, MottoShowsTheTableEntryOfTheDay) {
+    struct Case {
+        const char* name;
+        SystemTime utc;
+        const char* motto;
+    };
+    const Case cases[] = {
+        {"4 July 2002 noon, slot 32", {2002, 7, 4, 4, 12, 0, 0, 0}, "Light rules me"},
+        {"7 July 2002 a second before 0 h UT, slot 35", {2002, 7, 0, 7, 23, 59, 59, 0},
+         "One day at a time"},
+        {"8 July 2002 a second after 0 h UT, slot 0", {2002, 7, 1, 8, 0, 0, 1, 0},
+         "Carpe diem -- Sieze the day"},
+        {"18 July 2002, slot 10 is empty", {2002, 7, 4, 18, 12, 0, 0, 0}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempWorkDir dir;
+        Shell sh;
+        sh.clock.utc = c.utc;
+        sh.w().Form_Load();
+        EXPECT_EQ(sh.w().LabelSundialMotto->text().toStdString(), c.motto);
+        // Chosen once: the clock running on into the next day keeps it.
+        sh.clock.utc.wDay = static_cast<int16_t>(c.utc.wDay + 1);
+        sh.w().Timer1_Timer();
+        EXPECT_EQ(sh.w().LabelSundialMotto->text().toStdString(), c.motto);
+    }
 }
 
 }  // namespace

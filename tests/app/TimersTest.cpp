@@ -4,9 +4,10 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include "app/ConfigFile.h"
 #include "app/FormAnimation.h"
+#include "app/Recompute.h"
 #include "core/Calendar.h"
-#include "core/Numbers.h"
 #include "tests/app/ShellFakes.h"
 #include "tests/common/ExpectNear.h"
 
@@ -94,22 +95,53 @@ TEST(ClockTick, AdvancesThePanelAndBlinksTheMarker) {
     EXPECT_EQ(r.w().LocMarkerBlink(), kFalse);
 }
 
-TEST(ClockTick, FreezesAtTheUpperLimitAndWarnsAgainAfterStop) {
-    Running r;
-    // An offset that carries the instant past 1 January 4001.
-    r.s().TimeOffsetDays = kYearLimitHigh - r.s().SystemJulianDay + 0.25;
-    const double offset = r.s().TimeOffsetDays;
-    r.w().Timer1_Timer();
-    EXPECT_EQ(r.s().CurrentJulianDay, kYearLimitHigh);
-    EXPECT_EQ(r.s().TimeOffsetDays, offset);
-    EXPECT_FALSE(r.w().Timer1->isActive());
-    EXPECT_FALSE(r.w().Timer3->isActive());
-    EXPECT_TRUE(r.w().Timer2->isActive());
-    ExpectYearLimitMessage(r);
-    EXPECT_EQ(r.messages.beepsBefore[0], 1);
-    EXPECT_EQ(r.map.circles.size(), 1u);  // the marker blinks after the message too
+// The clock tick tests the upper bound only, and the bound itself counts
+// as outside: an instant reaching exactly 1 January 4001 freezes, while
+// one at or below 1 January -4000 runs on unchecked.
+TEST(ClockTick, FreezesAtAndPastTheUpperLimitOnly) {
+    struct Case {
+        const char* name;
+        double bound;
+        double past;  // days beyond the bound; negative: short of it
+        bool freezes;
+    };
+    const Case cases[] = {
+        {"a second short of 1 January 4001", kYearLimitHigh, -kSecond, false},
+        {"exactly 1 January 4001", kYearLimitHigh, 0, true},
+        {"a quarter day past 1 January 4001", kYearLimitHigh, 0.25, true},
+        {"exactly 1 January -4000", kYearLimitLow, 0, false},
+        {"ten days before 1 January -4000", kYearLimitLow, -10, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Running r;
+        // The clock reads a whole second, so the bound less the clock is
+        // exact and the instant lands on the bound itself.
+        r.s().TimeOffsetDays = c.bound - r.s().SystemJulianDay + c.past;
+        const double offset = r.s().TimeOffsetDays;
+        const double instant = r.s().SystemJulianDay + offset;
+        r.w().Timer1_Timer();
+        EXPECT_EQ(r.s().CurrentJulianDay, c.freezes ? kYearLimitHigh : instant);
+        EXPECT_EQ(r.s().TimeOffsetDays, offset);
+        EXPECT_EQ(r.w().Timer1->isActive(), !c.freezes);
+        EXPECT_FALSE(r.w().Timer3->isActive());
+        EXPECT_TRUE(r.w().Timer2->isActive());
+        if (c.freezes) {
+            ExpectYearLimitMessage(r);
+            EXPECT_EQ(r.messages.beepsBefore[0], 1);
+        } else {
+            EXPECT_TRUE(r.messages.shown.empty());
+            EXPECT_EQ(r.beeper.beeps, 0);
+        }
+        EXPECT_EQ(r.map.circles.size(), 1u);  // the marker blinks after the message too
+    }
+}
 
-    // Frozen, then Stop: the clock runs again and meets the limit again.
+TEST(ClockTick, WarnsAgainAfterAStopFromTheFrozenState) {
+    Running r;
+    r.s().TimeOffsetDays = kYearLimitHigh - r.s().SystemJulianDay + 0.25;
+    r.w().Timer1_Timer();
+    ASSERT_FALSE(r.w().Timer1->isActive());
     r.w().MenuAnimationSubStop_Click();
     EXPECT_TRUE(r.w().Timer1->isActive());
     r.messages.shown.clear();
@@ -118,22 +150,22 @@ TEST(ClockTick, FreezesAtTheUpperLimitAndWarnsAgainAfterStop) {
     EXPECT_FALSE(r.w().Timer1->isActive());
 }
 
-TEST(ClockTick, HasNoLowerLimit) {
-    Running r;
-    r.s().TimeOffsetDays = kYearLimitLow - r.s().SystemJulianDay - 10;
-    r.w().Timer1_Timer();
-    EXPECT_LT(r.s().CurrentJulianDay, kYearLimitLow);
-    EXPECT_TRUE(r.w().Timer1->isActive());
-    EXPECT_TRUE(r.messages.shown.empty());
-}
-
-TEST(RefreshTick, RecomputesAndRedrawsWithoutTouchingThePanel) {
+// J2000.0 noon: the sun's declination -23.033 and the moon 20.075 hours
+// east of it (MoonTest's hand calculation). The start-up computed both for
+// 4 July 2002; the refresh tick must move them before it redraws.
+TEST(RefreshTick, MovesSunAndMoonToTheInstantThenRedrawsLeavingThePanel) {
     Running r;
     const int redraws = r.map.Count("RedrawMap");
+    const QString declinationShown = r.Panel("LabelSolDecShow");
+    r.s().CurrentJulianDay = 2451545.0;
     r.clock.AddSeconds(30);
     r.w().Timer2_Timer();
     EXPECT_EQ(r.map.Count("RedrawMap"), redraws + 1);
+    EXPECT_NEAR17(r.map.redrawnSunDeclination, -23.033, 5e-4);
+    EXPECT_NEAR17(r.map.redrawnMoonElongationHours, 20.075, 5e-4);
     EXPECT_EQ(r.Panel("LabelLMLocalTimeShow"), "07:00:00");
+    // Not refilled: it still shows 4 July's sun, 46 degrees away.
+    EXPECT_EQ(r.Panel("LabelSolDecShow"), declinationShown);
 }
 
 TEST(Animation, StartAndStopSwitchTheTimersAndControls) {
@@ -214,49 +246,58 @@ TEST(Animation, ZeroStepsKeepTheInstantButStillRedrawAndBeep) {
 TEST(Animation, YearStepIsTakenOnTheLocalCalendar) {
     struct Case {
         const char* name;
-        float fromYear, fromMonth, fromDay;
+        float fromYear, fromMonth, fromDay, hour;  // local, five hours West
         float years;
         float toYear, toMonth, toDay;
     };
     const Case cases[] = {
-        {"29 February into a common year", 2000, 2, 29, 1, 2001, 3, 1},
-        {"29 February into a leap year", 2000, 2, 29, 4, 2004, 2, 29},
-        {"backward", 2002, 7, 4, -10, 1992, 7, 4},
-        {"across the calendar change", 1600, 3, 1, -100, 1500, 3, 1},
+        {"29 February into a common year", 2000, 2, 29, 12, 1, 2001, 3, 1},
+        {"29 February into a leap year", 2000, 2, 29, 12, 4, 2004, 2, 29},
+        // Greenwich is already at 1 March 2000, 2:00; a year on there would
+        // be 28 February 2001 on the local clock.
+        {"29 February at 21:00, a day ahead at Greenwich", 2000, 2, 29, 21, 1, 2001, 3, 1},
+        {"backward", 2002, 7, 4, 12, -10, 1992, 7, 4},
+        {"across the calendar change", 1600, 3, 1, 12, -100, 1500, 3, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Running r;
         r.s().AnimStepYears = c.years;
         r.s().AnimStepHours = 0;
-        r.SetLocalInstant(c.fromYear, c.fromMonth, c.fromDay, 12, 0, 0);
+        r.SetLocalInstant(c.fromYear, c.fromMonth, c.fromDay, c.hour, 0, 0);
         r.w().MenuAnimationSubStart_Click();
         r.w().Timer3_Timer();
         EXPECT_EQ(r.s().LocalYear, c.toYear);
         EXPECT_EQ(r.s().LocalMonth, c.toMonth);
         EXPECT_EQ(r.s().LocalDay, c.toDay);
-        EXPECT_EQ(r.s().LocalHour, 12.0f);
+        EXPECT_EQ(r.s().LocalHour, c.hour);
     }
 }
 
-TEST(Animation, StopsAtEachYearLimitWithTheInstantHeld) {
+TEST(Animation, StopsAtAndPastEachYearLimitWithTheInstantHeld) {
     struct Case {
         const char* name;
         double start;
         float days;
         bool forward;
-        double passed;  // the first instant past the limit
+        double reached;  // the instant after the step
+        const char* shown;  // on the panel, "0000000.00000"
+        bool stops;
         double held;
     };
     const Case cases[] = {
-        {"forward past 1 January 4001", kYearLimitHigh - 0.5, 1, true, kYearLimitHigh + 0.5,
-         kYearLimitHigh},
+        {"forward to a day short of 1 January 4001", kYearLimitHigh - 2, 1, true,
+         kYearLimitHigh - 1, "3182394.50000", false, kYearLimitHigh - 1},
         {"forward exactly onto the limit", kYearLimitHigh - 1, 1, true, kYearLimitHigh,
-         kYearLimitHigh},
-        {"backward past 1 January -4000", kYearLimitLow + 0.5, 1, false, kYearLimitLow - 0.5,
-         kYearLimitLow},
+         "3182395.50000", true, kYearLimitHigh},
+        {"forward past 1 January 4001", kYearLimitHigh - 0.5, 1, true, kYearLimitHigh + 0.5,
+         "3182396.00000", true, kYearLimitHigh},
+        {"backward to a day short of 1 January -4000", kYearLimitLow + 2, 1, false,
+         kYearLimitLow + 1, "0260058.50000", false, kYearLimitLow + 1},
         {"backward exactly onto the limit", kYearLimitLow + 2, 2, false, kYearLimitLow,
-         kYearLimitLow},
+         "0260057.50000", true, kYearLimitLow},
+        {"backward past 1 January -4000", kYearLimitLow + 0.5, 1, false, kYearLimitLow - 0.5,
+         "0260057.00000", true, kYearLimitLow},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -269,16 +310,61 @@ TEST(Animation, StopsAtEachYearLimitWithTheInstantHeld) {
         r.w().Timer3_Timer();
 
         EXPECT_EQ(r.s().CurrentJulianDay, c.held);
-        // The offset, the panel and the map show the first instant past the limit.
-        EXPECT_EQ(r.s().TimeOffsetDays, c.passed - r.s().SystemJulianDay);
-        EXPECT_EQ(r.Panel("LabelLMJDShow").toStdString(), FormatPattern(c.passed, "0000000.00000"));
+        // The offset, the panel and the map show the instant the step reached,
+        // also the first one past the limit.
+        EXPECT_EQ(r.s().TimeOffsetDays, c.reached - r.s().SystemJulianDay);
+        EXPECT_EQ(r.Panel("LabelLMJDShow").toStdString(), c.shown);
         EXPECT_FALSE(r.w().Timer1->isActive());
-        EXPECT_FALSE(r.w().Timer3->isActive());
+        EXPECT_EQ(r.w().Timer3->isActive(), !c.stops);
         EXPECT_TRUE(r.w().Timer2->isActive());
-        EXPECT_TRUE(r.AnimationControlsHidden());
+        if (c.stops) {
+            EXPECT_TRUE(r.AnimationControlsHidden());
+            ExpectYearLimitMessage(r);
+            EXPECT_EQ(r.messages.beepsBefore[0], 2);  // the step's beep, then the limit's
+            EXPECT_EQ(r.beeper.beeps, 2);
+        } else {
+            EXPECT_TRUE(r.AnimationControlsShown());
+            EXPECT_TRUE(r.messages.shown.empty());
+            EXPECT_EQ(r.beeper.beeps, 1);
+        }
+    }
+}
+
+// 20 March 2002 14:00 five hours West is 19:00 UT, five minutes before the
+// March equinox (19:05 UT by the season polynomials, SeasonTest); an hour's
+// step crosses it, and the panel must show the new season at once.
+TEST(Animation, ThePanelShowsTheSeasonOfTheStep) {
+    Running r;
+    r.SetLocalInstant(2002, 3, 20, 14, 0, 0);
+    ComputeInstant(r.s());
+    r.w().MenuAnimationSubStart_Click();
+    r.w().Timer3_Timer();
+    EXPECT_EQ(r.Panel("LabelSeasonShow"), "Spring in N. Hemi -- Autumn in S. Hemi");
+    // To the June solstice, 21 June 13:14 UT, from 20 March 20:00 UT: 92 days
+    // and 17.2 hours.
+    EXPECT_EQ(r.Panel("LabelCountdownShow"), "92 Days, 17 Hours");
+}
+
+// An offset as far out as a file may hold, stepped further out, stays one a
+// file may hold: the program reads back whatever it saves.
+TEST(Animation, AStepFromTheFarthestOffsetKeepsAnOffsetAFileMayHold) {
+    for (const bool forward : {true, false}) {
+        SCOPED_TRACE(forward ? "forward" : "backward");
+        Running r;
+        SharedState& s = r.s();
+        s.AnimStepYears = 100;
+        s.AnimStepDays = 365;
+        s.AnimStepHours = 24;
+        r.w().Animation().OptionAnimOptionsFwdBack[forward ? 0 : 1]->setChecked(true);
+        r.w().MenuAnimationSubStart_Click();
+        s.TimeOffsetDays = forward ? kMaxTimeOffsetDays : -kMaxTimeOffsetDays;
+        s.CurrentJulianDay = s.SystemJulianDay + s.TimeOffsetDays;
+        r.w().Timer3_Timer();
+
+        EXPECT_EQ(s.TimeOffsetDays, forward ? kMaxTimeOffsetDays : -kMaxTimeOffsetDays);
+        EXPECT_EQ(s.CurrentJulianDay, forward ? kYearLimitHigh : kYearLimitLow);
+        EXPECT_EQ(FindImpossibleSetting(s), std::nullopt);
         ExpectYearLimitMessage(r);
-        EXPECT_EQ(r.messages.beepsBefore[0], 2);  // the step's beep, then the limit's
-        EXPECT_EQ(r.beeper.beeps, 2);
     }
 }
 

@@ -66,4 +66,14 @@ inline Bytes Slice(const Bytes& bytes, std::size_t offset, std::size_t count) {
                  bytes.begin() + static_cast<std::ptrdiff_t>(offset + count));
 }
 
+// The bytes this process has read from files so far (Linux keeps the count).
+inline std::size_t BytesReadSoFar() {
+    std::ifstream io("/proc/self/io");
+    std::string key;
+    std::size_t value = 0;
+    while (io >> key >> value)
+        if (key == "rchar:") return value;
+    return 0;
+}
+
 }  // namespace lumora::test

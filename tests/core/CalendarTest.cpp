@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
+#include "common/CaseName.h"
 #include "common/ExpectNear.h"
 
 namespace lumora {
@@ -76,8 +80,12 @@ INSTANTIATE_TEST_SUITE_P(
         RoundTripCase{"14 October 1582 is a Julian date, so 24 October", {1582, 10, 14, 0, 0, 0},
                       2299169.5, {1582, 10, 24, 0, 0, 0}},
         RoundTripCase{"a second before midnight", {2002, 7, 15, 23, 59, 59}, 2452471.4999884259,
-                      {2002, 7, 15, 23, 59, 59}}),
-    [](const auto& info) { return std::to_string(info.index); });
+                      {2002, 7, 15, 23, 59, 59}},
+        // 0.3 s short of 2452471.5: the nearest second is 0:00:00 of the next
+        // day, not 24:00:00.
+        RoundTripCase{"0.3 s before midnight is the next day", {2002, 7, 15, 23, 59, 59.7f},
+                      2452471.4999965278, {2002, 7, 16, 0, 0, 0}}),
+    LUMORA_ROW_NAMES);
 
 TEST(Calendar, JanuaryLeavesShiftedYearAndMonthInWorkFields) {
     SharedState s{};
@@ -140,6 +148,82 @@ TEST(Calendar, SweepEveryDayOfTheRangeRoundTrips) {
         ++checked;
     }
     EXPECT_EQ(checked, 2922338);
+}
+
+// Before Julian day 0 (1 January -4712, 12 h) the dates are those of the
+// Julian calendar run backwards: every 1461 days go back four years to the
+// same date. The expected dates are counted from that rule, not taken from
+// the conversion.
+TEST(Calendar, DaysBeforeJulianDayZeroAreJulianCalendarDates) {
+    const struct {
+        const char* name;
+        double jd;
+        DateTime date;
+    } cases[] = {
+        {"Julian day 0", 0.0, {-4712, 1, 1, 12, 0, 0}},
+        {"six hours before it", -0.25, {-4712, 1, 1, 6, 0, 0}},
+        {"eighteen hours before it, the day before", -0.75, {-4713, 12, 31, 18, 0, 0}},
+        {"four years before it", -1461.0, {-4716, 1, 1, 12, 0, 0}},
+        {"where the month once came out 0", -1463.5, {-4717, 12, 30, 0, 0, 0}},
+        {"a leap day, four years before 29 February -4712", 59.0 - 1461.0, {-4716, 2, 29, 12, 0, 0}},
+        {"4000 cycles back, at 18 h", -1461.0 * 4000 + 0.25, {-20712, 1, 1, 18, 0, 0}},
+        {"16 million years back", -1461.0 * 4000000, {-16004712, 1, 1, 12, 0, 0}},
+        // 146097 days are 400 Gregorian years.
+        {"16 million years on", 2451545.0 + 146097.0 * 40000, {16002000, 1, 1, 12, 0, 0}},
+    };
+    SharedState s{};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ExpectDate(FromJulianDay(s, c.jd), c.date);
+    }
+}
+
+// From 1 January -7450 up to the lower year limit, every day at a wandering
+// whole-second time converts to a date and back, and each day is the day
+// after the one before.
+TEST(Calendar, SweepEveryDayBeforeTheRangeRoundTrips) {
+    SharedState s{};
+    DateTime previous = FromJulianDay(s, -1000000.5);
+    for (double jd = -999999.5; jd < 260057.5; jd += 1.0) {
+        const long secs = (static_cast<long>(jd) * 7919L % 86400L + 86400L) % 86400L;
+        const double instant = jd + static_cast<double>(secs) / 86400.0;
+        const DateTime d = FromJulianDay(s, instant);
+        ASSERT_GE(d.month, 1) << "JD " << instant;
+        ASSERT_LE(d.month, 12) << "JD " << instant;
+        ASSERT_GE(d.day, 1) << "JD " << instant;
+        ASSERT_LE(d.day, 31) << "JD " << instant;
+        const bool nextDay = d.day == previous.day + 1 && d.month == previous.month &&
+                             d.year == previous.year;
+        const bool nextMonth = d.day == 1 && previous.day >= 28 && (d.month == previous.month + 1 ||
+                                              (d.month == 1 && previous.month == 12 &&
+                                               d.year == previous.year + 1));
+        ASSERT_TRUE(nextDay || nextMonth) << "JD " << instant;
+        previous = d;
+        const double back = ToJulianDay(s, d);
+        ASSERT_NEAR(back, instant, 0.5 / 86400.0) << "JD " << instant;
+    }
+}
+
+// An instant the fields cannot hold gives no date at all rather than a wrong
+// one, and no undefined conversion on the way.
+TEST(Calendar, AnInstantBeyondTheCalendarGivesNoFields) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const double cases[] = {std::numeric_limits<double>::quiet_NaN(), inf, -inf, 1e300, -1e300,
+                            1e16, -1e16, kCalendarLimitDays + 1, -kCalendarLimitDays - 1};
+    for (double jd : cases) {
+        SharedState s{};
+        s.CurrentJulianDay = jd;
+        s.ZoneHoursWest = 5;
+        SplitCurrentJulianDay(s);
+        for (float field : {s.LocalYear, s.LocalMonth, s.LocalDay, s.LocalHour, s.LocalMinute,
+                            s.LocalSecond, s.UTYear, s.UTMonth, s.UTDay, s.UTHour, s.UTMinute,
+                            s.UTSecond})
+            EXPECT_TRUE(std::isnan(field)) << "JD " << jd;
+    }
+    // At the limit itself the fields are still exact.
+    SharedState s{};
+    EXPECT_FALSE(std::isnan(FromJulianDay(s, kCalendarLimitDays - 0.5).year));
+    EXPECT_FALSE(std::isnan(FromJulianDay(s, -kCalendarLimitDays + 0.5).year));
 }
 
 TEST(Calendar, ConsecutiveDaysAcrossTheCalendarChange) {

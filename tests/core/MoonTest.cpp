@@ -109,6 +109,42 @@ TEST(MoonPosition, NewMoonStandsWithinMinutesOfTheSunOnTheMap) {
     EXPECT_NEAR17(s.MoonMapHour, sunMapHour, 0.025);
 }
 
+// The right ascensions are rounded to single precision at each store, and
+// the age follows them into its last digits. Expected values from a
+// separate computation in Python that rounds to 32-bit floats with
+// struct.pack('f') after each step.
+struct StoredRightAscensionCase {
+    const char* name;
+    double julianDay;
+    float moonRightAscension;
+    float ageDays;  // rounding the right ascensions once would give another
+};
+
+class MoonStoredRightAscension : public ::testing::TestWithParam<StoredRightAscensionCase> {};
+
+TEST_P(MoonStoredRightAscension, CarriesIntoTheAge) {
+    const StoredRightAscensionCase& c = GetParam();
+    const SharedState s = SunAndMoonAt(c.julianDay);
+    EXPECT_EQ(s.MoonRightAscension, c.moonRightAscension);
+    EXPECT_EQ(s.MoonAgeDays, c.ageDays);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LastDigits, MoonStoredRightAscension,
+    ::testing::Values(
+        // The moon's quotient 3.3213038388869847 is stored before the 12 of
+        // its quadrant is added (rounded once: 15.321303367614746, age
+        // 3.433786392211914).
+        StoredRightAscensionCase{"1 October 1981 22:37:05 UT, the moon's own store",
+                                 2444878.5 + 81425.0 / 86400.0, 15.321304321289062f,
+                                 3.4337875843048096f},
+        // The sun's stored right ascension moves the elongation (rounded
+        // once: age 0.9096625447273254).
+        StoredRightAscensionCase{"1 January -4000 00:00:01 UT, through the sun's store",
+                                 260057.5 + 1.0 / 86400.0, 17.267173767089844f,
+                                 0.9096649289131165f}),
+    LUMORA_ROW_NAMES);
+
 TEST(MoonPosition, KeepsItsElementsUnreducedAndItsWidths) {
     const SharedState s = SunAndMoonAt(kNewMoon13Jan2002);
     // Two years after J2000.0 the mean longitude has run through 26 turns.

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
 
 namespace lumora {
 namespace {
@@ -27,6 +28,69 @@ TEST(Numbers, RoundingSaturatesOutsideTheRange) {
     EXPECT_EQ(ToInt16(-40000.0), -32768);
     EXPECT_EQ(ToInt32(1e12), std::numeric_limits<int32_t>::max());
     EXPECT_EQ(ToInt16(std::numeric_limits<double>::quiet_NaN()), 0);
+}
+
+// Values that no setting should hold but that a damaged file once carried
+// into the program: each conversion and each text is defined for them.
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kInf = std::numeric_limits<double>::infinity();
+
+TEST(Numbers, IntegerConversionIsDefinedForEveryValue) {
+    const struct {
+        const char* name;
+        double value;
+        int16_t as16;
+        int32_t as32;
+    } cases[] = {
+        {"NaN", kNaN, 0, 0},
+        {"negative NaN", -kNaN, 0, 0},
+        {"infinity", kInf, 32767, 2147483647},
+        {"minus infinity", -kInf, -32768, -2147483647 - 1},
+        {"1e300", 1e300, 32767, 2147483647},
+        {"-1e300", -1e300, -32768, -2147483647 - 1},
+        {"just past the 32-bit range", 2147483648.0, 32767, 2147483647},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ToInt16(c.value), c.as16) << c.name;
+        EXPECT_EQ(ToInt32(c.value), c.as32) << c.name;
+    }
+}
+
+TEST(Numbers, NonFiniteValuesHaveTheirOwnTexts) {
+    const struct {
+        const char* name;
+        double value;
+        const char* text;
+    } cases[] = {
+        {"NaN", kNaN, "NaN"},
+        {"negative NaN", -kNaN, "NaN"},
+        {"infinity", kInf, "Infinity"},
+        {"minus infinity", -kInf, "-Infinity"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto single = static_cast<float>(c.value);
+        for (const char* pattern : {"#0", "00", "##0.0", "#0.00", "0000000.00000", "#######0.0##"}) {
+            EXPECT_EQ(FormatPattern(c.value, pattern), c.text) << pattern;
+            EXPECT_EQ(FormatPattern(single, pattern), c.text) << pattern;
+        }
+        EXPECT_EQ(NumberText(c.value), c.text);
+        EXPECT_EQ(NumberText(single), c.text);
+    }
+    EXPECT_EQ(ListItemText(kNaN), " NaN");
+    EXPECT_EQ(ListItemText(-kInf), "-Infinity");
+}
+
+TEST(Numbers, HugeValuesAreShownInFull) {
+    // 1e300 is held as 1.00000000000000005...e300, of which the pattern shows
+    // the first 15 significant digits and then zeros down to its places.
+    EXPECT_EQ(FormatPattern(1e300, "#0.00"), "1" + std::string(300, '0') + ".00");
+    EXPECT_EQ(FormatPattern(-1e300, "0000000.00000"), "-1" + std::string(300, '0') + ".00000");
+    EXPECT_EQ(FormatPattern(1e30f, "##0.0"), "1" + std::string(30, '0') + ".0");
+    EXPECT_EQ(FormatPattern(-3.4028235e38f, "#0"), "-340282300000000000000000000000000000000");
+    EXPECT_EQ(NumberText(1e300), "1E+300");
+    EXPECT_EQ(NumberText(-1e30f), "-1E+30");
+    EXPECT_EQ(TextValue("1e400"), 0);  // too large to hold: no number
 }
 
 struct PatternCase {

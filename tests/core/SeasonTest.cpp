@@ -80,14 +80,18 @@ TEST_P(Season, NamesBothHemispheresAndCountsDown) {
 const SeasonEvents kMinus4000 = CalcSeasonEvents(-4000);
 constexpr float kFloatDays = 1e-5f;  // a day count held in single precision
 
+// Day counts from the four cubic polynomials of Meeus, Astronomical Formulae
+// for Calculators, evaluated by hand for 2002, 2003, 2004 and -4000 (the
+// events fall on 20 March 2002 19:04.5, 21 June 2002 13:13.8, 21 March 2003
+// 0:53.6 and, Julian calendar, 26 July -4000 9:20.8 UT).
+
 INSTANTIATE_TEST_SUITE_P(
     Instants, Season,
     ::testing::Values(
         SeasonCase{"1 January 2002: winter, 78.8 days to go", 2002, JulianDayOf(2002, 1, 1),
                    "Winter", "Summer", 78.8, 0.05},
         SeasonCase{"exactly at the March equinox: spring, June solstice next", 2002,
-                   k2002.MarchEquinox, "Spring", "Autumn",
-                   k2002.JuneSolstice - k2002.MarchEquinox, kFloatDays},
+                   k2002.MarchEquinox, "Spring", "Autumn", 92.75642, kFloatDays},
         SeasonCase{"exactly at the June solstice: still spring, 0 days", 2002,
                    k2002.JuneSolstice, "Spring", "Autumn", 0.0, 0.0},
         SeasonCase{"exactly at the September equinox: still summer, 0 days", 2002,
@@ -95,16 +99,13 @@ INSTANTIATE_TEST_SUITE_P(
         SeasonCase{"exactly at the December solstice: still autumn, 0 days", 2002,
                    k2002.DecemberSolstice, "Autumn", "Spring", 0.0, 0.0},
         SeasonCase{"30 December 2002: winter, counting to March 2003", 2002,
-                   JulianDayOf(2002, 12, 30), "Winter", "Summer",
-                   k2002.NextMarchEquinox - JulianDayOf(2002, 12, 30), kFloatDays},
+                   JulianDayOf(2002, 12, 30), "Winter", "Summer", 81.03720, kFloatDays},
         SeasonCase{"just past 0 h UT on New Year's day, local year chooses", 2002,
-                   JulianDayOf(2002, 1, 1, 0, 30), "Winter", "Summer",
-                   k2002.MarchEquinox - JulianDayOf(2002, 1, 1, 0, 30), kFloatDays},
+                   JulianDayOf(2002, 1, 1, 0, 30), "Winter", "Summer", 78.77399, kFloatDays},
         SeasonCase{"31 December -4000: still autumn, solstice 20.7 days ahead", -4000,
                    JulianDayOf(-4000, 12, 31), "Autumn", "Spring", 20.7, 0.05},
         SeasonCase{"1 May -4000: spring, the equinox fell on 24 April", -4000,
-                   JulianDayOf(-4000, 5, 1), "Spring", "Autumn",
-                   kMinus4000.JuneSolstice - JulianDayOf(-4000, 5, 1), kFloatDays}),
+                   JulianDayOf(-4000, 5, 1), "Spring", "Autumn", 86.38946, kFloatDays}),
     LUMORA_ROW_NAMES);
 
 TEST(Season, LocalYearNotGreenwichYearChoosesThePolynomials) {
@@ -116,14 +117,14 @@ TEST(Season, LocalYearNotGreenwichYearChoosesThePolynomials) {
     s.LocalYear = 2002;
     CalcSeason(s);
     EXPECT_EQ(s.SeasonNorth, "Winter");
-    EXPECT_NEAR17(s.DaysToNextSeason, k2002.NextMarchEquinox - s.CurrentJulianDay, kFloatDays);
+    EXPECT_NEAR17(s.DaysToNextSeason, 79.03720, kFloatDays);  // to 21 March 2003 0:53.6
 
     // The instant itself does not choose the year: told 2004, the procedure
     // counts to the equinox of 2004.
     s.LocalYear = 2004;
     CalcSeason(s);
-    EXPECT_NEAR17(s.DaysToNextSeason, CalcSeasonEvents(2004).MarchEquinox - s.CurrentJulianDay,
-                  kFloatDays);
+    // Single precision steps by 3e-5 near 444 days.
+    EXPECT_NEAR17(s.DaysToNextSeason, 444.27958, 2.5e-5);
 }
 
 // Split a Julian day into a calendar date with the program's calendar.

@@ -73,7 +73,9 @@ INSTANTIATE_TEST_SUITE_P(
                 SunValue::RightAscensionHours, 5.96, 5e-3}),
     LUMORA_ROW_NAMES);
 
-TEST(SunPosition, StoresTheBlockOfTheInstantAndWhatFollowsFromIt) {
+// Wiring: the shared results are the block's own, copied (the block's values
+// themselves are checked against known dates above).
+TEST(SunPosition, CopiesTheBlockOfTheInstantIntoTheSharedState) {
     SharedState s{};
     s.MapWidth = 956;
     s.CurrentJulianDay = k3Nov2002;
@@ -100,23 +102,25 @@ TEST(SunPosition, StoresTheBlockOfTheInstantAndWhatFollowsFromIt) {
 
     // The equation of time in hours is the same sum scaled by 12/pi.
     EXPECT_NEAR17(b.EquationOfTimeHours * 60.0, b.EquationOfTimeMinutes, 1e-12);
-
-    // 24 hours are the map's 956 pixels: 16.47 minutes are about 10.93 pixels.
-    EXPECT_NEAR17(s.EquationOfTimePixels, 16.469589 / 1440.0 * 956.0, 1e-5);
 }
 
+// The map is 24 hours wide. On 3 November 2002, 0:00 UT, the equation of
+// time is +16.469589 minutes (Meeus eq. 27.3 with the low-accuracy sun,
+// evaluated by hand), so the lit area moves by 16.469589 / 1440 of the
+// map's width.
 TEST(SunPosition, EquationOfTimePixelsFollowTheMapWidth) {
-    // +16 minutes on a 956-pixel map are about 10.6 pixels; the shift scales
-    // with the width of every size class.
-    for (int16_t width : {580, 740, 956, 1182}) {
+    struct Case {
+        int16_t width;
+        double pixels;
+    };
+    for (const Case& c : {Case{580, 6.63358}, Case{740, 8.46354}, Case{956, 10.93398},
+                          Case{1182, 13.51879}}) {
         SharedState s{};
-        s.MapWidth = width;
+        s.MapWidth = c.width;
         s.CurrentJulianDay = k3Nov2002;
         CalcSunPosition(s);
-        EXPECT_NEAR17(s.EquationOfTimePixels,
-                      static_cast<double>(s.EquationOfTimeMinutes) / 1440.0 * width, 1e-5);
+        EXPECT_NEAR17(s.EquationOfTimePixels, c.pixels, 1e-5) << c.width;
     }
-    EXPECT_NEAR17(16.0 / 1440.0 * 956.0, 10.6, 0.05);
 }
 
 // The true longitude and the right ascension it gives. The arctangent alone
@@ -161,6 +165,22 @@ INSTANTIATE_TEST_SUITE_P(
         QuadrantCase{"cosine exactly 0, sine negative: 18 h", -0.917, 0.0, 18.0, 0.0},
         QuadrantCase{"cosine negative zero, sine positive: still 6 h", 0.917, -0.0, 6.0, 0.0}),
     LUMORA_ROW_NAMES);
+
+// Each step of the right ascension is stored in single precision, so the
+// 12 of the quadrant is added to the already rounded quotient. Expected
+// values from a separate computation in Python that rounds to 32-bit floats
+// with struct.pack('f') after each step.
+TEST(SunPosition, RightAscensionIsRoundedAtEachStore) {
+    // 1 January -4000, 00:00:01 UT: AtnD(...) / 15 = 4.527875136640449,
+    // stored as 4.527874946594238; with the 12 added in 32-bit steps the
+    // result is 16.527873992919922, one step below the value rounded once
+    // (16.527875900268555).
+    SharedState s{};
+    s.MapWidth = 956;
+    s.CurrentJulianDay = 260057.5 + 1.0 / 86400.0;
+    CalcSunPosition(s);
+    EXPECT_EQ(s.SunRightAscension, 16.527873992919922f);
+}
 
 TEST(SunPosition, RightAscensionStepsThroughSixHoursAtLongitude90) {
     const double below = RightAscensionHours(CosD(kEps) * SinD(89.9999), CosD(89.9999));

@@ -107,10 +107,12 @@ INSTANTIATE_TEST_SUITE_P(
                     44, 13, 5, {518, 0.5, kEarlier}, {555, 0.5, kLater}}),
     LUMORA_ROW_NAMES);
 
-// Both passes hold the sun's declination in single precision. That moves
-// the December sunset change by 0.2 ms, against 27.51773 s with the full
-// declination; the change itself is a single-precision number near 27.5
-// (steps of 2e-6 s).
+// Both passes hold the sun's declination in single precision. Meeus eq. 15.1
+// with the low-accuracy sun, evaluated by hand in double precision with the
+// two declinations rounded to single precision, gives changes of 31.908593 s
+// and 27.517495 s for Cleveland on 21 December 2002; with the declinations
+// in full the sunset change would be 27.517729 s, 0.2 ms more. The changes
+// are single-precision numbers near 30 (steps of 2e-6 s).
 TEST(SunriseSunset, PassesUseTheDeclinationNarrowedToSinglePrecision) {
     SharedState s = At(kCleveland, k21Dec2002_1700);
     CalcSunriseSunset(s);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <set>
 #include <ostream>
 #include <string>
@@ -194,6 +195,32 @@ TEST(PictureBoxCircle, SmallDotsAreOnePixelOrAPlus) {
     box.Circle(6, 6, 1.0, kRed);
     EXPECT_EQ(PixelsOf(box, kRed),
               (std::set<std::pair<int, int>>{{2, 2}, {6, 6}, {5, 6}, {7, 6}, {6, 5}, {6, 7}}));
+}
+
+// A radius no picture needs is drawn as what it is, without an undefined
+// conversion or a loop over pixels outside the picture.
+TEST(PictureBoxCircle, ARadiusBeyondEveryPictureIsDrawnAsSuch) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct {
+        const char* name;
+        double radius;
+        std::size_t filled;  // pixels of the 20 x 20 picture in the fill colour
+    } cases[] = {
+        {"NaN draws nothing", std::numeric_limits<double>::quiet_NaN(), 0},
+        {"1e300 covers the picture", 1e300, 400},
+        {"infinity covers the picture", inf, 400},
+        {"minus infinity is its size", -inf, 400},
+    };
+    for (const auto& c : cases) {
+        PictureBox box = Blank(20, 20);
+        box.SetFillStyle(FillStyle::Solid);
+        box.SetFillColor(kBlue);
+        box.Circle(10, 10, c.radius, kRed);
+        EXPECT_EQ(PixelsOf(box, kBlue).size(), c.filled) << c.name;
+        EXPECT_TRUE(PixelsOf(box, kRed).empty()) << c.name;  // the outline lies outside
+        box.Arc(10, 10, c.radius, 0, 1, kRed);
+        EXPECT_TRUE(PixelsOf(box, kRed).empty()) << c.name;
+    }
 }
 
 TEST(PictureBoxEllipse, AspectAboveOneKeepsTheRadiusVertical) {

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <ctime>
+#include <optional>
+#include <string>
+
 namespace lumora {
 namespace {
 
@@ -17,17 +22,41 @@ TEST(QtClock, FieldsToTheSecond) {
     EXPECT_EQ(st.wSecond, 58);
 }
 
-TEST(QtClock, UniversalAndLocalTimeDifferByTheSystemsOffset) {
+// Sets the process's time zone for one test and puts the old one back.
+class ZoneForTest {
+public:
+    explicit ZoneForTest(const char* posixZone) {
+        if (const char* old = std::getenv("TZ")) previous_ = old;
+        setenv("TZ", posixZone, 1);
+        tzset();
+    }
+    ~ZoneForTest() {
+        if (previous_) setenv("TZ", previous_->c_str(), 1);
+        else unsetenv("TZ");
+        tzset();
+    }
+    ZoneForTest(const ZoneForTest&) = delete;
+    ZoneForTest& operator=(const ZoneForTest&) = delete;
+
+private:
+    std::optional<std::string> previous_;
+};
+
+// Minutes of the day of a reading.
+int DayMinutes(const SystemTime& t) { return t.wHour * 60 + t.wMinute; }
+
+// In a zone 5 hours 45 minutes East of Greenwich, with no daylight saving,
+// the local clock reads 345 minutes ahead of Universal Time: a local read
+// that returned Universal Time (or the other way round) shows here, as it
+// would not on a machine kept in UTC.
+TEST(QtClock, LocalTimeIsTheSystemZonesAndUniversalTimeIsNot) {
+    ZoneForTest zone("<+0545>-5:45");
     QtSystemClock clock;
     const SystemTime utc = clock.GetSystemTime();
     const SystemTime local = clock.GetLocalTime();
-    const QDateTime now = QDateTime::currentDateTime();
-    const int offsetMinutes = now.offsetFromUtc() / 60;
-    const int utcMinutes = utc.wHour * 60 + utc.wMinute;
-    const int localMinutes = local.wHour * 60 + local.wMinute;
     // Allow for a minute turning between the two readings.
-    const int diff = ((localMinutes - utcMinutes - offsetMinutes) % 1440 + 1440) % 1440;
-    EXPECT_TRUE(diff == 0 || diff == 1 || diff == 1439) << diff;
+    const int ahead = ((DayMinutes(local) - DayMinutes(utc)) % 1440 + 1440) % 1440;
+    EXPECT_TRUE(ahead == 345 || ahead == 346) << ahead;
 }
 
 }  // namespace

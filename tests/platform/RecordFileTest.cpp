@@ -1,9 +1,12 @@
 #include "platform/RecordFile.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
+#include <fstream>
 #include <limits>
 #include <string>
 #include <vector>
@@ -14,6 +17,7 @@ namespace lumora {
 namespace {
 
 namespace fs = std::filesystem;
+using test::BytesReadSoFar;
 using test::ReadBytes;
 using test::TempDir;
 using test::WriteBytes;
@@ -297,6 +301,89 @@ TEST(RecordFile, LoadReportsWhatCannotBeOpened) {
     EXPECT_EQ(empty.Error(), FileError::kValueMissing);
 }
 
+TEST(RecordFile, LoadReadsNoMoreThanAskedAndNothingButRegularFiles) {
+    TempDir dir;
+    Bytes content(5000);
+    for (std::size_t i = 0; i < content.size(); ++i) content[i] = static_cast<uint8_t>(i * 3);
+    WriteBytes(dir / "a.lmf", content);
+    RecordFile head;
+    ASSERT_EQ(RecordFile::Load(dir / "a.lmf", head, 1008), FileError::kNone);
+    EXPECT_EQ(head.Bytes(), Slice(content, 0, 1008));
+    RecordFile all;
+    ASSERT_EQ(RecordFile::Load(dir / "a.lmf", all, 1u << 20), FileError::kNone);
+    EXPECT_EQ(all.Bytes(), content);
+
+    // A pipe would hold the reader until somebody wrote into it.
+    ASSERT_EQ(::mkfifo((dir / "pipe.lmf").c_str(), 0644), 0);
+    RecordFile untouched(Bytes(3, 9));
+    EXPECT_EQ(RecordFile::Load(dir / "pipe.lmf", untouched), FileError::kCannotOpen);
+    EXPECT_EQ(RecordFile::Load("/dev/zero", untouched, 1008), FileError::kCannotOpen);
+    EXPECT_EQ(untouched.Bytes(), Bytes(3, 9));
+}
+
+// --- Protection ----------------------------------------------------------------
+
+TEST(Protection, TheWriteBitOfTheClassThatAppliesDecides) {
+    const FileUser ann{1000, 100, {20, 30}};
+    const struct {
+        const char* name;
+        uint32_t mode, fileUid, fileGid;
+        bool writable;
+    } cases[] = {
+        {"owner may write", 0644, 1000, 100, true},
+        {"owner may not, though the others may", 0466, 1000, 100, false},
+        {"group may write, by the primary group", 0464, 0, 100, true},
+        {"group may write, by a supplementary group", 0464, 0, 30, true},
+        {"group may not, though the others may", 0446, 0, 30, false},
+        {"others may write", 0446, 0, 50, true},
+        {"others may not", 0664, 0, 50, false},
+        {"nobody may write", 0444, 1000, 100, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(PermissionBitsLetWrite(c.mode, c.fileUid, c.fileGid, ann), c.writable) << c.name;
+    // The superuser is asked like anybody else.
+    const FileUser root{0, 0, {}};
+    EXPECT_FALSE(PermissionBitsLetWrite(0444, 0, 0, root));
+    EXPECT_FALSE(PermissionBitsLetWrite(0644, 1000, 100, root));
+    EXPECT_TRUE(PermissionBitsLetWrite(0646, 1000, 100, root));
+}
+
+TEST(Protection, AReadOnlyFileIsLeftAsItWas) {
+    TempDir dir;
+    const fs::path file = dir / "a.lmf";
+    WriteBytes(file, Bytes(100, 0x11));
+    fs::permissions(file, fs::perms::owner_read | fs::perms::group_read);
+    EXPECT_EQ(RecordFile(Bytes(10, 0x22)).Save(file), FileError::kCannotWrite);
+    EXPECT_EQ(RecordFile(Bytes(10, 0x22)).Save(file, RecordFile::Rest::kKeep),
+              FileError::kCannotWrite);
+    EXPECT_EQ(WriteStartupFile(file, "/x.lmf"), FileError::kCannotWrite);
+    EXPECT_EQ(ReadBytes(file), Bytes(100, 0x11));
+    EXPECT_EQ(dir.Entries(), std::vector<std::string>{"a.lmf"});
+}
+
+// Only the superuser can hand a file to somebody else, so this runs as root
+// (as the project's test run does).
+TEST(Protection, AFileOfAnotherOwnerFollowsItsOwnBitsAndKeepsItsOwner) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs the superuser to give a file away";
+    constexpr uid_t kNobody = 65534;
+    TempDir dir;
+    const fs::path file = dir / "theirs.lmf";
+    WriteBytes(file, Bytes(100, 0x11));
+    ASSERT_EQ(::chown(file.c_str(), kNobody, kNobody), 0);
+    ASSERT_EQ(::chmod(file.c_str(), 0644), 0);
+    EXPECT_EQ(RecordFile(Bytes(10, 0x22)).Save(file), FileError::kCannotWrite);
+    EXPECT_EQ(ReadBytes(file), Bytes(100, 0x11));
+
+    ASSERT_EQ(::chmod(file.c_str(), 0646), 0);  // the others may write it
+    ASSERT_EQ(RecordFile(Bytes(10, 0x22)).Save(file), FileError::kNone);
+    EXPECT_EQ(ReadBytes(file), Bytes(10, 0x22));
+    struct stat st {};
+    ASSERT_EQ(::stat(file.c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, kNobody);
+    EXPECT_EQ(st.st_gid, kNobody);
+    EXPECT_EQ(st.st_mode & 07777, 0646u);
+}
+
 // --- Start-up file -------------------------------------------------------------
 
 TEST(StartupFile, WritesTheQuotedPathWithCrLfInWindows1252) {
@@ -323,7 +410,7 @@ TEST(StartupFile, WritesTheQuotedPathWithCrLfInWindows1252) {
     EXPECT_EQ(dir.Entries(), std::vector<std::string>{"Startup.dat"});
 }
 
-TEST(StartupFile, ReadsTheFieldAsTheOtherProgramWroteIt) {
+TEST(StartupFile, ReadsTheQuotedFieldInEachFormItMayTake) {
     const struct {
         const char* name;
         std::string bytes;
@@ -351,6 +438,45 @@ TEST(StartupFile, ReadsTheFieldAsTheOtherProgramWroteIt) {
     }
     std::string path = "unchanged";
     EXPECT_EQ(ReadStartupFile(dir / "none.dat", path), FileError::kCannotOpen);
+}
+
+TEST(StartupFile, ReadsOnlyItsFirstBytesAndRefusesAPathItCannotHold) {
+    // The opening quote, the path and the closing quote fill what is read.
+    const std::string longest(kStartupFileReadLimit - 2, 'p');
+    const struct {
+        const char* name;
+        std::string bytes;
+        FileError error;
+        std::string path;
+    } cases[] = {
+        {"NUL inside the path", std::string("\"/tmp/a\0b.lmf\"\r\n", 15), FileError::kValueInvalid,
+         "unchanged"},
+        {"NUL inside a path without quotes", std::string("/tmp/a\0b.lmf\r\n", 13),
+         FileError::kValueInvalid, "unchanged"},
+        {"NUL after the closing quote", std::string("\"/tmp/a.lmf\"\0\r\n", 14),
+         FileError::kNone, "/tmp/a.lmf"},
+        {"the longest path that fits", "\"" + longest + "\"\r\n", FileError::kNone, longest},
+        {"a path longer than is read", "\"" + longest + "p\"\r\n", FileError::kTextTooLong,
+         "unchanged"},
+        {"blanks past what is read", std::string(kStartupFileReadLimit + 10, ' '),
+         FileError::kTextTooLong, "unchanged"},
+    };
+    TempDir dir;
+    for (const auto& c : cases) {
+        WriteBytes(dir / kStartupFileName, ToBytes(c.bytes));
+        std::string path = "unchanged";
+        EXPECT_EQ(ReadStartupFile(dir / kStartupFileName, path), c.error) << c.name;
+        EXPECT_EQ(path, c.path) << c.name;
+    }
+
+    // A huge start-up file is read only as far as the reader looks.
+    WriteBytes(dir / kStartupFileName, ToBytes("\"/tmp/home.lmf\"\r\n"));
+    fs::resize_file(dir / kStartupFileName, std::uintmax_t{2} << 30);  // sparse
+    std::string path;
+    const std::size_t before = BytesReadSoFar();
+    ASSERT_EQ(ReadStartupFile(dir / kStartupFileName, path), FileError::kNone);
+    EXPECT_LE(BytesReadSoFar() - before, kStartupFileReadLimit + 4096);
+    EXPECT_EQ(path, "/tmp/home.lmf");
 }
 
 TEST(StartupFile, APathThatWouldNotReadBackIsRefusedAndTheOldFileKept) {

@@ -2,9 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <ostream>
 #include <string>
 
 #include "MapFixture.h"
+#include "common/CaseName.h"
+#include "core/Calendar.h"
+#include "core/Moon.h"
+#include "core/Sun.h"
 
 namespace lumora {
 namespace {
@@ -195,6 +201,78 @@ TEST(MapRedraw, HoldsTheDisplayedMapOnceAndNeverCopiesIt) {
     EXPECT_EQ(f.p.PictureLM.Image().constBits(), pixels);
     EXPECT_TRUE(f.p.PictureLM.Image() == composed);
 }
+
+// The overlays lie in a fixed order, each over those before it. A pair
+// that overlaps on the map: drawn together, every pixel that both would
+// change shows the later one.
+struct StackCase {
+    const char* name;
+    double julianDay;  // UT
+    int16_t SharedState::*earlier;
+    int16_t SharedState::*later;
+};
+
+void PrintTo(const StackCase& c, std::ostream* os) { *os << c.name; }
+
+class OverlayStack : public ::testing::TestWithParam<StackCase> {};
+
+QImage ComposeWith(MapFixture& f, std::initializer_list<int16_t SharedState::*> shown) {
+    for (int16_t SharedState::*flag : {&SharedState::ShowSun, &SharedState::ShowMoon,
+                                       &SharedState::ShowAnalemma, &SharedState::ShowTimeZones,
+                                       &SharedState::ShowMapGrid})
+        f.s.*flag = kFalse;
+    for (int16_t SharedState::*flag : shown) f.s.*flag = kTrue;
+    RedrawMap(f.s, f.p);
+    return f.p.PictureLM.Image().copy();
+}
+
+TEST_P(OverlayStack, TheLaterCoversTheEarlier) {
+    const StackCase& c = GetParam();
+    MapFixture f(kSizeClasses[0]);
+    f.s.SymbolRadius = 5;
+    f.s.SunRayOffset = 3.5f;
+    f.s.CurrentJulianDay = c.julianDay;
+    CalcSunPosition(f.s);
+    CalcMoonPosition(f.s);
+    SplitCurrentJulianDay(f.s);
+    const QImage none = ComposeWith(f, {});
+    const QImage earlier = ComposeWith(f, {c.earlier});
+    const QImage later = ComposeWith(f, {c.later});
+    const QImage both = ComposeWith(f, {c.earlier, c.later});
+    int shared = 0, telling = 0;  // pixels both change; of those, in different colours
+    for (int r = 0; r < none.height(); ++r) {
+        for (int col = 0; col < none.width(); ++col) {
+            const QRgb n = none.pixel(col, r), e = earlier.pixel(col, r), l = later.pixel(col, r);
+            if (e == n || l == n) continue;
+            ++shared;
+            telling += e != l;
+            ASSERT_EQ(both.pixel(col, r), l) << col << "," << r;
+        }
+    }
+    EXPECT_GT(telling, 0) << shared << " shared pixels, none that tells the order";
+}
+
+// The new moon of 13 January 2002, 13:29 UT, stands within a pixel of the
+// sun at W = 580; at 12:00 UT the Greenwich meridian runs down the map's
+// centre, through the sun near 15 April (equation of time about 0), the
+// analemma and the zone hours.
+constexpr double kNewMoon13Jan2002 = 2452288.0618055556;
+constexpr double k15Apr2002Noon = 2452380.0;
+
+INSTANTIATE_TEST_SUITE_P(
+    InDrawingOrder, OverlayStack,
+    ::testing::Values(
+        StackCase{"sun then moon: the new moon covers the sun", kNewMoon13Jan2002,
+                  &SharedState::ShowSun, &SharedState::ShowMoon},
+        StackCase{"moon then analemma: the first dot lies on the moon", kNewMoon13Jan2002,
+                  &SharedState::ShowMoon, &SharedState::ShowAnalemma},
+        StackCase{"analemma then grid: the meridian crosses the dots", k15Apr2002Noon,
+                  &SharedState::ShowAnalemma, &SharedState::ShowMapGrid},
+        StackCase{"zone hours then grid: the meridians cross the hours", k15Apr2002Noon,
+                  &SharedState::ShowTimeZones, &SharedState::ShowMapGrid},
+        StackCase{"sun then grid: the meridian crosses the sun", k15Apr2002Noon,
+                  &SharedState::ShowSun, &SharedState::ShowMapGrid}),
+    LUMORA_ROW_NAMES);
 
 }  // namespace
 }  // namespace lumora

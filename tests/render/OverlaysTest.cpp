@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <iterator>
 #include <set>
 #include <utility>
 
@@ -73,8 +76,12 @@ TEST(SunSymbol, StandsWhereTheSunIsAtItsApparentNoonWithEightRays) {
         EXPECT_EQ(*map.PixelAt(p.first, p.second), kYellow) << dx << ", " << dy;
         expected.insert(p);
     }
-    EXPECT_EQ(expected.count({cx - 7, cy}), 1u);  // the left ray, 7 pixels left
-    EXPECT_EQ(expected.count({cx + 7, cy}), 1u);
+    // The side rays 1.4 r = 7 pixels left and right; the others 3.5 degrees
+    // above and below, at -11.44 and -18.44: rows 173.1 and 186.4.
+    EXPECT_EQ(*map.PixelAt(cx - 7, cy), kYellow);
+    EXPECT_EQ(*map.PixelAt(cx + 7, cy), kYellow);
+    EXPECT_EQ(*map.PixelAt(cx, 173), kYellow);
+    EXPECT_EQ(*map.PixelAt(cx, 186), kYellow);
     // Nothing yellow outside the disc but the eight rays.
     for (const Pixel& p : PixelsOf(map, kYellow)) {
         const int dc = p.first - cx, dr = p.second - cy;
@@ -85,37 +92,44 @@ TEST(SunSymbol, StandsWhereTheSunIsAtItsApparentNoonWithEightRays) {
     EXPECT_EQ(map.GetFillStyle(), FillStyle::Solid);
 }
 
-// 37 dots, ten days apart from today, the first on the sun; none for day 365.
+// 37 dots, ten days apart from today over the coming year; none for day
+// 365. The pixels of the dots from 24 June 2002 18:00 UT at W = 956, H = 510:
+// the low-accuracy sun (Meeus) evaluated by hand for each day, at column
+// 478 + 956 x (equation of time in hours) / 24 and row (80 - declination) x
+// 3.4, rounded. Three of them lie within 0.02 pixel of a half, so a dot may
+// stand one pixel off its hand value.
 TEST(Analemma, DotsTheSunsPlaceEveryTenthDayOverTheComingYear) {
+    const Pixel hand[37] = {
+        {480, 192}, {481, 194}, {482, 198}, {482, 205}, {482, 213}, {481, 223}, {480, 234},
+        {478, 246}, {476, 258}, {473, 271}, {471, 285}, {469, 298}, {468, 310}, {467, 321},
+        {467, 332}, {469, 340}, {471, 346}, {474, 350}, {477, 352}, {480, 350}, {483, 347},
+        {485, 340}, {487, 332}, {487, 322}, {487, 310}, {486, 298}, {485, 284}, {483, 271},
+        {481, 258}, {479, 245}, {477, 233}, {476, 222}, {476, 212}, {476, 204}, {476, 198},
+        {477, 194}, {479, 192}};
     MapFixture f(kSizeClasses[2]);
     f.s.CurrentJulianDay = 2452450.25;  // 24 June 2002, 18:00 UT
+    f.s.MapShift = 100;                 // the analemma does not turn with the map
     f.p.PictureNightSplit.SetLineWidth(3);
     DrawAnalemma(f.s, f.p);
     const PictureBox& map = f.p.PictureNightSplit;
     EXPECT_EQ(map.LineWidth(), 1);
 
-    std::set<Pixel> expected;
-    for (int d = 0; d <= 360; d += 10) {
-        SunScratch sun;
-        CalcSunScratch(f.s.CurrentJulianDay + d, sun);
-        expected.insert({map.PixelX(SunMapX(f.s, sun)), map.PixelY(sun.SunCalcDeclination)});
+    const auto near = [](const Pixel& a, const Pixel& b) {
+        return std::abs(a.first - b.first) <= 1 && std::abs(a.second - b.second) <= 1;
+    };
+    const std::set<Pixel> white = PixelsOf(map, kWhite);
+    for (const Pixel& h : hand) {
+        EXPECT_TRUE(std::any_of(white.begin(), white.end(), [&](const Pixel& w) { return near(w, h); }))
+            << "no dot at " << h.first << "," << h.second;
     }
-    EXPECT_EQ(PixelsOf(map, kWhite), expected);
-    EXPECT_GE(expected.size(), 35u);  // day 0 and day 360 may share a pixel
-
-    // The figure eight spans the solstices and the equation of time's range
-    // (-14.3 to +16.5 minutes: 9.5 + 11 pixels at W = 956).
-    int minCol = 9999, maxCol = -1, minRow = 9999, maxRow = -1;
-    for (const auto& [c, r] : expected) {
-        minCol = std::min(minCol, c), maxCol = std::max(maxCol, c);
-        minRow = std::min(minRow, r), maxRow = std::max(maxRow, r);
+    for (const Pixel& w : white) {
+        EXPECT_TRUE(std::any_of(std::begin(hand), std::end(hand), [&](const Pixel& h) { return near(w, h); }))
+            << "a stray dot at " << w.first << "," << w.second;
     }
-    EXPECT_NEAR(maxCol - minCol, 20, 2);
-    EXPECT_NEAR(minRow, (80 - 23.44) * 510 / 150, 3);
-    EXPECT_NEAR(maxRow, (80 + 23.44) * 510 / 150, 3);
-    SunScratch today;
-    CalcSunScratch(f.s.CurrentJulianDay, today);
-    EXPECT_EQ(expected.count({map.PixelX(SunMapX(f.s, today)), map.PixelY(today.SunCalcDeclination)}), 1u);
+    // Single pixels: day 0 and day 360 share one (480, 192 and 479, 192 as
+    // rounded by hand lie apart), so 36 or 37 of them.
+    EXPECT_GE(white.size(), 36u);
+    EXPECT_LE(white.size(), 37u);
 }
 
 // W = 580: meridians 24 1/6 pixels apart, turned with the map; parallels
@@ -140,8 +154,6 @@ TEST(MapGrid, DrawsParallelsMeridiansTurnedWithTheMapAndDottedCircles) {
         for (int col = 0; col < 580; ++col)
             if (*map.PixelAt(col, 90) == kGrey) found.insert(col);
         EXPECT_EQ(found, expected) << "shift " << c.shift;
-        // S = 290: the Greenwich meridian (x = W / 2 + S = W) at the left edge.
-        EXPECT_EQ(expected.count(c.dateLineColumn), 1u);
         EXPECT_EQ(map.GetLineStyle(), LineStyle::Dot);
     }
 

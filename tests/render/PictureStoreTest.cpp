@@ -4,8 +4,11 @@
 
 #include <string>
 
+#include <QImage>
+
 #include "MapFixture.h"
-#include <algorithm>
+#include "common/TempDir.h"
+#include "core/tables/TimeZoneTable.h"
 
 namespace lumora {
 namespace {
@@ -83,30 +86,72 @@ TEST(ScaleMapPictures, KeepsDayAndNightAlignedAtEverySize) {
     }
 }
 
-TEST(LoadStoredPictures, UsesEachPictureOrAPlainFillAndSaysWhichFailed) {
-    MapPictureSet p;
-    const StoredPictureLoad load = LoadStoredPictures(p);
-    struct Expect {
-        const char* resource;
-        PictureBox* box;
-        QRgb fill;
+// A stored picture that cannot be used, missing or not 960 x 510, gives way
+// to a plain fill: a map to its own sea colour, read here from the built-in
+// picture in the open Pacific (150 W on the equator, stored column 80, row
+// 272), the mask to a colour whose red is no zone's code.
+TEST(LoadStoredPictures, ReplacesAMissingOrWrongSizedPictureByAPlainFill) {
+    using Source = const char* StoredPictureSources::*;
+    struct Case {
+        const char* name;
+        Source source;
+        PictureBox MapPictureSet::*box;
+        bool wrongSize;  // else missing
     };
-    for (const Expect& e : {Expect{kDayMapResource, &p.PictureDayOrig, qRgb(0, 119, 225)},
-                            Expect{kNightMapResource, &p.PictureNightOrig, qRgb(0, 10, 54)},
-                            Expect{kPoliticalDayMapResource, &p.PicturePolitDayOrig, qRgb(0, 119, 225)},
-                            Expect{kPoliticalNightMapResource, &p.PicturePolitNightOrig, qRgb(0, 0, 3)},
-                            Expect{kZoneMaskResource, &p.PictureTZmask, qRgb(255, 255, 255)}}) {
-        const bool missing =
-            std::find(load.Missing.begin(), load.Missing.end(), std::string(e.resource)) != load.Missing.end();
-        EXPECT_EQ(e.box->Picture().size(), QSize(960, 510)) << e.resource;
-        if (missing) {
-            EXPECT_EQ(*e.box->PixelAt(5, 5), e.fill) << e.resource;
-            EXPECT_EQ(*e.box->PixelAt(e.box->Width() - 1, 509), e.fill) << e.resource;
+    const Case cases[] = {
+        {"day map missing", &StoredPictureSources::Day, &MapPictureSet::PictureDayOrig, false},
+        {"night map 100 x 50", &StoredPictureSources::Night, &MapPictureSet::PictureNightOrig, true},
+        {"political day map 100 x 50", &StoredPictureSources::PoliticalDay,
+         &MapPictureSet::PicturePolitDayOrig, true},
+        {"political night map missing", &StoredPictureSources::PoliticalNight,
+         &MapPictureSet::PicturePolitNightOrig, false},
+        {"zone mask missing", &StoredPictureSources::ZoneMask, &MapPictureSet::PictureTZmask, false},
+    };
+    MapPictureSet builtIn;
+    ASSERT_TRUE(LoadStoredPictures(builtIn).Ok());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TempDir dir;
+        const std::string path = (dir / "replaced.png").string();
+        if (c.wrongSize) {
+            QImage small(100, 50, QImage::Format_RGB32);
+            small.fill(qRgb(7, 7, 7));
+            ASSERT_TRUE(small.save(QString::fromStdString(path)));
+        }
+        StoredPictureSources sources;
+        sources.*c.source = path.c_str();
+        MapPictureSet p;
+        const StoredPictureLoad load = LoadStoredPictures(p, sources);
+        EXPECT_EQ(load.Missing, std::vector<std::string>{path});
+        EXPECT_FALSE(load.Ok());
+
+        const PictureBox& box = p.*c.box;
+        EXPECT_EQ(box.Picture().size(), QSize(960, 510));
+        const QImage& picture = box.Picture();
+        const QRgb fill = picture.pixel(0, 0);
+        const bool mask = c.box == &MapPictureSet::PictureTZmask;
+        if (mask) {
+            EXPECT_EQ(qRed(fill), 255);
+            EXPECT_FALSE(FindTimeZoneRowByMaskCode(qRed(fill)).has_value());
+        } else {
+            EXPECT_EQ(fill, (builtIn.*c.box).Picture().pixel(80, 272));
+        }
+        for (int r = 0; r < 510; r += 17)
+            for (int col = 0; col < 960; col += 23) ASSERT_EQ(picture.pixel(col, r), fill) << col << "," << r;
+        EXPECT_EQ(picture.pixel(959, 509), fill);
+        // The others are the built-in pictures, sea and land apart (France
+        // at 0 E, 44.7 N: stored column 480, row 120).
+        for (PictureBox MapPictureSet::*other :
+             {&MapPictureSet::PictureDayOrig, &MapPictureSet::PictureNightOrig,
+              &MapPictureSet::PicturePolitDayOrig, &MapPictureSet::PicturePolitNightOrig,
+              &MapPictureSet::PictureTZmask}) {
+            if (other == c.box) continue;
+            const QImage& image = (p.*other).Picture();
+            EXPECT_NE(image.pixel(80, 272), image.pixel(480, 120));
         }
     }
-    EXPECT_EQ(load.Ok(), load.Missing.empty());
     // The mask's box shows 956 of the 960 columns, with its own scale.
-    EXPECT_EQ(p.PictureTZmask.Width(), 956);
+    EXPECT_EQ(builtIn.PictureTZmask.Width(), 956);
 }
 
 // The mask read as the zone lookup reads it: through its box's scale

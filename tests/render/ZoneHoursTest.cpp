@@ -73,7 +73,9 @@ TEST(ZoneHours, CentreEachHourOnItsZonesMeridianAlongTheBottom) {
             EXPECT_NEAR(runs[h].Centre(), centre, 3) << "hour " << h << ", minute " << c.minute;
         }
         if (c.minute == 0) {
-            EXPECT_EQ(runs.front().first, 0);            // "00" cut in half at the left
+            // "00" cut in half at the left; the glyph's side bearing may
+            // leave column 0 itself blank.
+            EXPECT_LE(runs.front().first, 1);
             EXPECT_LT(runs.back().last, w - w / 48);     // no label at the right edge
         }
         if (c.minute == 59) {

@@ -1,0 +1,340 @@
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <sstream>
+
+#include "app/FormAbout.h"
+#include "app/FormAnimation.h"
+#include "app/FormConfigure.h"
+#include "app/FormSundialOptions.h"
+#include "tests/app/DialogFixture.h"
+
+namespace lumora::test {
+namespace {
+
+// What closing (or trying to close) a dialog left behind: the windows, the
+// map calls, the messages, where the focus is, and the settings the dialog
+// stores.
+struct Outcome {
+    bool dialogShown = false;
+    bool mainShown = false;
+    std::vector<std::string> mapCalls;
+    std::vector<std::string> messages;
+    int beeps = 0;
+    std::string focus;
+    std::string settings;
+    bool operator==(const Outcome&) const = default;
+};
+
+void PrintTo(const Outcome& o, std::ostream* os) {
+    *os << "dialog " << o.dialogShown << ", main " << o.mainShown << ", calls";
+    for (const auto& c : o.mapCalls) *os << " " << c;
+    *os << ", messages";
+    for (const auto& m : o.messages) *os << " [" << m << "]";
+    *os << ", beeps " << o.beeps << ", focus " << o.focus << ", settings " << o.settings;
+}
+
+std::string Settings(StartedShell& sh) {
+    const SharedState& s = sh.s();
+    std::ostringstream o;
+    o << s.LocationName << "|" << s.LocLatitude << "|" << s.LocLongitude << "|" << s.ZoneHoursWest
+      << "|" << s.LocalYear << "|" << s.ConfigSaved << "|" << s.AnimStepYears << "|" << s.AnimStepDays
+      << "|" << s.AnimStepHours << "|" << s.AnimForward << "|" << s.SundialLongitudeCorrection << "|"
+      << s.SundialEOTCorrection << "|" << s.SundialDSTCorrection << "|"
+      << sh.w().LabelAnimInfo->text().toStdString();
+    return o.str();
+}
+
+// Types into a text box as a user does: select what is there, then keys.
+void Type(QLineEdit* box, const QString& text) {
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, text);
+}
+
+struct Row {
+    const char* name;
+    // Opens the dialog and enters what the row needs; returns the dialog.
+    std::function<QWidget*(StartedShell&)> open;
+    // The mouse's way: the button clicked.
+    std::function<QPushButton*(QWidget*)> button;
+    // The keyboard's way: the key, sent to the control that has the focus.
+    Qt::Key key;
+};
+
+FormConfigure& Configure(StartedShell& sh) { return sh.w().Configure(); }
+
+const Row kRows[] = {
+    {"about_return_closes",
+     [](StartedShell& sh) -> QWidget* { sh.w().MenuHelpSubAbout->trigger(); return &sh.w().About(); },
+     [](QWidget* d) { return static_cast<FormAbout*>(d)->CmdAboutOK; }, Qt::Key_Return},
+    {"about_escape_closes",
+     [](StartedShell& sh) -> QWidget* { sh.w().MenuHelpSubAbout->trigger(); return &sh.w().About(); },
+     [](QWidget* d) { return static_cast<FormAbout*>(d)->CmdAboutOK; }, Qt::Key_Escape},
+    {"animation_return_in_a_step_box_is_ok",
+     [](StartedShell& sh) -> QWidget* {
+         sh.w().MenuAnimationSubOptions->trigger();
+         FormAnimation& d = sh.w().Animation();
+         Type(d.TextStepDays, QStringLiteral("365"));
+         Type(d.TextStepHours, QStringLiteral("-2.5"));
+         return &d;
+     },
+     [](QWidget* d) { return static_cast<FormAnimation*>(d)->CmdAnimOptionsOK; }, Qt::Key_Enter},
+    {"animation_return_on_a_bad_step_gives_the_message",
+     [](StartedShell& sh) -> QWidget* {
+         sh.w().MenuAnimationSubOptions->trigger();
+         FormAnimation& d = sh.w().Animation();
+         Type(d.TextStepHours, QStringLiteral("3"));
+         Type(d.TextStepDays, QStringLiteral("500"));
+         return &d;
+     },
+     [](QWidget* d) { return static_cast<FormAnimation*>(d)->CmdAnimOptionsOK; }, Qt::Key_Return},
+    {"animation_escape_is_cancel",
+     [](StartedShell& sh) -> QWidget* {
+         sh.w().MenuAnimationSubOptions->trigger();
+         FormAnimation& d = sh.w().Animation();
+         Type(d.TextStepYears, QStringLiteral("7"));
+         return &d;
+     },
+     [](QWidget* d) { return static_cast<FormAnimation*>(d)->CmdAnimOptionsCancel; }, Qt::Key_Escape},
+    {"sundial_return_on_a_check_box_is_ok",
+     [](StartedShell& sh) -> QWidget* {
+         sh.w().CommandSDOptions->click();
+         FormSundialOptions& d = sh.w().SundialOptions();
+         d.CheckSundialEOTCorrection->setFocus();
+         QTest::keyClick(d.CheckSundialEOTCorrection, Qt::Key_Space);
+         return &d;
+     },
+     [](QWidget* d) { return static_cast<FormSundialOptions*>(d)->CommandSDOptionsOK; }, Qt::Key_Return},
+    {"sundial_escape_is_cancel",
+     [](StartedShell& sh) -> QWidget* {
+         sh.w().CommandSDOptions->click();
+         FormSundialOptions& d = sh.w().SundialOptions();
+         d.CheckSundialDSTCorrection->setFocus();
+         QTest::keyClick(d.CheckSundialDSTCorrection, Qt::Key_Space);
+         return &d;
+     },
+     [](QWidget* d) { return static_cast<FormSundialOptions*>(d)->CommandSDOptionsCancel; },
+     Qt::Key_Escape},
+    {"configure_return_in_the_name_box_is_ok",
+     [](StartedShell& sh) -> QWidget* {
+         sh.w().MenuConfigure->trigger();
+         Type(Configure(sh).ComboCityName->lineEdit(), QStringLiteral("My Garden"));
+         return &Configure(sh);
+     },
+     [](QWidget* d) { return static_cast<FormConfigure*>(d)->CmdConfigureOK; }, Qt::Key_Return},
+    {"configure_name_typed_like_a_listed_city_stays_as_typed",
+     [](StartedShell& sh) -> QWidget* {
+         sh.w().MenuConfigure->trigger();
+         Type(Configure(sh).ComboCityName->lineEdit(), QStringLiteral("paris, france"));
+         return &Configure(sh);
+     },
+     [](QWidget* d) { return static_cast<FormConfigure*>(d)->CmdConfigureOK; }, Qt::Key_Return},
+    {"configure_name_typed_exactly_as_a_listed_city_picks_nothing",
+     [](StartedShell& sh) -> QWidget* {
+         sh.w().MenuConfigure->trigger();
+         Type(Configure(sh).ComboCityName->lineEdit(), QStringLiteral("Paris, France"));
+         return &Configure(sh);
+     },
+     [](QWidget* d) { return static_cast<FormConfigure*>(d)->CmdConfigureOK; }, Qt::Key_Return},
+    {"configure_return_on_a_bad_year_gives_the_message",
+     [](StartedShell& sh) -> QWidget* {
+         sh.w().MenuConfigure->trigger();
+         FormConfigure& d = Configure(sh);
+         QTest::mouseClick(d.OptionDateTime[1], Qt::LeftButton);
+         Type(d.TextSelYear, QStringLiteral("5000"));
+         return &d;
+     },
+     [](QWidget* d) { return static_cast<FormConfigure*>(d)->CmdConfigureOK; }, Qt::Key_Return},
+    {"configure_return_in_a_list_is_ok",
+     [](StartedShell& sh) -> QWidget* {
+         sh.w().MenuConfigure->trigger();
+         Configure(sh).ComboSelTZ->setFocus();
+         return &Configure(sh);
+     },
+     [](QWidget* d) { return static_cast<FormConfigure*>(d)->CmdConfigureOK; }, Qt::Key_Return},
+    {"configure_escape_is_cancel",
+     [](StartedShell& sh) -> QWidget* {
+         sh.w().MenuConfigure->trigger();
+         Type(Configure(sh).ComboCityName->lineEdit(), QStringLiteral("Not Kept"));
+         return &Configure(sh);
+     },
+     [](QWidget* d) { return static_cast<FormConfigure*>(d)->CmdConfigureCancel; }, Qt::Key_Escape},
+    {"configure_return_on_the_focused_cancel_is_cancel",
+     [](StartedShell& sh) -> QWidget* {
+         sh.w().MenuConfigure->trigger();
+         Configure(sh).CmdConfigureCancel->setFocus();
+         return &Configure(sh);
+     },
+     [](QWidget* d) { return static_cast<FormConfigure*>(d)->CmdConfigureCancel; }, Qt::Key_Return},
+};
+
+void PrintTo(const Row& r, std::ostream* os) { *os << r.name; }
+
+// Opens the row's dialog in a fresh program, closes it one way and says
+// what that left.
+Outcome CloseAndLook(const Row& row, bool byKey) {
+    StartedShell sh;
+    QWidget* dialog = row.open(sh);
+    sh.map.calls.clear();
+    sh.messages.shown.clear();
+    sh.beeper.beeps = 0;
+    if (byKey) {
+        QWidget* focus = dialog->focusWidget();
+        EXPECT_NE(focus, nullptr);
+        QTest::keyClick(focus ? focus : dialog, row.key);
+    } else {
+        QTest::mouseClick(row.button(dialog), Qt::LeftButton);
+    }
+    Outcome o;
+    o.dialogShown = dialog->isVisible();
+    o.mainShown = sh.w().isVisible();
+    o.mapCalls = sh.map.calls;
+    for (const MessageBoxText& m : sh.messages.shown) o.messages.push_back(m.title + ": " + m.text);
+    o.beeps = sh.beeper.beeps;
+    if (o.dialogShown && dialog->focusWidget()) o.focus = dialog->focusWidget()->objectName().toStdString();
+    o.settings = Settings(sh);
+    return o;
+}
+
+class DialogKeys : public ::testing::TestWithParam<Row> {};
+
+TEST_P(DialogKeys, KeyDoesWhatTheButtonsClickDoes) {
+    const Outcome byMouse = CloseAndLook(GetParam(), false);
+    const Outcome byKey = CloseAndLook(GetParam(), true);
+    EXPECT_EQ(byKey, byMouse);
+}
+
+INSTANTIATE_TEST_SUITE_P(Dialogs, DialogKeys, ::testing::ValuesIn(kRows),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+const Row& RowNamed(const std::string& name) {
+    for (const Row& r : kRows)
+        if (name == r.name) return r;
+    throw std::invalid_argument(name);
+}
+
+// What the rows must come to, whichever way: the comparison above would
+// pass for two ways that both do nothing.
+TEST(DialogKeys, ReturnAndEscapeCloseAndApplyAsTheirButtons) {
+    const Outcome about = CloseAndLook(RowNamed("about_escape_closes"), true);
+    EXPECT_FALSE(about.dialogShown);
+    EXPECT_TRUE(about.mainShown);
+    EXPECT_EQ(about.mapCalls, (std::vector<std::string>{"FlashFormPictures", "RedrawMap"}));
+
+    const Outcome steps = CloseAndLook(RowNamed("animation_return_in_a_step_box_is_ok"), true);
+    EXPECT_FALSE(steps.dialogShown);
+    EXPECT_NE(steps.settings.find("0y, 365d, -2.5h   Forward"), std::string::npos) << steps.settings;
+
+    const Outcome badDays = CloseAndLook(RowNamed("animation_return_on_a_bad_step_gives_the_message"), true);
+    EXPECT_TRUE(badDays.dialogShown);
+    EXPECT_EQ(badDays.messages, (std::vector<std::string>{
+                                    "Input Out Of Range: Day steps must be from -365 through +365: "
+                                    "Please re-enter."}));
+    EXPECT_EQ(badDays.beeps, 2);
+    EXPECT_EQ(badDays.focus, "TextStepDays");
+
+    const Outcome sundial = CloseAndLook(RowNamed("sundial_return_on_a_check_box_is_ok"), true);
+    EXPECT_FALSE(sundial.dialogShown);
+    EXPECT_TRUE(sundial.mainShown);
+    EXPECT_NE(sundial.settings.find("|0|-1|0|"), std::string::npos) << sundial.settings;
+
+    const Outcome badYear = CloseAndLook(RowNamed("configure_return_on_a_bad_year_gives_the_message"), true);
+    EXPECT_TRUE(badYear.dialogShown);
+    EXPECT_FALSE(badYear.mainShown);
+    EXPECT_EQ(badYear.messages, (std::vector<std::string>{
+                                    "Input Out Of Range: Year must be from -4000 through +4000: "
+                                    "Please re-enter."}));
+    EXPECT_EQ(badYear.focus, "TextSelYear");
+
+    const Outcome cancel = CloseAndLook(RowNamed("configure_return_on_the_focused_cancel_is_cancel"), true);
+    EXPECT_FALSE(cancel.dialogShown);
+    EXPECT_TRUE(cancel.mainShown);
+    EXPECT_EQ(cancel.settings.substr(0, cancel.settings.find('|')), "Cleveland, Ohio");
+}
+
+TEST(DialogKeys, TypedNamesAreTakenAsTyped) {
+    for (const char* typed : {"My Garden", "paris, france", "Paris, France", "Paris"}) {
+        SCOPED_TRACE(typed);
+        StartedShell sh;
+        sh.w().MenuConfigure->trigger();
+        FormConfigure& d = sh.w().Configure();
+        Type(d.ComboCityName->lineEdit(), QString::fromLatin1(typed));
+        QTest::keyClick(d.ComboCityName->lineEdit(), Qt::Key_Return);
+        EXPECT_FALSE(d.isVisible());
+        EXPECT_EQ(sh.s().LocationName, typed);
+        // A name is no pick from the list: the place stays that of the
+        // lists, the default 41 36' North, 81 42' West.
+        EXPECT_NEAR(sh.s().LocLatitude, 41.6, 1e-6);
+        EXPECT_NEAR(sh.s().LocLongitude, -81.7, 1e-4);
+    }
+}
+
+}  // namespace
+}  // namespace lumora::test
+
+namespace lumora::test {
+namespace {
+
+// The names of the controls Tab visits from the dialog's first control on,
+// `count` of them.
+std::vector<std::string> TabWalk(QWidget* dialog, int count) {
+    std::vector<std::string> seen;
+    for (int i = 0; i < count; ++i) {
+        QWidget* focus = dialog->focusWidget();
+        if (!focus) break;
+        seen.push_back(focus->objectName().toStdString());
+        QTest::keyClick(focus, Qt::Key_Tab);
+    }
+    return seen;
+}
+
+TEST(DialogFocus, TabFollowsTheLayout) {
+    StartedShell sh;
+    sh.w().MenuAnimationSubOptions->trigger();
+    EXPECT_EQ(TabWalk(&sh.w().Animation(), 8),
+              (std::vector<std::string>{"TextStepYears", "TextStepDays", "TextStepHours",
+                                        "OptionAnimOptionsFwdBack_0", "OptionAnimOptionsFwdBack_1",
+                                        "CmdAnimOptionsOK", "CmdAnimOptionsCancel", "TextStepYears"}));
+    sh.w().Animation().CmdAnimOptionsCancel->click();
+
+    sh.w().CommandSDOptions->click();
+    EXPECT_EQ(TabWalk(&sh.w().SundialOptions(), 6),
+              (std::vector<std::string>{"CheckSundialLongitudeCorrection", "CheckSundialEOTCorrection",
+                                        "CheckSundialDSTCorrection", "CommandSDOptionsOK",
+                                        "CommandSDOptionsCancel", "CheckSundialLongitudeCorrection"}));
+    sh.w().SundialOptions().CommandSDOptionsCancel->click();
+
+    sh.w().MenuConfigure->trigger();
+    FormConfigure& d = sh.w().Configure();
+    // The date pickers are in the walk only while they are shown.
+    const std::vector<std::string> place = {
+        "ComboCityName",   "OptionSetLat_0",  "OptionSetLat_1",  "ComboSetLatDeg",
+        "ComboSetLatMin",  "OptionSetLong_0", "OptionSetLong_1", "ComboSetLongDeg",
+        "ComboSetLongMin", "ComboSelTZ",      "OptionDateTime_0", "OptionDateTime_1"};
+    std::vector<std::string> closed = place;
+    for (const char* n : {"OptionDaylightSavings_0", "OptionDaylightSavings_1", "CmdConfigureOK",
+                          "CmdConfigureCancel", "ComboCityName"})
+        closed.push_back(n);
+    EXPECT_EQ(TabWalk(&d, static_cast<int>(closed.size())), closed);
+
+    QTest::mouseClick(d.OptionDateTime[1], Qt::LeftButton);
+    d.ComboCityName->setFocus();
+    std::vector<std::string> open = place;
+    for (const char* n : {"TextSelYear", "ComboSelMonth", "ComboSelDay", "ComboSelHour", "ComboSelMinute",
+                          "OptionDaylightSavings_0", "OptionDaylightSavings_1", "CmdConfigureOK",
+                          "CmdConfigureCancel"})
+        open.push_back(n);
+    EXPECT_EQ(TabWalk(&d, static_cast<int>(open.size())), open);
+}
+
+}  // namespace
+}  // namespace lumora::test

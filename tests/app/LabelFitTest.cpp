@@ -1,0 +1,250 @@
+// Every label shows the longest text it can be given in full, at every size
+// class, measured with the fonts the program really uses (the installed
+// stand-ins, through QFontMetrics under the offscreen platform).
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "app/FormAbout.h"
+#include "app/FormAnimation.h"
+#include "app/FormConfigure.h"
+#include "app/FormSundialOptions.h"
+#include "app/MapPictureWidget.h"
+#include "app/PanelLayout.h"
+#include "core/tables/CityTable.h"
+#include "core/tables/NameTables.h"
+#include "core/tables/TimeZoneTable.h"
+#include "tests/app/ShellFakes.h"
+
+namespace lumora::test {
+namespace {
+
+QString L1(const char* s) { return QString::fromLatin1(s); }
+
+// Degrees and minutes as the read-outs and the panel write them: the whole
+// degrees without leading zeros, the minutes with two digits, up to 60.
+QStringList Positions(const char* prefix, int maxDegrees, const char* separator,
+                      const QStringList& sides) {
+    QStringList texts;
+    for (int d = 0; d <= maxDegrees; ++d)
+        for (int m = 0; m <= 60; ++m)
+            for (const QString& side : sides)
+                texts << QStringLiteral("%1%2d %3m%4%5")
+                             .arg(L1(prefix))
+                             .arg(d)
+                             .arg(m, 2, 10, QLatin1Char('0'))
+                             .arg(L1(separator))
+                             .arg(side);
+    return texts;
+}
+
+QStringList CityNames() {
+    auto s = std::make_unique<SharedState>();
+    InitCityTable(*s);
+    QStringList names;
+    for (int i = 1; i <= s->CityCount; ++i) names << QString::fromStdString(s->CityNames[static_cast<size_t>(i)]);
+    return names;
+}
+
+// Month name + day + ", " + year, the years of the whole range.
+QStringList Dates(bool abbreviated) {
+    auto s = std::make_unique<SharedState>();
+    InitMonthNames(*s);
+    QStringList texts;
+    for (int m = 1; m <= 12; ++m)
+        for (int day : {28, 30, 31})
+            for (int year : {-4000, 4000, 2026})
+                texts << QString::fromStdString(abbreviated ? s->MonthAbbreviations[static_cast<size_t>(m)]
+                                                            : s->MonthNames[static_cast<size_t>(m)]) +
+                             QStringLiteral("%1, %2").arg(day).arg(year);
+    return texts;
+}
+
+QStringList Mottos() {
+    auto s = std::make_unique<SharedState>();
+    InitSundialMottos(*s);
+    QStringList texts;
+    for (const std::string& m : s->SundialMottos) texts << QString::fromStdString(m);
+    return texts;
+}
+
+// The steps as typed, three digits at most: the longest summaries.
+QStringList AnimationSummaries() {
+    QStringList texts;
+    for (const char* years : {"-100", "100"})
+        for (const char* days : {"-365", "365"})
+            for (const char* hours : {"-24", "24"})
+                for (const char* way : {"Forward", "Backward"})
+                    texts << QStringLiteral("%1y, %2d, %3h   %4").arg(L1(years), L1(days), L1(hours), L1(way));
+    return texts;
+}
+
+QStringList SunTimes() {
+    QStringList texts{QStringLiteral("24 hour day"), QStringLiteral("24 hour night")};
+    for (const char* half : {"AM", "PM"})
+        for (const char* change : {"Later", "Earlier"})
+            for (int hour : {0, 10, 11})
+                texts << QStringLiteral("%1:59 %2  (9999 Sec %3 Than Yesterday)").arg(hour).arg(L1(half), L1(change));
+    return texts;
+}
+
+QStringList ZoneLabels() {
+    auto s = std::make_unique<SharedState>();
+    (void)InitTimeZoneTable(*s);
+    QStringList texts;
+    for (const std::string& z : s->TimeZoneLabels)
+        if (!z.empty()) texts << QString::fromStdString(z);
+    return texts;
+}
+
+// The longest texts of each value label of the almanac panel.
+QStringList PanelValues(const std::string& name) {
+    if (name == "LabelLocLatShow")
+        return Positions("", 79, " ", {QStringLiteral("North"), QStringLiteral("South")});
+    if (name == "LabelLocLongShow")
+        return Positions("", 179, " ", {QStringLiteral("East"), QStringLiteral("West")});
+    if (name == "LabelLocNameShow") return CityNames();
+    if (name == "LabelLMLocalDateShow" || name == "LabelGreenwichDateShow") return Dates(false);
+    if (name == "LabelLMLocalTimeShow") return {QStringLiteral("23:59:59"), QStringLiteral("00:00:00")};
+    if (name == "LabelDaylightStdShow")
+        return {QStringLiteral("(Daylight Savings Time)"), QStringLiteral("(Standard Time)")};
+    if (name == "LabelLocSunriseShow" || name == "LabelLocSunsetShow") return SunTimes();
+    if (name == "LabelPhaseOfMoonShow")
+        return {QStringLiteral("100.0 %  (2nd Full Moon of Month -- Blue Moon)"),
+                QStringLiteral("100.0 %  (2nd New Moon of Month -- Black Moon)"),
+                QStringLiteral("100.0 %  (Full -- Moon Before Yule )")};
+    if (name == "LabelAgeOfMoonShow") return {QStringLiteral("29.53 Days of 29.53 Day Synodic Cycle")};
+    if (name == "LabelTimezoneShow") return ZoneLabels();
+    if (name == "LabelGreenwichTimeShow") return {QStringLiteral("23:59:59    (Universal Time)")};
+    if (name == "LabelLMJDShow") return {QStringLiteral("3182030.50000"), QStringLiteral("0260423.50000")};
+    if (name == "LabelSolDecShow") return {QStringLiteral("-23.44  Degrees")};
+    if (name == "LabelEqtnTimeShow")
+        return {QStringLiteral("-20.00  Minutes (Sun Behind Clock)"),
+                QStringLiteral("20.00  Minutes (Sun Ahead of Clock)")};
+    if (name == "LabelTimeOffsetShow") return {QStringLiteral("-2201234.567  Days")};
+    if (name == "LabelSeasonShow") {
+        QStringList texts;
+        for (const char* n : {"Winter", "Spring", "Summer", "Autumn"})
+            for (const char* s : {"Winter", "Spring", "Summer", "Autumn"})
+                texts << QStringLiteral("%1 in N. Hemi -- %2 in S. Hemi").arg(L1(n), L1(s));
+        return texts;
+    }
+    if (name == "LabelCountdownShow") return {QStringLiteral("93 Days, 24 Hours")};
+    return {};
+}
+
+// Collects the texts that do not fit, with how far they overflow.
+struct FitReport {
+    std::ostringstream misses;
+    int count = 0;
+
+    // One line of text in `width` pixels.
+    void Line(const QString& what, const QFont& font, int width, const QStringList& texts) {
+        // Made to fit, but not by type below 6 points.
+        if (font.pixelSize() < 8) {
+            ++count;
+            misses << what.toStdString() << ": " << font.pixelSize() << " px type\n";
+        }
+        const QFontMetrics fm(font);
+        int widest = 0;
+        QString longest;
+        for (const QString& t : texts) {
+            // Italic glyphs may lean out of their advance.
+            const int w = std::max(fm.horizontalAdvance(t), fm.boundingRect(t).right() + 1);
+            if (w > widest) widest = w, longest = t;
+        }
+        if (widest <= width) return;
+        ++count;
+        misses << what.toStdString() << ": \"" << longest.toStdString() << "\" needs " << widest
+               << " px of " << width << " (" << font.family().toStdString() << " " << font.pixelSize()
+               << " px)\n";
+    }
+    void Label(const QString& what, const QLabel* label, const QStringList& texts) {
+        Line(what + QLatin1Char(' ') + label->objectName(), label->font(), label->contentsRect().width(),
+             texts);
+    }
+    // Text wrapped at word boundaries in the label's box.
+    void Wrapped(const QString& what, const QLabel* label, const QStringList& texts) {
+        const QFontMetrics fm(label->font());
+        const QRect box = label->contentsRect();
+        for (const QString& t : texts) {
+            const QRect need = fm.boundingRect(QRect(0, 0, box.width(), 10000),
+                                               Qt::AlignHCenter | Qt::TextWordWrap, t);
+            if (need.width() <= box.width() && need.height() <= box.height()) continue;
+            ++count;
+            misses << (what + QLatin1Char(' ') + label->objectName()).toStdString() << ": \""
+                   << t.toStdString() << "\" needs " << need.width() << " by " << need.height()
+                   << " px of " << box.width() << " by " << box.height() << "\n";
+        }
+    }
+    // A button's caption inside its face, with room for the frame.
+    void Button(const QString& what, const QAbstractButton* b) {
+        const int room = qobject_cast<const QPushButton*>(b) ? b->width() - 4 : b->width();
+        const int need = qobject_cast<const QPushButton*>(b) ? QFontMetrics(b->font()).horizontalAdvance(b->text())
+                                                               : b->sizeHint().width();
+        if (need <= room) return;
+        ++count;
+        misses << (what + QLatin1Char(' ') + b->objectName()).toStdString() << ": \"" << b->text().toStdString()
+               << "\" needs " << need << " px of " << room << "\n";
+    }
+};
+
+class LabelFit : public ::testing::TestWithParam<int> {};
+
+TEST_P(LabelFit, EveryLabelShowsItsLongestText) {
+    const int screenWidth = GetParam();
+    TempWorkDir dir;
+    Shell sh(screenWidth);
+    sh.w().Form_Load();
+    FormLMMain& w = sh.w();
+    const int c = sh.s().SizeClass;
+    const QString where = QStringLiteral("class %1").arg(c);
+    FitReport r;
+
+    r.Label(where, w.LabelMouseLat, Positions("Lat: ", 80, "  ", {QStringLiteral("North"), QStringLiteral("South")}));
+    r.Label(where, w.LabelMouseLong, Positions("Long: ", 180, "  ", {QStringLiteral("East"), QStringLiteral("West")}));
+    r.Label(where, w.LabelCity, CityNames());
+    r.Label(where, w.LabelAnimInfo, AnimationSummaries());
+    r.Label(where, w.LabelAnimSteps, {w.LabelAnimSteps->text()});
+    r.Label(where, w.LabelEastOfIDLDate, Dates(true));
+    r.Label(where, w.LabelWestOfIDLDate, Dates(true));
+    r.Label(where, w.LabelZonehour, {QStringLiteral("Standard Hour")});
+    r.Label(where, w.LabelTwilightNight, {QStringLiteral("Twilight or Night")});
+    r.Wrapped(where, w.LabelSundialMotto, Mottos());
+    r.Wrapped(where, w.LabelWorking, {w.LabelWorking->text()});
+    r.Button(where, w.CommandSDOptions);
+    r.Button(where, w.CmdAnimStop);
+
+    for (const PanelLabel& design : PanelLabels()) {
+        const QLabel* label = w.PanelLabel(design.name, c);
+        r.Label(where, label, design.value ? PanelValues(design.name) : QStringList{label->text()});
+    }
+    EXPECT_EQ(r.count, 0) << r.misses.str();
+}
+
+INSTANTIATE_TEST_SUITE_P(SizeClasses, LabelFit, ::testing::Values(640, 800, 1024, 1280),
+                         [](const auto& info) { return "screen_" + std::to_string(info.param); });
+
+TEST(LabelFit, DialogCaptionsShowInFull) {
+    TempWorkDir dir;
+    Shell sh(1024);
+    sh.w().Form_Load();
+    FitReport r;
+    for (QWidget* dialog : std::initializer_list<QWidget*>{&sh.w().Configure(), &sh.w().Animation(),
+                                                           &sh.w().SundialOptions(), &sh.w().About()}) {
+        const QString where = dialog->objectName();
+        for (const QLabel* l : dialog->findChildren<QLabel*>())
+            if (l->pixmap().isNull()) r.Label(where, l, {l->text()});
+        for (const QAbstractButton* b : dialog->findChildren<QAbstractButton*>()) r.Button(where, b);
+    }
+    EXPECT_EQ(r.count, 0) << r.misses.str();
+}
+
+}  // namespace
+}  // namespace lumora::test
