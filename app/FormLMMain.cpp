@@ -439,11 +439,7 @@ void FormLMMain::RunLoadSteps() {
     ShowMenuMarks();
     FillAnimationSettings();
     s_.ExitDone = kFalse;
-    // The class must fit the part of the screen the maximized window gets,
-    // below its menu bar; the window manager's title bar is not known before
-    // the window shows and is not counted.
-    const ScreenArea free = services_.screen.AvailableArea();
-    ChooseSizeClass(s_, free.width * kTwipsPerPixel, free.height - menuBar()->sizeHint().height());
+    ChooseSizeClassForArea(s_, services_.screen.AvailableArea(), menuBar()->sizeHint().height());
     map_.SizePictures(s_);
     LayOutMapAndStrip();
     map_.ScaleMapPictures(s_);

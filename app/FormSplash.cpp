@@ -92,10 +92,11 @@ void FormSplash::Show() {
 void FormSplash::Form_Load(const std::function<FormLMMain&()>& createMainWindow) {
     PlaceControls();
     Show();
-    // The main window's controls are made while the window system maps the
-    // splash: nothing of them shows before the main window's load is done.
-    FormLMMain& mainWindow = createMainWindow();
+    // The splash is painted before the main window's controls are made:
+    // making them while the window system maps the splash only puts the
+    // splash off, and the main window gains nothing by it.
     WaitUntilPainted(*this);
+    FormLMMain& mainWindow = createMainWindow();
     mainWindow.Form_Load();
     mainWindow.showMaximized();
     mainWindow.FlashFormPictures();

@@ -22,8 +22,8 @@ public:
     // Places the picture and the caption by the screen width, shows itself
     // and paints, then loads and shows the main window, and hides once the
     // main window is drawn. `createMainWindow` makes the main window's
-    // controls while the splash goes on the screen; its load runs once the
-    // splash is painted. The caller unloads the splash afterwards.
+    // controls once the splash is painted. The caller unloads the splash
+    // afterwards.
     void Form_Load(const std::function<FormLMMain&()>& createMainWindow);
 
     // Placement only (the first step of the load).

@@ -106,6 +106,10 @@ void ChooseSizeClass(SharedState& s, int screenWidthTwips, double stripHeightPix
     s.MapHeight = kSizeClasses[row].mapHeight;
 }
 
+void ChooseSizeClassForArea(SharedState& s, const ScreenArea& free, int menuBarHeight) {
+    ChooseSizeClass(s, free.width * kTwipsPerPixel, free.height - menuBarHeight);
+}
+
 float StripHeightOfClass(int sizeClass) {
     for (const SizeClassRow& row : kSizeClasses) {
         if (row.sizeClass != sizeClass) continue;

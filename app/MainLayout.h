@@ -9,6 +9,7 @@
 
 #include "core/SharedState.h"
 #include "platform/Fonts.h"
+#include "platform/Screen.h"
 
 namespace lumora {
 
@@ -20,6 +21,11 @@ namespace lumora {
 // shape have the height for their width's class; wide, short ones do not.
 void ChooseSizeClass(SharedState& s, int screenWidthTwips,
                      double stripHeightPixels = std::numeric_limits<double>::infinity());
+
+// ChooseSizeClass for the part of the screen a maximized main window gets
+// below its menu bar, `menuBarHeight` pixels high; the window manager's
+// title bar is not known before the window shows and is not counted.
+void ChooseSizeClassForArea(SharedState& s, const ScreenArea& free, int menuBarHeight);
 
 // Height from the strip's top to the almanac panel's lower edge in a size
 // class, pixels: what the window needs below its menu bar.

@@ -2,6 +2,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QIcon>
+#include <QMenuBar>
 #include <QPixmap>
 #include <memory>
 
@@ -37,13 +38,13 @@ int main(int argc, char* argv[]) {
     ShellServices services{screen, beeper, messages, clock, fileDialog, help, programEnd};
 
     auto state = std::make_unique<SharedState>();
-    // Made while the splash goes on the screen; the main window's load runs
-    // once the splash is painted (FormSplash::Form_Load).
+    // Made once the splash is painted (FormSplash::Form_Load).
     std::unique_ptr<RenderedMapView> map;
     std::unique_ptr<FormLMMain> mainWindow;
 
     {
-        // The map's size follows from the screen alone: the decode thread
+        // The map's size follows from the screen's free area below the menu
+        // bar, as the main window's load chooses it: the decode thread
         // makes the first map pictures ready in memory while the splash is
         // made and goes on the screen. The accessibility bridge connects to
         // the desktop's bus first (the splash's first caption would have it
@@ -51,8 +52,11 @@ int main(int argc, char* argv[]) {
         // and the fork marks every page written before it copy-on-write, so
         // pages made ready before it would fault again at their first write.
         QAccessible::isActive();
+        // A menu bar of one entry is as high as the main window's.
+        QMenuBar menuBar;
+        menuBar.addMenu(QStringLiteral("&File"));
         auto sized = std::make_unique<SharedState>();
-        ChooseSizeClass(*sized, screen.WidthTwips());
+        ChooseSizeClassForArea(*sized, screen.AvailableArea(), menuBar.sizeHint().height());
         decoder.PrepareMapPixels(sized->MapWidth, sized->MapHeight);
     }
     // The program's icon, for every window that has none of its own.
