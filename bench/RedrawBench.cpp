@@ -1,16 +1,13 @@
 // The map redraw (copies only, all overlays off; and at size class 3 with
-// every overlay on) and the rebuild of the working pictures (ten scaled
+// every overlay on) and the rebuild of the working pictures (nine scaled
 // copies, city dots, zone lines), at each of the four size classes, with the
 // built-in pictures and tables.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
-
 #include <memory>
 
+#include "BenchMap.h"
 #include "core/SharedState.h"
-#include "core/Trig.h"
-#include "core/tables/CityTable.h"
 #include "core/tables/NameTables.h"
 #include "render/MapPictureSet.h"
 #include "render/MapRedraw.h"
@@ -19,25 +16,12 @@
 namespace lumora {
 namespace {
 
-constexpr int16_t kWidths[4] = {580, 740, 956, 1182};
-constexpr int16_t kHeights[4] = {284, 380, 510, 640};
-
 struct Map {
-    std::unique_ptr<SharedState> s = std::make_unique<SharedState>();
+    std::unique_ptr<SharedState> s;
     MapPictureSet p;
 
-    explicit Map(int sizeClass) {
-        s->SizeClass = static_cast<int16_t>(sizeClass);
-        s->MapWidth = kWidths[sizeClass];
-        s->MapHeight = kHeights[sizeClass];
-        s->CityDotRadius = sizeClass < 2 ? 0.45f : 1.0f;
-        s->UTHour = 7;
-        s->UTMinute = 23;
-        s->SunDeclination = 15.3;
-        s->TanSunDeclination = TanD(15.3);
-        s->EquationOfTimePixels = -2.5f;
+    explicit Map(int sizeClass) : s(bench::MapStateFor(sizeClass)) {
         LoadStoredPictures(p);
-        InitCityTable(*s);
         SizeMapPictures(*s, p);
         ScaleMapPictures(*s, p);
         DrawCityDots(*s, p);
@@ -59,11 +43,7 @@ BENCHMARK(BM_RedrawMap)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 // computations, zone hours (text), grid, date bars and the sundial with its
 // shadow fan.
 void BM_RedrawMapAllOverlays(benchmark::State& state) {
-    // The zone hours are text, which needs the application's fonts.
-    static int argc = 1;
-    static char name[] = "lumora_bench";
-    static char* argv[] = {name, nullptr};
-    if (QGuiApplication::instance() == nullptr) new QGuiApplication(argc, argv);
+    bench::EnsureGuiApplication();
 
     Map map(3);
     SharedState& s = *map.s;

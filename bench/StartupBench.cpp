@@ -9,14 +9,12 @@
 // first write to a fresh page is part of the cost.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
-
+#include <functional>
 #include <memory>
 #include <utility>
 
+#include "BenchMap.h"
 #include "core/SharedState.h"
-#include "core/Trig.h"
-#include "core/tables/CityTable.h"
 #include "render/MapPictureSet.h"
 #include "render/MapRedraw.h"
 #include "render/StoredPictureDecode.h"
@@ -25,32 +23,8 @@
 namespace lumora {
 namespace {
 
-constexpr int16_t kWidths[4] = {580, 740, 956, 1182};
-constexpr int16_t kHeights[4] = {284, 380, 510, 640};
-
-std::unique_ptr<SharedState> StateFor(int sizeClass) {
-    auto s = std::make_unique<SharedState>();
-    s->SizeClass = static_cast<int16_t>(sizeClass);
-    s->MapWidth = kWidths[sizeClass];
-    s->MapHeight = kHeights[sizeClass];
-    s->CityDotRadius = sizeClass < 2 ? 0.45f : 1.0f;
-    s->UTHour = 7;
-    s->UTMinute = 23;
-    s->SunDeclination = 15.3;
-    s->TanSunDeclination = TanD(15.3);
-    s->EquationOfTimePixels = -2.5f;
-    InitCityTable(*s);
-    return s;
-}
-
-// The zone hours and the date captions are text, which needs the
-// application's fonts.
-void EnsureGuiApplication() {
-    static int argc = 1;
-    static char name[] = "lumora_bench";
-    static char* argv[] = {name, nullptr};
-    if (QGuiApplication::instance() == nullptr) new QGuiApplication(argc, argv);
-}
+using bench::kHeights;
+using bench::kWidths;
 
 // The picture store as the start-up leaves it before its first redraw.
 struct Store {
@@ -58,8 +32,8 @@ struct Store {
     MapPictureSet p;
     VariantsOnDemand variants;
 
-    Store(int sizeClass, StoredPictures decoded) : s(StateFor(sizeClass)) {
-        EnsureGuiApplication();
+    Store(int sizeClass, StoredPictures decoded) : s(bench::MapStateFor(sizeClass)) {
+        bench::EnsureGuiApplication();
         LoadStoredPictures(p, std::move(decoded));
         SizeCompositionPictures(*s, p);
         variants.Sized();
@@ -68,6 +42,22 @@ struct Store {
         variants.DrawTimeZoneLines(*s);
     }
 };
+
+// Times `timed` on a store that `make` sets up afresh for every round, out
+// of the timing, and that is taken down out of it too.
+void TimeOnFreshStores(benchmark::State& state, const std::function<std::unique_ptr<Store>()>& make,
+                       const std::function<void(Store&)>& timed) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::unique_ptr<Store> store = make();
+        state.ResumeTiming();
+        timed(*store);
+        benchmark::DoNotOptimize(store->p.PictureLM.Image().constBits());
+        state.PauseTiming();
+        store.reset();
+        state.ResumeTiming();
+    }
+}
 
 const StoredPictures& Decoded() {
     static const StoredPictures decoded = DecodeStoredPictures();
@@ -119,21 +109,18 @@ BENCHMARK(BM_PrepareMapPixels)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 // pixels, then the redraw.
 void BM_FirstRedraw(benchmark::State& state) {
     const int sizeClass = static_cast<int>(state.range(0));
-    const StoredPictures& decoded = Decoded();
-    for (auto _ : state) {
-        state.PauseTiming();
-        StoredPictures withPixels = decoded;
-        for (int k = 0; k < StoredPictureDecoder::kMapPixels; ++k)
-            withPixels.MapPixels.push_back(PrefaultedImage(kWidths[sizeClass], kHeights[sizeClass]));
-        auto store = std::make_unique<Store>(sizeClass, std::move(withPixels));
-        state.ResumeTiming();
-        store->variants.Build(*store->s, store->p, ChooseVariant(*store->s));
-        RedrawMap(*store->s, store->p);
-        benchmark::DoNotOptimize(store->p.PictureLM.Image().constBits());
-        state.PauseTiming();
-        store.reset();
-        state.ResumeTiming();
-    }
+    TimeOnFreshStores(
+        state,
+        [&] {
+            StoredPictures withPixels = Decoded();
+            for (int k = 0; k < StoredPictureDecoder::kMapPixels; ++k)
+                withPixels.MapPixels.push_back(PrefaultedImage(kWidths[sizeClass], kHeights[sizeClass]));
+            return std::make_unique<Store>(sizeClass, std::move(withPixels));
+        },
+        [](Store& store) {
+            store.variants.Build(*store.s, store.p, ChooseVariant(*store.s));
+            RedrawMap(*store.s, store.p);
+        });
 }
 BENCHMARK(BM_FirstRedraw)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 
@@ -142,22 +129,20 @@ BENCHMARK(BM_FirstRedraw)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 // 350 dots, the zone and date lines) and the redraw shows it.
 void BM_VariantOnDemand(benchmark::State& state) {
     const int sizeClass = static_cast<int>(state.range(0));
-    const StoredPictures& decoded = Decoded();
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto store = std::make_unique<Store>(sizeClass, decoded);
-        store->variants.Build(*store->s, store->p, MapVariant::Plain);
-        RedrawMap(*store->s, store->p);
-        store->s->ShowCities = kTrue;
-        store->s->ShowTimeZones = kTrue;
-        state.ResumeTiming();
-        store->variants.Build(*store->s, store->p, ChooseVariant(*store->s));
-        RedrawMap(*store->s, store->p);
-        benchmark::DoNotOptimize(store->p.PictureLM.Image().constBits());
-        state.PauseTiming();
-        store.reset();
-        state.ResumeTiming();
-    }
+    TimeOnFreshStores(
+        state,
+        [&] {
+            auto store = std::make_unique<Store>(sizeClass, Decoded());
+            store->variants.Build(*store->s, store->p, MapVariant::Plain);
+            RedrawMap(*store->s, store->p);
+            store->s->ShowCities = kTrue;
+            store->s->ShowTimeZones = kTrue;
+            return store;
+        },
+        [](Store& store) {
+            store.variants.Build(*store.s, store.p, ChooseVariant(*store.s));
+            RedrawMap(*store.s, store.p);
+        });
 }
 BENCHMARK(BM_VariantOnDemand)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 
