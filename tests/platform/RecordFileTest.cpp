@@ -410,13 +410,27 @@ TEST(StartupFile, WritesTheQuotedPathWithCrLfInWindows1252) {
     EXPECT_EQ(dir.Entries(), std::vector<std::string>{"Startup.dat"});
 }
 
+// A start-up file's bytes, and what reading it gives: the error and the
+// path ("unchanged" where the path must be left as it was).
+struct StartupFileCase {
+    const char* name;
+    std::string bytes;
+    FileError error;
+    std::string path;
+};
+
+template <size_t N>
+void ExpectStartupFileReads(const TempDir& dir, const StartupFileCase (&cases)[N]) {
+    for (const StartupFileCase& c : cases) {
+        WriteBytes(dir / kStartupFileName, ToBytes(c.bytes));
+        std::string path = "unchanged";
+        EXPECT_EQ(ReadStartupFile(dir / kStartupFileName, path), c.error) << c.name;
+        EXPECT_EQ(path, c.path) << c.name;
+    }
+}
+
 TEST(StartupFile, ReadsTheQuotedFieldInEachFormItMayTake) {
-    const struct {
-        const char* name;
-        std::string bytes;
-        FileError error;
-        std::string path;
-    } cases[] = {
+    const StartupFileCase cases[] = {
         {"Windows path", "\"C:\\Lumora\\Home.lmf\"\r\n", FileError::kNone,
          "C:\\Lumora\\Home.lmf"},
         {"FC byte", "\"D:\\Z\xFCrich.lmf\"\r\n", FileError::kNone, "D:\\Z\xC3\xBCrich.lmf"},
@@ -430,12 +444,7 @@ TEST(StartupFile, ReadsTheQuotedFieldInEachFormItMayTake) {
         {"only line ends", "\r\n  \r\n", FileError::kValueMissing, "unchanged"},
     };
     TempDir dir;
-    for (const auto& c : cases) {
-        WriteBytes(dir / kStartupFileName, ToBytes(c.bytes));
-        std::string path = "unchanged";
-        EXPECT_EQ(ReadStartupFile(dir / kStartupFileName, path), c.error) << c.name;
-        EXPECT_EQ(path, c.path) << c.name;
-    }
+    ExpectStartupFileReads(dir, cases);
     std::string path = "unchanged";
     EXPECT_EQ(ReadStartupFile(dir / "none.dat", path), FileError::kCannotOpen);
 }
@@ -443,12 +452,7 @@ TEST(StartupFile, ReadsTheQuotedFieldInEachFormItMayTake) {
 TEST(StartupFile, ReadsOnlyItsFirstBytesAndRefusesAPathItCannotHold) {
     // The opening quote, the path and the closing quote fill what is read.
     const std::string longest(kStartupFileReadLimit - 2, 'p');
-    const struct {
-        const char* name;
-        std::string bytes;
-        FileError error;
-        std::string path;
-    } cases[] = {
+    const StartupFileCase cases[] = {
         {"NUL inside the path", std::string("\"/tmp/a\0b.lmf\"\r\n", 15), FileError::kValueInvalid,
          "unchanged"},
         {"NUL inside a path without quotes", std::string("/tmp/a\0b.lmf\r\n", 13),
@@ -462,12 +466,7 @@ TEST(StartupFile, ReadsOnlyItsFirstBytesAndRefusesAPathItCannotHold) {
          FileError::kTextTooLong, "unchanged"},
     };
     TempDir dir;
-    for (const auto& c : cases) {
-        WriteBytes(dir / kStartupFileName, ToBytes(c.bytes));
-        std::string path = "unchanged";
-        EXPECT_EQ(ReadStartupFile(dir / kStartupFileName, path), c.error) << c.name;
-        EXPECT_EQ(path, c.path) << c.name;
-    }
+    ExpectStartupFileReads(dir, cases);
 
     // A huge start-up file is read only as far as the reader looks.
     WriteBytes(dir / kStartupFileName, ToBytes("\"/tmp/home.lmf\"\r\n"));
