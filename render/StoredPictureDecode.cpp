@@ -112,7 +112,7 @@ QImage DecodeResource(const char* path) {
         return DecodePng(resource.data(), static_cast<size_t>(resource.size()));
     const QByteArray bytes = resource.uncompressedData();
     return DecodePng(reinterpret_cast<const unsigned char*>(bytes.constData()),
-                            static_cast<size_t>(bytes.size()));
+                     static_cast<size_t>(bytes.size()));
 }
 
 // Day and night of a style show one geography from one land mask, and the
