@@ -89,9 +89,11 @@ void FormSplash::Show() {
     showMaximized();
 }
 
-void FormSplash::Form_Load(const std::function<FormLMMain&()>& createMainWindow) {
+void FormSplash::Form_Load(const std::function<FormLMMain&()>& createMainWindow,
+                           const std::function<void()>& whileShowing) {
     PlaceControls();
     Show();
+    if (whileShowing) whileShowing();
     // The splash is painted before the main window's controls are made:
     // making them while the window system maps the splash only puts the
     // splash off, and the main window gains nothing by it.

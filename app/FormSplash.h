@@ -21,10 +21,12 @@ public:
 
     // Places the picture and the caption by the screen width, shows itself
     // and paints, then loads and shows the main window, and hides once the
-    // main window is drawn. `createMainWindow` makes the main window's
-    // controls once the splash is painted. The caller unloads the splash
-    // afterwards.
-    void Form_Load(const std::function<FormLMMain&()>& createMainWindow);
+    // main window is drawn. `whileShowing` runs as soon as the splash is
+    // asked to show, while the window system maps it; `createMainWindow`
+    // makes the main window's controls once the splash is painted. The
+    // caller unloads the splash afterwards.
+    void Form_Load(const std::function<FormLMMain&()>& createMainWindow,
+                   const std::function<void()>& whileShowing = {});
 
     // Placement only (the first step of the load).
     void PlaceControls();

@@ -42,15 +42,20 @@ int main(int argc, char* argv[]) {
     std::unique_ptr<RenderedMapView> map;
     std::unique_ptr<FormLMMain> mainWindow;
 
-    {
-        // The map's size follows from the screen's free area below the menu
-        // bar, as the main window's load chooses it: the decode thread
-        // makes the first map pictures ready in memory while the splash is
-        // made and goes on the screen. The accessibility bridge connects to
-        // the desktop's bus first (the splash's first caption would have it
-        // do so): in a session without a bus that starts a helper process,
-        // and the fork marks every page written before it copy-on-write, so
-        // pages made ready before it would fault again at their first write.
+    // The program's icon, for every window that has none of its own.
+    const ShellPictures shellPictures = decoder.TakeShellPictures();
+    QApplication::setWindowIcon(shellPictures.Icon.isNull()
+                                    ? QIcon(QStringLiteral(":/pictures/icon.png"))
+                                    : QIcon(QPixmap::fromImage(shellPictures.Icon)));
+    auto splash = std::make_unique<FormSplash>(screen, shellPictures.Splash);
+    // While the window system maps the splash: the map's size follows from
+    // the screen's free area below the menu bar, as the main window's load
+    // chooses it, and the decode thread makes the first map pictures ready
+    // in memory. The accessibility bridge connects to the desktop's bus
+    // first: in a session without a bus that starts a helper process, and
+    // the fork marks every page written before it copy-on-write, so pages
+    // made ready before it would fault again at their first write.
+    const auto readyMapPixels = [&] {
         QAccessible::isActive();
         // A menu bar of one entry is as high as the main window's.
         QMenuBar menuBar;
@@ -58,18 +63,13 @@ int main(int argc, char* argv[]) {
         auto sized = std::make_unique<SharedState>();
         ChooseSizeClassForArea(*sized, screen.AvailableArea(), menuBar.sizeHint().height());
         decoder.PrepareMapPixels(sized->MapWidth, sized->MapHeight);
-    }
-    // The program's icon, for every window that has none of its own.
-    const ShellPictures shellPictures = decoder.TakeShellPictures();
-    QApplication::setWindowIcon(shellPictures.Icon.isNull()
-                                    ? QIcon(QStringLiteral(":/pictures/icon.png"))
-                                    : QIcon(QPixmap::fromImage(shellPictures.Icon)));
-    auto splash = std::make_unique<FormSplash>(screen, shellPictures.Splash);
-    splash->Form_Load([&]() -> FormLMMain& {
+    };
+    const auto createMainWindow = [&]() -> FormLMMain& {
         map = std::make_unique<RenderedMapView>(decoder.Take());
         mainWindow = std::make_unique<FormLMMain>(*state, services, *map);
         return *mainWindow;
-    });
+    };
+    splash->Form_Load(createMainWindow, readyMapPixels);
     splash.reset();
     return QApplication::exec();
 }
