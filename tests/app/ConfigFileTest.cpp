@@ -17,6 +17,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using test::BytesReadSoFar;
+using test::PatternedBytes;
 using test::ReadBytes;
 using test::TempDir;
 using test::WriteBytes;
@@ -267,8 +268,7 @@ TEST(ConfigFile, AFullWriteKeepsTheBytesBeyondItsRecords) {
 TEST(ConfigFile, AnimationRecordsChangeOnlyTheirOwnBytes) {
     TempDir dir;
     const fs::path path = dir / "anim.lmf";
-    Bytes before(1100);
-    for (std::size_t i = 0; i < before.size(); ++i) before[i] = static_cast<uint8_t>(i * 13 + 5);
+    const Bytes before = PatternedBytes(1100, 13, 5);
     WriteBytes(path, before);
 
     SharedState s = Unusual();
@@ -465,8 +465,7 @@ TEST(ConfigFile, WritesKeepAFileBeyondItsRecordsWithoutHoldingIt) {
     // Longer than the pieces the rest is copied in.
     TempDir dir;
     const fs::path path = dir / "long.lmf";
-    Bytes before(300000);
-    for (std::size_t i = 0; i < before.size(); ++i) before[i] = static_cast<uint8_t>(i * 31 + 7);
+    const Bytes before = PatternedBytes(300000, 31, 7);
     WriteBytes(path, before);
 
     SharedState s = Unusual();

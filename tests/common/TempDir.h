@@ -60,6 +60,14 @@ inline void WriteBytes(const std::filesystem::path& file, const std::vector<uint
 
 using Bytes = std::vector<uint8_t>;
 
+// `count` bytes that differ from their neighbours: byte i is
+// (i * step + start) mod 256. A byte read from the wrong offset shows.
+inline Bytes PatternedBytes(std::size_t count, unsigned step, unsigned start = 0) {
+    Bytes bytes(count);
+    for (std::size_t i = 0; i < count; ++i) bytes[i] = static_cast<uint8_t>(i * step + start);
+    return bytes;
+}
+
 // `count` bytes of `bytes` from `offset` on.
 inline Bytes Slice(const Bytes& bytes, std::size_t offset, std::size_t count) {
     return Bytes(bytes.begin() + static_cast<std::ptrdiff_t>(offset),

@@ -18,6 +18,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using test::BytesReadSoFar;
+using test::PatternedBytes;
 using test::ReadBytes;
 using test::TempDir;
 using test::WriteBytes;
@@ -242,8 +243,7 @@ TEST(RecordFile, ATextThatCannotBeStoredChangesNoByte) {
 
 TEST(RecordFile, SavesAndLoadsTheBytesAsTheyAre) {
     TempDir dir;
-    Bytes content(1100);
-    for (std::size_t i = 0; i < content.size(); ++i) content[i] = static_cast<uint8_t>(i * 7);
+    const Bytes content = PatternedBytes(1100, 7);
     ASSERT_EQ(RecordFile(content).Save(dir / "a.lmf"), FileError::kNone);
     EXPECT_EQ(ReadBytes(dir / "a.lmf"), content);
 
@@ -303,8 +303,7 @@ TEST(RecordFile, LoadReportsWhatCannotBeOpened) {
 
 TEST(RecordFile, LoadReadsNoMoreThanAskedAndNothingButRegularFiles) {
     TempDir dir;
-    Bytes content(5000);
-    for (std::size_t i = 0; i < content.size(); ++i) content[i] = static_cast<uint8_t>(i * 3);
+    const Bytes content = PatternedBytes(5000, 3);
     WriteBytes(dir / "a.lmf", content);
     RecordFile head;
     ASSERT_EQ(RecordFile::Load(dir / "a.lmf", head, 1008), FileError::kNone);
