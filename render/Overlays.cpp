@@ -25,13 +25,6 @@ constexpr float kPolarCircleLatitude = 66.5607f;
 
 void CalcSunScratch(double julianDay, SunScratch& sun) {
     const SunBlock b = CalcSunBlock(julianDay);
-    sun.SunCalcT = b.T;
-    sun.SunCalcObliquity = b.Obliquity;
-    sun.SunCalcMeanAnomaly = b.MeanAnomaly;
-    sun.SunCalcEquationOfCentre = b.EquationOfCentre;
-    sun.SunCalcMeanLongitude = b.MeanLongitude;
-    sun.SunCalcTrueLongitude = b.TrueLongitude;
-    sun.SunCalcEccentricity = b.Eccentricity;
     sun.SunCalcDeclination = static_cast<float>(b.Declination);
     sun.SunCalcEotHours = static_cast<float>(b.EquationOfTimeHours);
 }

@@ -11,21 +11,16 @@
 
 namespace lumora {
 
-// The sun computation's scratch for the sun symbol and the analemma: the
-// sun block's results for one day, kept by the drawing that ran it.
+// What the sun symbol and the analemma keep of the sun block for one day,
+// rounded to the 32-bit values they draw with; the block's other results
+// are in its SunBlock and nothing here needs them.
 struct SunScratch {
-    double SunCalcT = 0;
-    double SunCalcObliquity = 0;
-    double SunCalcMeanAnomaly = 0;
-    double SunCalcEquationOfCentre = 0;
-    double SunCalcMeanLongitude = 0;
-    double SunCalcTrueLongitude = 0;
-    double SunCalcEccentricity = 0;
     float SunCalcDeclination = 0;  // degrees
     float SunCalcEotHours = 0;     // equation of time, hours, positive when the sun is ahead
 };
 
-// Runs the sun block for a Julian day (UT) into the scratch set.
+// Runs the sun block for a Julian day (UT) and keeps its declination and
+// equation of time.
 void CalcSunScratch(double julianDay, SunScratch& sun);
 
 // The sun's place on the displayed map: x = HourToX(12 - SunCalcEotHours)
