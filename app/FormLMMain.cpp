@@ -289,7 +289,8 @@ void FormLMMain::createTimers() {
     Timer2->setObjectName(QStringLiteral("Timer2"));
     Timer3->setObjectName(QStringLiteral("Timer3"));
     Timer4->setObjectName(QStringLiteral("Timer4"));
-    Timer2->setInterval(10000);
+    // The load sets the other intervals as it switches the timers on; the
+    // rebuild's stays as made.
     Timer4->setInterval(100);
     connect(Timer1, &QTimer::timeout, this, &FormLMMain::Timer1_Timer);
     connect(Timer2, &QTimer::timeout, this, &FormLMMain::Timer2_Timer);

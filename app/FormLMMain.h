@@ -45,7 +45,9 @@ public:
     // first recompute and redraw, timers on.
     void Form_Load();
 
-    // Shows and hides the picture store's window.
+    // Called where the start-up and the closing dialogs have always let the
+    // picture store's window show for a moment; the store is off-screen
+    // images with no window, so nothing is shown.
     void FlashFormPictures();
 
     // The dialogs, created hidden on first use.
