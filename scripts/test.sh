@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds and runs every test three times: in a plain optimised build (which
-# also builds and briefly runs the benchmarks), under AddressSanitizer and
+# also builds and briefly runs the benchmarks, and is installed into a
+# staging folder to check what a packager gets), under AddressSanitizer and
 # UndefinedBehaviorSanitizer, failing on any report, and built with clang;
 # then runs each fuzz target for FUZZ_SECONDS (30 by default), failing on
 # any crash. Warnings are errors here, and only here.
@@ -13,6 +14,18 @@ jobs=$(nproc)
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLUMORA_WERROR=ON
 cmake --build build/release -j "$jobs"
 ctest --test-dir build/release --output-on-failure -j "$jobs"
+build/release/bench/lumora_bench --benchmark_min_time=0.05
+
+# The install a packager makes: the program, its icon, its desktop entry
+# (checked against the freedesktop rules) and its licence.
+stage=build/release/stage
+rm -rf "$stage"
+cmake --install build/release --prefix "$stage"
+for f in bin/lumora share/icons/hicolor/32x32/apps/lumora.png \
+         share/applications/lumora.desktop share/doc/lumora/LICENSE; do
+  [ -f "$stage/$f" ] || { echo "install: $f missing" >&2; exit 1; }
+done
+desktop-file-validate "$stage/share/applications/lumora.desktop"
 
 cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLUMORA_WERROR=ON -DLUMORA_SANITIZE=ON -DLUMORA_BENCHMARKS=OFF
 cmake --build build/sanitize -j "$jobs"
@@ -37,7 +50,3 @@ for target in config_file startup_file; do
   "build/fuzz/fuzz/fuzz_$target" -max_total_time="${FUZZ_SECONDS:-30}" -print_final_stats=1 \
     -artifact_prefix=build/fuzz/ "build/fuzz/corpus/$target" "fuzz/corpus/$target"
 done
-
-if [ -x build/release/bench/lumora_bench ]; then
-  build/release/bench/lumora_bench --benchmark_min_time=0.05
-fi
