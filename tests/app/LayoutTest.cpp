@@ -25,25 +25,58 @@ struct ClassCase {
     int screenWidth;
     int sizeClass;
     int mapWidth, mapHeight;
+    int pictureWidth, pictureHeight;  // the map with its 2-pixel border
     float mapLeft, mapTop;
     float panelLeft, panelTop;
     float stripHeight;
     float zonehourTop, westDateTop;
     float cityDotRadius, symbolRadius, sunRayOffset;
     int sundialWidth, sundialHeight;
+    float sundialTop;
 };
 
-// The map picture is MapWidth + 4 by MapHeight + 4, right-aligned; the panel
-// stands 1.01 map heights below the map's top; the strip holds the map and
-// 1.4 panel heights.
+// The designed numbers of each class, pixels. Worked out by hand from them:
+// the map stands at the screen's right edge (left = screen width - picture
+// width); the panel's top is the map's top + 1.01 picture heights (class 0:
+// 20 + 1.01 x 288 = 310.88); the strip holds the map and 1.4 panel heights
+// (284 + 1.4 x 95 = 417); the sundial sits 2 pixels above the picture's
+// lower edge (288 - 142 - 2 = 144).
 const ClassCase kClasses[] = {
-    {640, 0, 580, 284, 56, 20, 72, 20 + 288 * 1.01f, 284 + 1.4f * 95, 298, 10, 0.45f, 5, 3.5f, 190, 142},
-    {799, 0, 580, 284, 215, 20, 72, 20 + 288 * 1.01f, 284 + 1.4f * 95, 298, 10, 0.45f, 5, 3.5f, 190, 142},
-    {800, 1, 740, 380, 56, 20, 120, 20 + 384 * 1.01f, 380 + 1.4f * 122, 392, 10, 0.45f, 5, 2.75f, 220, 165},
-    {1023, 1, 740, 380, 279, 20, 120, 20 + 384 * 1.01f, 380 + 1.4f * 122, 392, 10, 0.45f, 5, 2.75f, 220, 165},
-    {1024, 2, 956, 510, 64, 20, 190, 539.14f, 717.2f, 518, 10, 1, 6, 2.5f, 240, 180},
-    {1279, 2, 956, 510, 319, 20, 190, 539.14f, 717.2f, 518, 10, 1, 6, 2.5f, 240, 180},
-    {1280, 3, 1182, 640, 94, 32, 250, 32 + 644 * 1.01f, 640 + 1.4f * 196, 655, 14, 1, 7, 2.25f, 320, 240},
+    {.screenWidth = 640, .sizeClass = 0, .mapWidth = 580, .mapHeight = 284,
+     .pictureWidth = 584, .pictureHeight = 288, .mapLeft = 56, .mapTop = 20,
+     .panelLeft = 72, .panelTop = 310.88f, .stripHeight = 417, .zonehourTop = 298,
+     .westDateTop = 10, .cityDotRadius = 0.45f, .symbolRadius = 5, .sunRayOffset = 3.5f,
+     .sundialWidth = 190, .sundialHeight = 142, .sundialTop = 144},
+    {.screenWidth = 799, .sizeClass = 0, .mapWidth = 580, .mapHeight = 284,
+     .pictureWidth = 584, .pictureHeight = 288, .mapLeft = 215, .mapTop = 20,
+     .panelLeft = 72, .panelTop = 310.88f, .stripHeight = 417, .zonehourTop = 298,
+     .westDateTop = 10, .cityDotRadius = 0.45f, .symbolRadius = 5, .sunRayOffset = 3.5f,
+     .sundialWidth = 190, .sundialHeight = 142, .sundialTop = 144},
+    {.screenWidth = 800, .sizeClass = 1, .mapWidth = 740, .mapHeight = 380,
+     .pictureWidth = 744, .pictureHeight = 384, .mapLeft = 56, .mapTop = 20,
+     .panelLeft = 120, .panelTop = 407.84f, .stripHeight = 550.8f, .zonehourTop = 392,
+     .westDateTop = 10, .cityDotRadius = 0.45f, .symbolRadius = 5, .sunRayOffset = 2.75f,
+     .sundialWidth = 220, .sundialHeight = 165, .sundialTop = 217},
+    {.screenWidth = 1023, .sizeClass = 1, .mapWidth = 740, .mapHeight = 380,
+     .pictureWidth = 744, .pictureHeight = 384, .mapLeft = 279, .mapTop = 20,
+     .panelLeft = 120, .panelTop = 407.84f, .stripHeight = 550.8f, .zonehourTop = 392,
+     .westDateTop = 10, .cityDotRadius = 0.45f, .symbolRadius = 5, .sunRayOffset = 2.75f,
+     .sundialWidth = 220, .sundialHeight = 165, .sundialTop = 217},
+    {.screenWidth = 1024, .sizeClass = 2, .mapWidth = 956, .mapHeight = 510,
+     .pictureWidth = 960, .pictureHeight = 514, .mapLeft = 64, .mapTop = 20,
+     .panelLeft = 190, .panelTop = 539.14f, .stripHeight = 717.2f, .zonehourTop = 518,
+     .westDateTop = 10, .cityDotRadius = 1, .symbolRadius = 6, .sunRayOffset = 2.5f,
+     .sundialWidth = 240, .sundialHeight = 180, .sundialTop = 332},
+    {.screenWidth = 1279, .sizeClass = 2, .mapWidth = 956, .mapHeight = 510,
+     .pictureWidth = 960, .pictureHeight = 514, .mapLeft = 319, .mapTop = 20,
+     .panelLeft = 190, .panelTop = 539.14f, .stripHeight = 717.2f, .zonehourTop = 518,
+     .westDateTop = 10, .cityDotRadius = 1, .symbolRadius = 6, .sunRayOffset = 2.5f,
+     .sundialWidth = 240, .sundialHeight = 180, .sundialTop = 332},
+    {.screenWidth = 1280, .sizeClass = 3, .mapWidth = 1182, .mapHeight = 640,
+     .pictureWidth = 1186, .pictureHeight = 644, .mapLeft = 94, .mapTop = 32,
+     .panelLeft = 250, .panelTop = 682.44f, .stripHeight = 914.4f, .zonehourTop = 655,
+     .westDateTop = 14, .cityDotRadius = 1, .symbolRadius = 7, .sunRayOffset = 2.25f,
+     .sundialWidth = 320, .sundialHeight = 240, .sundialTop = 402},
 };
 
 TEST(Layout, SizeClassesChooseMapAndPanelGeometry) {
@@ -64,26 +97,27 @@ TEST(Layout, SizeClassesChooseMapAndPanelGeometry) {
         EXPECT_EQ(s.SymbolRadius, c.symbolRadius);
         EXPECT_EQ(s.SunRayOffset, c.sunRayOffset);
 
-        EXPECT_EQ(L.PictureLM.width, c.mapWidth + 4);
-        EXPECT_EQ(L.PictureLM.height, c.mapHeight + 4);
+        EXPECT_EQ(L.PictureLM.width, c.pictureWidth);
+        EXPECT_EQ(L.PictureLM.height, c.pictureHeight);
         EXPECT_EQ(L.PictureLM.left, c.mapLeft);
         EXPECT_EQ(L.PictureLM.top, c.mapTop);
         EXPECT_EQ(L.PictureLMContainer.width, c.screenWidth);
-        EXPECT_NEAR17(L.PictureLMContainer.height, c.stripHeight, 1e-3);
+        // Kept as 32-bit floats: 1e-4 covers their last place.
+        EXPECT_NEAR17(L.PictureLMContainer.height, c.stripHeight, 1e-4);
         EXPECT_EQ(L.PictureLMData.left, c.panelLeft);
-        EXPECT_NEAR17(L.PictureLMData.top, c.panelTop, 1e-3);
+        EXPECT_NEAR17(L.PictureLMData.top, c.panelTop, 1e-4);
         EXPECT_EQ(L.LabelZonehour.top, c.zonehourTop);
         EXPECT_EQ(L.LabelWestOfIDLDate.top, c.westDateTop);
         EXPECT_EQ(L.LabelEastOfIDLDate.top, 0);
         EXPECT_EQ(L.PictureSundial.width, c.sundialWidth);
         EXPECT_EQ(L.PictureSundial.height, c.sundialHeight);
         EXPECT_EQ(L.PictureSundial.left, 0);
-        EXPECT_EQ(L.PictureSundial.top, c.mapHeight + 4 - c.sundialHeight - 2);
+        EXPECT_EQ(L.PictureSundial.top, c.sundialTop);
 
         // The widgets stand where the layout says, to the pixel.
         EXPECT_EQ(w.PictureLM->geometry(),
                   QRect(static_cast<int>(c.mapLeft), static_cast<int>(c.mapTop),
-                        c.mapWidth + 4, c.mapHeight + 4));
+                        c.pictureWidth, c.pictureHeight));
         EXPECT_EQ(w.PictureLM->Client()->size(), QSize(c.mapWidth, c.mapHeight));
         EXPECT_EQ(w.PictureLMContainer->width(), c.screenWidth);
         for (int k = 0; k < 4; ++k)
@@ -97,24 +131,55 @@ TEST(Layout, SizeClassesChooseMapAndPanelGeometry) {
     }
 }
 
+// The status labels by class, pixels inside the map picture. Worked out by
+// hand from the designed numbers (picture 584 by 288 in class 0, label
+// height 10, read-out width 97, city label 241 wide, Stop button 41 by 24,
+// "Working" label 105 wide): the read-outs end at the picture's right edge
+// (584 - 97 = 487), the city label 1.1 of its width from it
+// (584 - 265.1 = 318.9); longitude 2.7 label heights above the lower edge
+// (288 - 27 = 261), latitude one height above that (251), the city 1.2
+// heights above the latitude (239); Stop two widths from the right edge
+// (584 - 82 = 502) and 4.5 heights from the lower edge (288 - 108 = 180),
+// the animation summary 1.3 label heights above it (167) and the steps one
+// height above that (157); "Working" centred ((584 - 105) / 2 = 239.5) with
+// its top on the middle line (144).
+struct StatusCase {
+    int screenWidth;
+    float height;  // of the five status labels
+    float readoutWidth;
+    const char* font;
+    float points;
+    float readoutLeft, cityLeft;
+    float longTop, latTop, cityTop;
+    float stopLeft, stopTop, animInfoTop, animStepsTop;
+    float workingLeft, workingTop;
+};
+
+const StatusCase kStatus[] = {
+    {.screenWidth = 640, .height = 10, .readoutWidth = 97, .font = "MS Serif", .points = 6,
+     .readoutLeft = 487, .cityLeft = 318.9f, .longTop = 261, .latTop = 251, .cityTop = 239,
+     .stopLeft = 502, .stopTop = 180, .animInfoTop = 167, .animStepsTop = 157,
+     .workingLeft = 239.5f, .workingTop = 144},
+    {.screenWidth = 800, .height = 10, .readoutWidth = 97, .font = "MS Serif", .points = 6,
+     .readoutLeft = 647, .cityLeft = 478.9f, .longTop = 357, .latTop = 347, .cityTop = 335,
+     .stopLeft = 662, .stopTop = 276, .animInfoTop = 263, .animStepsTop = 253,
+     .workingLeft = 319.5f, .workingTop = 192},
+    {.screenWidth = 1024, .height = 12, .readoutWidth = 97, .font = "MS Serif", .points = 7,
+     .readoutLeft = 863, .cityLeft = 694.9f, .longTop = 481.6f, .latTop = 469.6f, .cityTop = 455.2f,
+     .stopLeft = 878, .stopTop = 406, .animInfoTop = 390.4f, .animStepsTop = 378.4f,
+     .workingLeft = 427.5f, .workingTop = 257},
+    {.screenWidth = 1280, .height = 16, .readoutWidth = 110, .font = "MS Sans Serif", .points = 10,
+     .readoutLeft = 1076, .cityLeft = 920.9f, .longTop = 600.8f, .latTop = 584.8f, .cityTop = 565.6f,
+     .stopLeft = 1104, .stopTop = 536, .animInfoTop = 515.2f, .animStepsTop = 499.2f,
+     .workingLeft = 540.5f, .workingTop = 322},
+};
+
 TEST(Layout, StatusLabelsStackUpFromTheMapsLowerRightCorner) {
-    struct Case {
-        int screenWidth;
-        float height;       // of the five status labels
-        float readoutWidth;
-        const char* font;
-        float points;
-    };
-    const Case cases[] = {{640, 10, 97, "MS Serif", 6},
-                          {800, 10, 97, "MS Serif", 6},
-                          {1024, 12, 97, "MS Serif", 7},
-                          {1280, 16, 110, "MS Sans Serif", 10}};
-    for (const Case& c : cases) {
+    for (const StatusCase& c : kStatus) {
         SCOPED_TRACE(c.screenWidth);
         SharedState s{};
         ChooseSizeClass(s, c.screenWidth * 15);
         const MainLayout L = ComputeMainLayout(s);
-        const float w = L.PictureLM.width, h = L.PictureLM.height;
         EXPECT_STREQ(L.statusFont.name, c.font);
         EXPECT_EQ(L.statusFont.points, c.points);
 
@@ -122,24 +187,27 @@ TEST(Layout, StatusLabelsStackUpFromTheMapsLowerRightCorner) {
         EXPECT_EQ(L.LabelMouseLong.width, c.readoutWidth);
         EXPECT_EQ(L.LabelMouseLat.width, c.readoutWidth);
         EXPECT_EQ(L.LabelAnimInfo.width, c.readoutWidth);
-        EXPECT_EQ(L.LabelMouseLong.left, w - c.readoutWidth);
-        EXPECT_EQ(L.LabelMouseLat.left, w - c.readoutWidth);
-        EXPECT_NEAR17(L.LabelCity.left, w - 1.1 * 241, 1e-4);
-        EXPECT_NEAR17(L.LabelMouseLong.top, h - 2.7 * c.height, 1e-4);
-        EXPECT_EQ(L.LabelMouseLat.top, L.LabelMouseLong.top - c.height);
-        EXPECT_NEAR17(L.LabelCity.top, L.LabelMouseLat.top - 1.2 * c.height, 1e-4);
 
-        EXPECT_EQ(L.CmdAnimStop.left, w - 82);
-        EXPECT_EQ(L.CmdAnimStop.top, h - 108);
-        EXPECT_NEAR17(L.LabelAnimInfo.top, L.CmdAnimStop.top - 1.3 * c.height, 1e-4);
-        EXPECT_EQ(L.LabelAnimSteps.top, L.LabelAnimInfo.top - c.height);
-        EXPECT_EQ(L.LabelAnimInfo.left, w - c.readoutWidth);
-        EXPECT_EQ(L.LabelAnimSteps.left, L.LabelAnimInfo.left);
+        // Kept as 32-bit floats: 1e-4 covers their last place.
+        const float tol = 1e-4f;
+        EXPECT_EQ(L.LabelMouseLong.left, c.readoutLeft);
+        EXPECT_EQ(L.LabelMouseLat.left, c.readoutLeft);
+        EXPECT_NEAR17(L.LabelCity.left, c.cityLeft, tol);
+        EXPECT_NEAR17(L.LabelMouseLong.top, c.longTop, tol);
+        EXPECT_NEAR17(L.LabelMouseLat.top, c.latTop, tol);
+        EXPECT_NEAR17(L.LabelCity.top, c.cityTop, tol);
+
+        EXPECT_EQ(L.CmdAnimStop.left, c.stopLeft);
+        EXPECT_EQ(L.CmdAnimStop.top, c.stopTop);
+        EXPECT_NEAR17(L.LabelAnimInfo.top, c.animInfoTop, tol);
+        EXPECT_NEAR17(L.LabelAnimSteps.top, c.animStepsTop, tol);
+        EXPECT_EQ(L.LabelAnimInfo.left, c.readoutLeft);
+        EXPECT_EQ(L.LabelAnimSteps.left, c.readoutLeft);
 
         // "Working...... Please wait" centred across the map, its top on
         // the middle line.
-        EXPECT_EQ(L.LabelWorking.left + L.LabelWorking.width / 2, w / 2);
-        EXPECT_EQ(L.LabelWorking.top, h / 2);
+        EXPECT_EQ(L.LabelWorking.left, c.workingLeft);
+        EXPECT_EQ(L.LabelWorking.top, c.workingTop);
     }
 }
 
@@ -192,6 +260,8 @@ TEST(Layout, PanelsHoldTheirLabelsInTwoColumnPairs) {
         {"LabelPhaseOfMoonShow", 2, 7080, 1920}, {"LabelDaylightStdShow", 3, 3675, 400},
         {"LabelLocNameShow", 3, 8760, 100},      {"LabelEqtnOfTime", 3, 6840, 1900},
     };
+    // The designed panel widths, pixels.
+    const float kDesignedPanelWidths[4] = {553, 641, 713, 865};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.name) + " class " + std::to_string(c.sizeClass));
         for (const PanelLabel& l : PanelLabels()) {
@@ -200,7 +270,7 @@ TEST(Layout, PanelsHoldTheirLabelsInTwoColumnPairs) {
             EXPECT_EQ(r.left, c.left);
             EXPECT_EQ(r.top, c.top);
             // Every label stays inside its panel.
-            EXPECT_LE((r.left + r.width) / 15, PanelSizeOfClass(c.sizeClass).width);
+            EXPECT_LE((r.left + r.width) / 15, kDesignedPanelWidths[c.sizeClass]);
         }
     }
 

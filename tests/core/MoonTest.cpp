@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 
 #include "common/CaseName.h"
 #include "common/ExpectNear.h"
@@ -153,9 +154,46 @@ TEST(MoonPosition, KeepsItsElementsUnreducedAndItsWidths) {
     static_assert(std::is_same_v<decltype(s.MoonDeclination), float>);
     static_assert(std::is_same_v<decltype(s.MoonRightAscension), float>);
     static_assert(std::is_same_v<decltype(s.MoonEclipticLatitude), double>);
-    // The age is the elongation as a fraction of the synodic month.
-    EXPECT_NEAR17(s.MoonAgeDays, s.MoonElongationHours * 29.530589 / 24.0, 1e-6);
 }
+
+// The age is the elongation's share of the synodic month of 29.530589 days,
+// and the lit part follows the phase angle. Each row puts the sun's right
+// ascension a whole number of hours from the moon's, so the elongation is
+// exact; the expected values are that month's quarters, worked out by hand.
+struct QuarterCase {
+    const char* name;
+    float sunFromMoonHours;  // sun's right ascension minus the moon's
+    float elongationHours;
+    double ageDays;
+    double illumPercent;
+};
+
+void PrintTo(const QuarterCase& c, std::ostream* os) { *os << c.name; }
+
+class MoonQuarter : public ::testing::TestWithParam<QuarterCase> {};
+
+TEST_P(MoonQuarter, AgeAndLightFollowTheElongation) {
+    const QuarterCase& c = GetParam();
+    SharedState s = SunAndMoonAt(kJ2000Noon);
+    const float moonRa = s.MoonRightAscension;  // about 14.83 h
+    s.SunRightAscension = moonRa + c.sunFromMoonHours;
+    CalcMoonPosition(s);
+    ASSERT_EQ(s.MoonRightAscension, moonRa);
+    ASSERT_EQ(s.MoonElongationHours, c.elongationHours);
+    // Held in single precision: 2e-6 is a step of the float near 20.
+    EXPECT_NEAR17(s.MoonAgeDays, c.ageDays, 2e-6);
+    EXPECT_NEAR17(s.MoonIllumPercent, c.illumPercent, 1e-5);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Quarters, MoonQuarter,
+    ::testing::Values(
+        QuarterCase{"first quarter: a quarter month old, half lit", -6.0f, 6.0f, 7.38264725,
+                    50.0},
+        QuarterCase{"full: half a month old, wholly lit", -12.0f, 12.0f, 14.7652945, 100.0},
+        QuarterCase{"last quarter, across 0 h: three quarters of a month old, half lit", 6.0f,
+                    18.0f, 22.14794175, 50.0}),
+    LUMORA_ROW_NAMES);
 
 // The moon works only from what the sun left in the state; changing those
 // inputs alone moves its results. These rows set the sun's right ascension

@@ -2,10 +2,29 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <type_traits>
+
 #include "core/Clock.h"
 
 namespace lumora {
 namespace {
+
+// Each variable keeps its width: results are pinned to the rounding of that
+// width, so a changed type stops this suite from building.
+static_assert(std::is_same_v<decltype(SharedState::CurrentJulianDay), double>);
+static_assert(std::is_same_v<decltype(SharedState::LocLatitude), double>);
+static_assert(std::is_same_v<decltype(SharedState::LocLongitude), float>);
+static_assert(std::is_same_v<decltype(SharedState::ZoneHoursWest), float>);
+static_assert(std::is_same_v<decltype(SharedState::WorkYear), float>);
+static_assert(std::is_same_v<decltype(SharedState::MapShift), int32_t>);
+static_assert(std::is_same_v<decltype(SharedState::MapWidth), int16_t>);
+static_assert(std::is_same_v<decltype(SharedState::ShowSun), int16_t>);
+static_assert(std::is_same_v<decltype(SharedState::SunRightAscension), float>);
+static_assert(std::is_same_v<decltype(SharedState::SunDeclination), double>);
+static_assert(std::is_same_v<decltype(SharedState::SunriseHour), int16_t>);
+static_assert(std::is_same_v<decltype(SharedState::ZoneBoundaryLastRow), float>);
+static_assert(sizeof(SharedState::SystemTimeBuffer) == 16);
 
 TEST(SharedState, StartsAtZero) {
     SharedState s{};
@@ -14,24 +33,6 @@ TEST(SharedState, StartsAtZero) {
     EXPECT_EQ(s.AnimForward, kFalse);
     EXPECT_TRUE(s.LocationName.empty());
     EXPECT_EQ(s.CityCount, 0);
-}
-
-TEST(SharedState, WidthsAreThoseOfTheVariables) {
-    SharedState s{};
-    static_assert(std::is_same_v<decltype(s.CurrentJulianDay), double>);
-    static_assert(std::is_same_v<decltype(s.LocLatitude), double>);
-    static_assert(std::is_same_v<decltype(s.LocLongitude), float>);
-    static_assert(std::is_same_v<decltype(s.ZoneHoursWest), float>);
-    static_assert(std::is_same_v<decltype(s.WorkYear), float>);
-    static_assert(std::is_same_v<decltype(s.MapShift), int32_t>);
-    static_assert(std::is_same_v<decltype(s.MapWidth), int16_t>);
-    static_assert(std::is_same_v<decltype(s.ShowSun), int16_t>);
-    static_assert(std::is_same_v<decltype(s.SunRightAscension), float>);
-    static_assert(std::is_same_v<decltype(s.SunDeclination), double>);
-    static_assert(std::is_same_v<decltype(s.SunriseHour), int16_t>);
-    static_assert(std::is_same_v<decltype(s.ZoneBoundaryLastRow), float>);
-    static_assert(sizeof(s.SystemTimeBuffer) == 16);
-    SUCCEED();
 }
 
 TEST(SharedState, StartingWithNoConfigurationFileGivesTheDefaults) {

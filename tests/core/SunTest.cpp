@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 
 #include "common/CaseName.h"
 #include "common/ExpectNear.h"
@@ -11,20 +12,45 @@
 namespace lumora {
 namespace {
 
-enum class SunValue { Obliquity, Declination, RightAscensionHours, EquationOfTimeMinutes };
+enum class SunValue {
+    Centuries,
+    CenturiesSquared,
+    CenturiesCubed,
+    Obliquity,
+    MeanAnomaly,
+    EquationOfCentre,
+    MeanLongitude,
+    TrueLongitude,
+    Eccentricity,
+    Declination,
+    TanDeclination,
+    RightAscensionHours,
+    EquationOfTimeMinutes,
+};
 
 struct SunCase {
     const char* name;
     double julianDay;  // UT
     SunValue value;
     double expected;
-    double tolerance;  // half a unit in the last digit the value is known to
+    double tolerance;  // stated with each group of rows
 };
+
+void PrintTo(const SunCase& c, std::ostream* os) { *os << c.name; }
 
 double Pick(const SharedState& s, SunValue v) {
     switch (v) {
+        case SunValue::Centuries: return s.JulianCenturies;
+        case SunValue::CenturiesSquared: return s.JulianCenturies2;
+        case SunValue::CenturiesCubed: return s.JulianCenturies3;
         case SunValue::Obliquity: return s.Obliquity;
+        case SunValue::MeanAnomaly: return s.SunMeanAnomaly;
+        case SunValue::EquationOfCentre: return s.SunEquationOfCentre;
+        case SunValue::MeanLongitude: return s.SunMeanLongitude;
+        case SunValue::TrueLongitude: return s.SunTrueLongitude;
+        case SunValue::Eccentricity: return s.EarthEccentricity;
         case SunValue::Declination: return s.SunDeclination;
+        case SunValue::TanDeclination: return s.TanSunDeclination;
         case SunValue::RightAscensionHours: return s.SunRightAscension;
         case SunValue::EquationOfTimeMinutes: return s.EquationOfTimeMinutes;
     }
@@ -49,6 +75,8 @@ constexpr double k21Mar2002 = 2452354.5;
 constexpr double k21Jun2002 = 2452446.5;
 constexpr double k3Nov2002 = 2452581.5;
 
+// Rounded values known for these dates; the tolerance is half a unit in the
+// last digit given.
 INSTANTIATE_TEST_SUITE_P(
     KnownDates, SunPosition,
     ::testing::Values(
@@ -73,35 +101,62 @@ INSTANTIATE_TEST_SUITE_P(
                 SunValue::RightAscensionHours, 5.96, 5e-3}),
     LUMORA_ROW_NAMES);
 
-// Wiring: the shared results are the block's own, copied (the block's values
-// themselves are checked against known dates above).
-TEST(SunPosition, CopiesTheBlockOfTheInstantIntoTheSharedState) {
-    SharedState s{};
-    s.MapWidth = 956;
-    s.CurrentJulianDay = k3Nov2002;
-    CalcSunPosition(s);
-    const SunBlock b = CalcSunBlock(k3Nov2002);
+// Meeus, Astronomical Algorithms (2nd ed.), Example 25.a: the sun on 1992
+// October 13.0 TD, JD 2448908.5, taken here as UT. Meeus prints the angles
+// before reducing them, so the rows also show that nothing is reduced.
+// Tolerances: half a unit in the last digit printed, widened where the
+// example works with the constants of the later edition (mean anomaly
+// 357.52911 + 35999.05029 T - 0.0001537 T2, mean longitude 280.46646 + ...,
+// eccentricity 0.016708634 - ...), whose values lie up to 1.5e-5 degrees and
+// 1.7e-8 away from this program's.
+constexpr double k13Oct1992 = 2448908.5;
 
-    EXPECT_EQ(s.JulianCenturies, b.T);
-    EXPECT_EQ(s.JulianCenturies2, b.T * b.T);
-    EXPECT_EQ(s.JulianCenturies3, b.T * b.T * b.T);
-    EXPECT_EQ(s.Obliquity, b.Obliquity);
-    EXPECT_EQ(s.SunMeanAnomaly, b.MeanAnomaly);
-    EXPECT_EQ(s.SunEquationOfCentre, b.EquationOfCentre);
-    EXPECT_EQ(s.SunMeanLongitude, b.MeanLongitude);
-    EXPECT_EQ(s.SunTrueLongitude, b.MeanLongitude + b.EquationOfCentre);
-    EXPECT_EQ(s.SunDeclination, b.Declination);
-    EXPECT_EQ(s.EarthEccentricity, b.Eccentricity);
-    EXPECT_EQ(s.EquationOfTimeMinutes, static_cast<float>(b.EquationOfTimeMinutes));
-    EXPECT_EQ(s.TanSunDeclination, TanD(s.SunDeclination));
+// Meeus's apparent place (declination -7.78507, right ascension 198.38083
+// degrees) includes nutation and aberration, which this program leaves out;
+// its geometric place follows from the example's true longitude 199.90988
+// and mean obliquity 23.44023 by eqs. 25.6 and 25.7, evaluated once in
+// double precision with atan2: declination -7.785499, right ascension
+// 198.381671 degrees = 13.225445 h, tan(declination) = -0.1367251.
+INSTANTIATE_TEST_SUITE_P(
+    MeeusExample25a, SunPosition,
+    ::testing::Values(
+        SunCase{"T -0.072183436", k13Oct1992, SunValue::Centuries, -0.072183436, 5e-10},
+        // T squared and cubed worked out from Meeus's T.
+        SunCase{"T squared 0.0052104484", k13Oct1992, SunValue::CenturiesSquared, 0.0052104484,
+                1e-10},
+        SunCase{"T cubed -0.00037610807", k13Oct1992, SunValue::CenturiesCubed,
+                -0.00037610807, 1e-11},
+        // 23 deg 26' 24.83", known to 0.005".
+        SunCase{"mean obliquity 23deg 26min 24.83sec", k13Oct1992, SunValue::Obliquity,
+                23.0 + 26.0 / 60.0 + 24.83 / 3600.0, 1.4e-6},
+        SunCase{"mean anomaly -2241.00603 unreduced", k13Oct1992, SunValue::MeanAnomaly,
+                -2241.00603, 2e-5},
+        SunCase{"equation of centre -1.89732", k13Oct1992, SunValue::EquationOfCentre, -1.89732,
+                5e-6},
+        SunCase{"mean longitude -2318.19280 unreduced", k13Oct1992, SunValue::MeanLongitude,
+                -2318.19280, 2e-5},
+        // -2318.19280 - 1.89732; reduced, the 199.90988 of the example.
+        SunCase{"true longitude -2320.09012 unreduced", k13Oct1992, SunValue::TrueLongitude,
+                -2320.09012, 2e-5},
+        SunCase{"eccentricity 0.016711668", k13Oct1992, SunValue::Eccentricity, 0.016711668,
+                2.5e-8},
+        SunCase{"geometric declination -7.785499", k13Oct1992, SunValue::Declination, -7.785499,
+                1e-5},
+        SunCase{"tangent of the declination -0.1367251", k13Oct1992, SunValue::TanDeclination,
+                -0.1367251, 2e-7},
+        // Held in single precision: 1e-6 h is about one step of the float.
+        SunCase{"geometric right ascension 13.225445 h", k13Oct1992,
+                SunValue::RightAscensionHours, 13.225445, 3e-6},
+        // Meeus Example 28.b, the same instant by the same low-accuracy
+        // formula: 13m 42.7s, known to a twentieth of a second either way.
+        SunCase{"equation of time 13m 42.7s", k13Oct1992, SunValue::EquationOfTimeMinutes,
+                13.0 + 42.7 / 60.0, 0.05 / 60.0}),
+    LUMORA_ROW_NAMES);
 
-    // The angles are not reduced: in late 2002 the longitudes have grown
-    // past three turns.
-    EXPECT_NEAR17(s.SunMeanLongitude, 1302.09, 5e-3);
-    EXPECT_NEAR17(s.SunTrueLongitude, 1300.40, 5e-3);
-
-    // The equation of time in hours is the same sum scaled by 12/pi.
-    EXPECT_NEAR17(b.EquationOfTimeHours * 60.0, b.EquationOfTimeMinutes, 1e-12);
+// The block gives the equation of time in hours as well, for the analemma
+// and the sun symbol: Meeus's 13m 42.7s is 0.2285278 h.
+TEST(SunBlock, GivesTheEquationOfTimeInHoursToo) {
+    EXPECT_NEAR17(CalcSunBlock(k13Oct1992).EquationOfTimeHours, 0.2285278, 0.05 / 3600.0);
 }
 
 // The map is 24 hours wide. On 3 November 2002, 0:00 UT, the equation of

@@ -5,6 +5,7 @@
 #include <ostream>
 #include <string>
 
+#include "common/CaseName.h"
 #include "common/ExpectNear.h"
 #include "render/MapPictureSet.h"
 #include "render/MapRedraw.h"
@@ -36,6 +37,8 @@ TEST_P(ProjectionTable, MatchesExpected) {
 }
 
 const SharedState k580 = MapOf(580, 284);
+const SharedState k740 = MapOf(740, 380);
+const SharedState k956 = MapOf(956, 510);
 const SharedState k1182 = MapOf(1182, 640);
 
 INSTANTIATE_TEST_SUITE_P(
@@ -66,22 +69,29 @@ INSTANTIATE_TEST_SUITE_P(
         ProjectionCase{"LonToShiftedX sum of exactly W stays W", [] { return LonToShiftedX(MapOf(580, 284, 290), 0.0); }, 580, 0},
         ProjectionCase{"LonToShiftedX above W wraps once", [] { return LonToShiftedX(MapOf(580, 284, 400), -90.0); }, 255, 0},
         ProjectionCase{"LonToShiftedX of a whole degree", [] { return LonToShiftedX(MapOf(580, 284, 10), int16_t{165}); }, 34.166666666666664, 1e-13}),
-    [](const auto& info) { return std::to_string(info.index); });
+    LUMORA_ROW_NAMES);
 
-TEST(Projection, ComputesInThePrecisionOfItsArgument) {
-    // Each step of the float version is rounded to float: the result is the
-    // float chain, not the double result rounded once.
-    const float lat = 0.1f;
-    const float stepwise = ((80.0f - lat) / 150.0f) * 284.0f;
-    EXPECT_EQ(LatToPixelY(k580, lat), stepwise);
-    EXPECT_NE(double(LatToPixelY(k580, lat)), LatToPixelY(k580, double(lat)));
-
-    const float lon = -81.697f;
-    EXPECT_EQ(LonToX(k1182, lon), ((180.0f - lon) * 1182.0f) / 360.0f);
-    EXPECT_NE(double(LonToX(k1182, lon)), LonToX(k1182, double(lon)));
-    // The shift is added in double to the float x.
-    EXPECT_EQ(LonToShiftedX(MapOf(1182, 640, 7), lon), double(LonToX(k1182, lon)) + 7.0);
-}
+// A float argument rounds every step to float, in the order the formula is
+// written; a double one computes in double. Expected values from a separate
+// computation in Python that rounds to a 32-bit float with struct.pack('f')
+// after each step (the double ones in plain double). For each float row,
+// rounding the double result once, and the other order of the two steps,
+// give another float (in the comment).
+INSTANTIATE_TEST_SUITE_P(
+    Precision, ProjectionTable,
+    ::testing::Values(
+        // Once: 151.27732849121094; multiplying first: the same.
+        ProjectionCase{"LatToPixelY(0.1f) for H 284, float at each step", [] { return double(LatToPixelY(k580, 0.1f)); }, 151.27734375, 0},
+        ProjectionCase{"LatToPixelY(0.1f as double) for H 284, in double", [] { return LatToPixelY(k580, double(0.1f)); }, 151.27733333051205, 1e-12},
+        // Once: 194.66110229492188; dividing first: 194.6610870361328.
+        ProjectionCase{"LonToX(85.3f) for W 740, float at each step", [] { return double(LonToX(k740, 85.3f)); }, 194.66111755371094, 0},
+        ProjectionCase{"LonToX(85.3f as double) for W 740, in double", [] { return LonToX(k740, double(85.3f)); }, 194.66110483805338, 1e-12},
+        // The float x, then the shift of 7 added in double.
+        ProjectionCase{"LonToShiftedX(85.3f) for W 740 shift 7 adds to the float x", [] { return LonToShiftedX(MapOf(740, 380, 7), 85.3f); }, 201.66111755371094, 0},
+        // Once: 3.9833486080169678; dividing W by 24 first: 3.9833984375.
+        ProjectionCase{"HourToX(23.9f) for W 956, float at each step", [] { return double(HourToX(k956, 23.9f)); }, 3.98333740234375, 0},
+        ProjectionCase{"HourToX(23.9f as double) for W 956, in double", [] { return HourToX(k956, double(23.9f)); }, 3.98334852854407, 1e-13}),
+    LUMORA_ROW_NAMES);
 
 struct ShiftCase {
     int16_t width;
