@@ -88,9 +88,10 @@ FileError ReadConfigurationFile(SharedState& s, const CaptionSetter& setCaption 
 // s.ConfigFilePath, creating it when it does not exist; bytes of an existing
 // file beyond the records stay as they were. Then sets the caption for
 // s.ConfigFilePath and ConfigSaved = true.
-// Every check comes before the disk is touched, and the file is replaced as
-// a whole (ReplaceFileContent), so a failure leaves an existing file exactly
-// as it was (and the caption and ConfigSaved unchanged). Failures:
+// Every check comes before the disk is touched, and the file is written by
+// ReplaceFileContent, so a failure leaves an existing file as it was (only
+// a disk error in the middle of an in-place write can leave its first bytes
+// part written) and the caption and ConfigSaved unchanged. Failures:
 // kTextTooLong (a location name of more than 46 characters),
 // kTextNotEncodable (a character with no Windows-1252 byte), kCannotOpen (an
 // existing file that cannot be read), kCannotWrite (also a file whose
