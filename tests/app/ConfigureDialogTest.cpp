@@ -27,6 +27,11 @@
 namespace lumora::test {
 namespace {
 
+// The fake clock's 4 July 2002 12:00 UT is Julian day 2452460.0: 915 days
+// after J2000.0 (2451545.0, 1 January 2000 12:00 UT).
+constexpr double kJuly4Noon = 2452460.0;
+constexpr double kSecond = 1.0 / 86400;
+
 // ------------------------------------------------ computations, no widgets
 
 TEST(ConfigureSettings, CityCoordinatesGiveTheListPositions) {
@@ -228,48 +233,40 @@ TEST(ConfigureOK, NewDateSetsPlaceZoneAndInstant) {
     EXPECT_EQ(s.SeasonNorth, "Winter");
 }
 
-TEST(ConfigureOK, SystemDateIsLocalClockTimeInTheChosenZone) {
-    // The system's local clock reads 8:00 (it runs at 4 hours West); the
-    // program does not ask for the system's zone, so a different zone or
-    // daylight flag becomes the offset.
+TEST(ConfigureOK, SystemDateIsTheClocksInstantInAnyZone) {
+    // The clock reads 12:00:42 UT (8:00:42 on the system's local clock, 4
+    // hours West). Whatever zone and daylight flag are chosen, the instant
+    // is the clock's, with no offset; the local time is the clock's in the
+    // chosen zone.
     struct Case {
         const char* name;
         int zoneRow;
         bool daylight;
-        double offsetHours;
+        float localHour, localMinute;
     };
     const Case cases[] = {
-        {"5 West with daylight saving is the system's own time", 7, true, 0},
-        {"5 West standard time is an hour later", 7, false, 1},
-        {"GMT + 0 is four hours earlier", 13, false, -4},
+        {"5 West with daylight saving, the system's own", 7, true, 8, 0},
+        {"5 West standard time", 7, false, 7, 0},
+        {"GMT + 0", 13, false, 12, 0},
+        {"GMT + 5:45 with daylight saving", 22, true, 18, 45},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        OkState st;
-        st.clock.local.wSecond = 0;
+        OkState st;  // the clock was last read at 12:00:00
+        st.clock.AddSeconds(42);
         ConfigureEntries e = NewDate("not checked", 5, 5, 5, 5);
         e.systemDateTime = true;
         e.zoneRow = c.zoneRow;
         e.daylight = c.daylight;
         ASSERT_EQ(st.Apply(e), ConfigureOutcome::Applied);
-        EXPECT_NEAR17(st.s.TimeOffsetDays * 24, c.offsetHours, 1e-6);
-        EXPECT_EQ(st.s.LocalMonth, 7.0f);
+        EXPECT_EQ(st.s.TimeOffsetDays, 0.0);
+        EXPECT_NEAR17(st.s.CurrentJulianDay, kJuly4Noon + 42 * kSecond, 1e-8);
+        EXPECT_EQ(st.s.LocalHour, c.localHour);
+        EXPECT_EQ(st.s.LocalMinute, c.localMinute);
+        EXPECT_EQ(st.s.LocalSecond, 42.0f);
         EXPECT_EQ(st.s.LocalDay, 4.0f);
+        EXPECT_EQ(st.s.LocalMonth, 7.0f);
     }
-}
-
-TEST(ConfigureOK, SystemDateKeepsTheLocalClocksSeconds) {
-    OkState st;
-    st.clock.utc.wSecond = 42;
-    st.clock.local.wSecond = 42;
-    ReadSystemClock(st.s, st.clock);
-    ConfigureEntries e = NewDate("", 0, 0, 0, 0);
-    e.systemDateTime = true;
-    e.zoneRow = 7;
-    e.daylight = true;
-    ASSERT_EQ(st.Apply(e), ConfigureOutcome::Applied);
-    EXPECT_NEAR17(st.s.TimeOffsetDays * 86400, 0.0, 1e-4);
-    EXPECT_EQ(st.s.LocalSecond, 42.0f);
 }
 
 TEST(ConfigureOK, RejectedYearStoresNothing) {
@@ -591,6 +588,59 @@ TEST(ConfigureDialog, RejectedYearKeepsTheDialogOpenAndStoresNothing) {
     EXPECT_EQ(r.messages.shown.size(), 1u);
     EXPECT_FALSE(d.isVisible());
     EXPECT_EQ(r.s().LocationName, "London, England");
+}
+
+// The clock stopped at the year limit and stood for 25 s; then OK sets a
+// date. The offset is measured from the clock as it reads at OK, not from
+// its last reading before it stopped.
+TEST(ConfigureDialog, OkAfterTheYearLimitMeasuresFromTheClockAsItReadsNow) {
+    struct Case {
+        const char* name;
+        bool newDate;  // else "Set to System Date/Time"
+        bool daylight;
+        double offsetSeconds, instantSecondsPastNoon;
+    };
+    const Case cases[] = {
+        // 5 West with daylight saving is the system's own 4 West: only a
+        // stale reading could make an offset here.
+        {"system date and time", false, true, 0, 25},
+        {"7:00 at 5 West, standard time, is 12:00 UT", true, false, -25, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ConfigureShell r;
+        SharedState& s = r.s();
+        s.TimeOffsetDays = kYearLimitHigh - s.SystemJulianDay;
+        r.w().Timer1_Timer();
+        ASSERT_FALSE(r.w().Timer1->isActive());
+        ASSERT_EQ(s.CurrentJulianDay, kYearLimitHigh);
+        r.clock.AddSeconds(25);
+
+        r.w().MenuConfigure->trigger();
+        FormConfigure& d = r.d();
+        d.OptionDateTime[c.newDate ? 1 : 0]->click();
+        d.OptionDaylightSavings[c.daylight ? 1 : 0]->click();
+        d.TextSelYear->setText(QStringLiteral("2002"));
+        d.ComboSelMonth->setCurrentIndex(6);
+        d.ComboSelDay->setCurrentIndex(3);
+        d.ComboSelHour->setCurrentIndex(7);
+        d.ComboSelMinute->setCurrentIndex(0);
+        d.CmdConfigureOK->click();
+
+        if (c.offsetSeconds == 0) {
+            EXPECT_EQ(s.TimeOffsetDays, 0.0);  // exactly: the panel promises it
+        }
+        EXPECT_NEAR17(s.TimeOffsetDays / kSecond, c.offsetSeconds, 1e-3);
+        EXPECT_NEAR17(s.CurrentJulianDay, kJuly4Noon + c.instantSecondsPastNoon * kSecond, 1e-8);
+        EXPECT_TRUE(r.w().Timer1->isActive());
+
+        // A second later the clock tick shows the instant a second on.
+        r.clock.AddSeconds(1);
+        r.w().Timer1_Timer();
+        EXPECT_EQ(s.UTHour, 12.0f);
+        EXPECT_EQ(s.UTMinute, 0.0f);
+        EXPECT_EQ(s.UTSecond, static_cast<float>(c.instantSecondsPastNoon + 1));
+    }
 }
 
 TEST(ConfigureDialog, CancelStoresNothingAndRedraws) {
