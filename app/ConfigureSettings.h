@@ -29,6 +29,7 @@ struct LocationPositions {
     int longMin = 0;
     bool south = false;
     bool west = false;
+    bool operator==(const LocationPositions&) const = default;
 };
 
 inline constexpr int kLastMinutePosition = 59;

@@ -24,6 +24,17 @@
 #include "tests/app/StepRecorder.h"
 #include "tests/common/ExpectNear.h"
 
+namespace lumora {
+
+// GoogleTest's printer for a failed comparison: the place as the lists and
+// options show it.
+void PrintTo(const LocationPositions& p, std::ostream* os) {
+    *os << p.latDeg << " deg " << p.latMin << " min " << (p.south ? "South" : "North") << ", "
+        << p.longDeg << " deg " << p.longMin << " min " << (p.west ? "West" : "East");
+}
+
+}  // namespace lumora
+
 namespace lumora::test {
 namespace {
 
@@ -51,16 +62,7 @@ TEST(ConfigureSettings, CityCoordinatesGiveTheListPositions) {
         // the lists do not hold: it carries into the next degree.
         {"60 minutes carry", 41.998f, -179.997f, {42, 0, 179, 59, false, true}},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        const LocationPositions p = CityPositions(c.lat, c.lon);
-        EXPECT_EQ(p.latDeg, c.want.latDeg);
-        EXPECT_EQ(p.latMin, c.want.latMin);
-        EXPECT_EQ(p.longDeg, c.want.longDeg);
-        EXPECT_EQ(p.longMin, c.want.longMin);
-        EXPECT_EQ(p.south, c.want.south);
-        EXPECT_EQ(p.west, c.want.west);
-    }
+    for (const Case& c : cases) EXPECT_EQ(CityPositions(c.lat, c.lon), c.want) << c.name;
 }
 
 // No coordinate a city could carry gives undefined positions.
@@ -69,26 +71,16 @@ TEST(ConfigureSettings, CoordinatesThatAreNoPlaceStillGivePositionsInTheLists) {
     constexpr float inf = std::numeric_limits<float>::infinity();
     const struct {
         const char* name;
-        float value;
-        int latDeg, latMin, longDeg, longMin;
-        bool negative;
+        float value;  // as latitude and as longitude
+        LocationPositions want;
     } cases[] = {
-        {"NaN", nan, 0, 0, 0, 0, true},
-        {"infinity", inf, 79, 59, 179, 59, false},
-        {"minus infinity", -inf, 69, 59, 179, 59, true},
-        {"3e38, the largest 32-bit floats", 3e38f, 79, 59, 179, 59, false},
-        {"-3e38", -3e38f, 69, 59, 179, 59, true},
+        {"NaN", nan, {0, 0, 0, 0, true, true}},
+        {"infinity", inf, {79, 59, 179, 59, false, false}},
+        {"minus infinity", -inf, {69, 59, 179, 59, true, true}},
+        {"3e38, the largest 32-bit floats", 3e38f, {79, 59, 179, 59, false, false}},
+        {"-3e38", -3e38f, {69, 59, 179, 59, true, true}},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        const LocationPositions p = CityPositions(c.value, c.value);
-        EXPECT_EQ(p.latDeg, c.latDeg);
-        EXPECT_EQ(p.latMin, c.latMin);
-        EXPECT_EQ(p.longDeg, c.longDeg);
-        EXPECT_EQ(p.longMin, c.longMin);
-        EXPECT_EQ(p.south, c.negative);
-        EXPECT_EQ(p.west, c.negative);
-    }
+    for (const auto& c : cases) EXPECT_EQ(CityPositions(c.value, c.value), c.want) << c.name;
 }
 
 TEST(ConfigureSettings, OpeningPositionsStayWithinTheLists) {
@@ -103,8 +95,7 @@ TEST(ConfigureSettings, OpeningPositionsStayWithinTheLists) {
         {"Cleveland", 41.598, -81.697f, 41, 36, 81, 42, {41, 36, 81, 42, false, true}},
         {"minute 60 carries", 41.996, 10.0f, 41, 60, 10, 0, {42, 0, 10, 0, false, false}},
         {"80 North is past the list", 80.0, 10.0f, 80, 0, 10, 0, {79, 59, 10, 0, false, false}},
-        {"69 59.7 South carries past the list", -69.996, 10.0f, 69, 60, 10, 0,
-         {69, 59, 10, 0, true, false}},
+        {"69 59.7 South carries past", -69.996, 10.0f, 69, 60, 10, 0, {69, 59, 10, 0, true, false}},
         {"180 West", 0.0, -180.0f, 0, 0, 180, 0, {0, 0, 179, 59, false, true}},
     };
     for (const Case& c : cases) {
@@ -114,13 +105,7 @@ TEST(ConfigureSettings, OpeningPositionsStayWithinTheLists) {
         s.LocLongitude = c.lon;
         s.LocLatDeg = c.latDeg, s.LocLatMin = c.latMin;
         s.LocLongDeg = c.longDeg, s.LocLongMin = c.longMin;
-        const LocationPositions p = OpeningPositions(s);
-        EXPECT_EQ(p.latDeg, c.want.latDeg);
-        EXPECT_EQ(p.latMin, c.want.latMin);
-        EXPECT_EQ(p.longDeg, c.want.longDeg);
-        EXPECT_EQ(p.longMin, c.want.longMin);
-        EXPECT_EQ(p.south, c.want.south);
-        EXPECT_EQ(p.west, c.want.west);
+        EXPECT_EQ(OpeningPositions(s), c.want);
     }
 }
 
@@ -321,10 +306,8 @@ struct ConfigureShell : StartedShell {
         d().ComboCityName_Click();
     }
     void ExpectPositions(const LocationPositions& p) {
-        EXPECT_EQ(d().Positions().latDeg, p.latDeg);
-        EXPECT_EQ(d().Positions().latMin, p.latMin);
-        EXPECT_EQ(d().Positions().longDeg, p.longDeg);
-        EXPECT_EQ(d().Positions().longMin, p.longMin);
+        EXPECT_EQ(d().Positions(), p);
+        // Each pair has its one option chosen.
         EXPECT_EQ(d().OptionSetLat[1]->isChecked(), p.south);
         EXPECT_EQ(d().OptionSetLat[0]->isChecked(), !p.south);
         EXPECT_EQ(d().OptionSetLong[1]->isChecked(), p.west);
