@@ -107,23 +107,6 @@ ConfigureOutcome ApplyConfigureOK(SharedState& s, const ConfigureEntries& e, Sys
     s.LocLongitude = PositionsLongitude(e.location);
     s.LocLatitude = PositionsLatitude(e.location);
 
-    float second = 0;
-    if (e.systemDateTime) {
-        const SystemTime now = clock.GetLocalTime();
-        s.LocalMonth = now.wMonth;
-        s.LocalDay = now.wDay;
-        s.LocalYear = now.wYear;
-        s.LocalHour = now.wHour;
-        s.LocalMinute = now.wMinute;
-        second = now.wSecond;
-    } else {
-        s.LocalMonth = static_cast<float>(e.monthPosition + 1);
-        s.LocalDay = static_cast<float>(e.dayPosition + 1);
-        s.LocalYear = static_cast<float>(*year);
-        s.LocalHour = static_cast<float>(e.hourPosition);
-        s.LocalMinute = static_cast<float>(e.minutePosition);
-    }
-
     s.DaylightSaving = e.daylight ? 1 : 0;
     // A pick-only list always has a row once filled; should it have none,
     // the zone stays as it was.
@@ -132,12 +115,30 @@ ConfigureOutcome ApplyConfigureOK(SharedState& s, const ConfigureEntries& e, Sys
         s.ZoneLabel = s.TimeZoneLabels[static_cast<size_t>(e.zoneRow)];
     }
 
+    // The clock is read now: its last reading may be long past, since the
+    // clock tick stops at the year limit, and an offset measured from it
+    // would carry the time that has passed since.
+    if (e.systemDateTime) {
+        // The system's time itself, whatever the chosen zone: no offset at
+        // all. The local fields follow from the split in the chosen zone.
+        s.TimeOffsetDays = 0;
+        ReadSystemClock(s, clock);
+        return ConfigureOutcome::Applied;
+    }
+    ReadSystemClock(s, clock);
+
+    s.LocalMonth = static_cast<float>(e.monthPosition + 1);
+    s.LocalDay = static_cast<float>(e.dayPosition + 1);
+    s.LocalYear = static_cast<float>(*year);
+    s.LocalHour = static_cast<float>(e.hourPosition);
+    s.LocalMinute = static_cast<float>(e.minutePosition);
+
     s.WorkYear = s.LocalYear;
     s.WorkMonth = s.LocalMonth;
     s.WorkDay = s.LocalDay;
     s.WorkHour = s.LocalHour;
     s.WorkMinute = s.LocalMinute;
-    s.WorkSecond = second;
+    s.WorkSecond = 0;
     s.WorkDaylightSaving = s.DaylightSaving;
     s.WorkZoneHoursWest = s.ZoneHoursWest;
     CalcJulianDay(s);

@@ -29,6 +29,7 @@ struct LocationPositions {
     int longMin = 0;
     bool south = false;
     bool west = false;
+    bool operator==(const LocationPositions&) const = default;
 };
 
 inline constexpr int kLastMinutePosition = 59;
@@ -95,10 +96,13 @@ enum class ConfigureOutcome { Applied, YearOutOfRange };
 // A new date whose year is rejected stores nothing at all: the place, the
 // zone, the instant and ConfigSaved stay as they were.
 //
-// The date and time are local clock time in the chosen zone with the chosen
-// daylight flag. From the system they are the system's local date and time
-// with its seconds; a new date and time starts at second 0. The new instant
-// sets TimeOffsetDays against SystemJulianDay, the last clock reading.
+// Either way the clock is read afresh (ReadSystemClock), since its last
+// reading may be long past: the clock tick stops at the year limit. With the
+// system's date and time the instant is that reading, seconds included, and
+// TimeOffsetDays is exactly 0 whatever zone and daylight flag are chosen;
+// the local fields follow from the split in the chosen zone. A new date and
+// time is local clock time in the chosen zone with the chosen daylight flag,
+// starting at second 0, and TimeOffsetDays is its distance from the reading.
 ConfigureOutcome ApplyConfigureOK(SharedState& s, const ConfigureEntries& e, SystemClock& clock);
 
 }  // namespace lumora

@@ -2,7 +2,9 @@
 
 #include <QEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QWidget>
 
 namespace lumora {
@@ -36,6 +38,14 @@ private:
     QPushButton* cancel_;
 };
 
+// Makes the chosen option of a pair its Tab stop and the other none. (Every
+// pair of the dialogs starts with one option chosen.)
+void SetOptionTabStop(QRadioButton* option) {
+    const int policy = option->focusPolicy();
+    option->setFocusPolicy(static_cast<Qt::FocusPolicy>(
+        option->isChecked() ? policy | Qt::TabFocus : policy & ~Qt::TabFocus));
+}
+
 }  // namespace
 
 void GiveDialogKeys(QWidget* dialog, QPushButton* ok, QPushButton* cancel) {
@@ -43,6 +53,13 @@ void GiveDialogKeys(QWidget* dialog, QPushButton* ok, QPushButton* cancel) {
     // A focused button presses itself on Return, as in every dialog.
     for (QPushButton* b : dialog->findChildren<QPushButton*>()) b->setAutoDefault(true);
     ok->setDefault(true);
+    // Left alone, every option would be a Tab stop until the pair had once
+    // held the focus, so Tab could land on the option not chosen.
+    for (QRadioButton* option : dialog->findChildren<QRadioButton*>()) {
+        QObject::connect(option, &QRadioButton::toggled, option,
+                         [option] { SetOptionTabStop(option); });
+        SetOptionTabStop(option);
+    }
 }
 
 void SetFocusOrder(std::initializer_list<QWidget*> controls) {
@@ -51,6 +68,11 @@ void SetFocusOrder(std::initializer_list<QWidget*> controls) {
         if (previous) QWidget::setTabOrder(previous, w);
         previous = w;
     }
+}
+
+void FocusForRetyping(QLineEdit* box) {
+    box->setFocus();
+    box->selectAll();
 }
 
 }  // namespace lumora

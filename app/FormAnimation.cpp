@@ -110,7 +110,7 @@ void FormAnimation::CmdAnimOptionsOK_Click() {
         services_.beeper.Beep();
         services_.messages.Show(rejected->message);
         QLineEdit* const boxes[] = {TextStepYears, TextStepDays, TextStepHours};
-        boxes[static_cast<size_t>(rejected->box)]->setFocus();
+        FocusForRetyping(boxes[static_cast<size_t>(rejected->box)]);
         return;
     }
     const bool forward = OptionAnimOptionsFwdBack[0]->isChecked();

@@ -415,7 +415,7 @@ void FormConfigure::CmdConfigureOK_Click() {
         services_.beeper.Beep();
         services_.beeper.Beep();
         services_.messages.Show(kYearOutOfRangeMessage);
-        TextSelYear->setFocus();
+        FocusForRetyping(TextSelYear);
         return;
     }
     UpdateSteps ui;

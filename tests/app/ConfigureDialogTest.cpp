@@ -24,8 +24,24 @@
 #include "tests/app/StepRecorder.h"
 #include "tests/common/ExpectNear.h"
 
+namespace lumora {
+
+// GoogleTest's printer for a failed comparison: the place as the lists and
+// options show it.
+void PrintTo(const LocationPositions& p, std::ostream* os) {
+    *os << p.latDeg << " deg " << p.latMin << " min " << (p.south ? "South" : "North") << ", "
+        << p.longDeg << " deg " << p.longMin << " min " << (p.west ? "West" : "East");
+}
+
+}  // namespace lumora
+
 namespace lumora::test {
 namespace {
+
+// The fake clock's 4 July 2002 12:00 UT is Julian day 2452460.0: 915 days
+// after J2000.0 (2451545.0, 1 January 2000 12:00 UT).
+constexpr double kJuly4Noon = 2452460.0;
+constexpr double kSecond = 1.0 / 86400;
 
 // ------------------------------------------------ computations, no widgets
 
@@ -46,16 +62,7 @@ TEST(ConfigureSettings, CityCoordinatesGiveTheListPositions) {
         // the lists do not hold: it carries into the next degree.
         {"60 minutes carry", 41.998f, -179.997f, {42, 0, 179, 59, false, true}},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        const LocationPositions p = CityPositions(c.lat, c.lon);
-        EXPECT_EQ(p.latDeg, c.want.latDeg);
-        EXPECT_EQ(p.latMin, c.want.latMin);
-        EXPECT_EQ(p.longDeg, c.want.longDeg);
-        EXPECT_EQ(p.longMin, c.want.longMin);
-        EXPECT_EQ(p.south, c.want.south);
-        EXPECT_EQ(p.west, c.want.west);
-    }
+    for (const Case& c : cases) EXPECT_EQ(CityPositions(c.lat, c.lon), c.want) << c.name;
 }
 
 // No coordinate a city could carry gives undefined positions.
@@ -64,26 +71,16 @@ TEST(ConfigureSettings, CoordinatesThatAreNoPlaceStillGivePositionsInTheLists) {
     constexpr float inf = std::numeric_limits<float>::infinity();
     const struct {
         const char* name;
-        float value;
-        int latDeg, latMin, longDeg, longMin;
-        bool negative;
+        float value;  // as latitude and as longitude
+        LocationPositions want;
     } cases[] = {
-        {"NaN", nan, 0, 0, 0, 0, true},
-        {"infinity", inf, 79, 59, 179, 59, false},
-        {"minus infinity", -inf, 69, 59, 179, 59, true},
-        {"3e38, the largest 32-bit floats", 3e38f, 79, 59, 179, 59, false},
-        {"-3e38", -3e38f, 69, 59, 179, 59, true},
+        {"NaN", nan, {0, 0, 0, 0, true, true}},
+        {"infinity", inf, {79, 59, 179, 59, false, false}},
+        {"minus infinity", -inf, {69, 59, 179, 59, true, true}},
+        {"3e38, the largest 32-bit floats", 3e38f, {79, 59, 179, 59, false, false}},
+        {"-3e38", -3e38f, {69, 59, 179, 59, true, true}},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        const LocationPositions p = CityPositions(c.value, c.value);
-        EXPECT_EQ(p.latDeg, c.latDeg);
-        EXPECT_EQ(p.latMin, c.latMin);
-        EXPECT_EQ(p.longDeg, c.longDeg);
-        EXPECT_EQ(p.longMin, c.longMin);
-        EXPECT_EQ(p.south, c.negative);
-        EXPECT_EQ(p.west, c.negative);
-    }
+    for (const auto& c : cases) EXPECT_EQ(CityPositions(c.value, c.value), c.want) << c.name;
 }
 
 TEST(ConfigureSettings, OpeningPositionsStayWithinTheLists) {
@@ -98,8 +95,7 @@ TEST(ConfigureSettings, OpeningPositionsStayWithinTheLists) {
         {"Cleveland", 41.598, -81.697f, 41, 36, 81, 42, {41, 36, 81, 42, false, true}},
         {"minute 60 carries", 41.996, 10.0f, 41, 60, 10, 0, {42, 0, 10, 0, false, false}},
         {"80 North is past the list", 80.0, 10.0f, 80, 0, 10, 0, {79, 59, 10, 0, false, false}},
-        {"69 59.7 South carries past the list", -69.996, 10.0f, 69, 60, 10, 0,
-         {69, 59, 10, 0, true, false}},
+        {"69 59.7 South carries past", -69.996, 10.0f, 69, 60, 10, 0, {69, 59, 10, 0, true, false}},
         {"180 West", 0.0, -180.0f, 0, 0, 180, 0, {0, 0, 179, 59, false, true}},
     };
     for (const Case& c : cases) {
@@ -109,13 +105,7 @@ TEST(ConfigureSettings, OpeningPositionsStayWithinTheLists) {
         s.LocLongitude = c.lon;
         s.LocLatDeg = c.latDeg, s.LocLatMin = c.latMin;
         s.LocLongDeg = c.longDeg, s.LocLongMin = c.longMin;
-        const LocationPositions p = OpeningPositions(s);
-        EXPECT_EQ(p.latDeg, c.want.latDeg);
-        EXPECT_EQ(p.latMin, c.want.latMin);
-        EXPECT_EQ(p.longDeg, c.want.longDeg);
-        EXPECT_EQ(p.longMin, c.want.longMin);
-        EXPECT_EQ(p.south, c.want.south);
-        EXPECT_EQ(p.west, c.want.west);
+        EXPECT_EQ(OpeningPositions(s), c.want);
     }
 }
 
@@ -228,48 +218,40 @@ TEST(ConfigureOK, NewDateSetsPlaceZoneAndInstant) {
     EXPECT_EQ(s.SeasonNorth, "Winter");
 }
 
-TEST(ConfigureOK, SystemDateIsLocalClockTimeInTheChosenZone) {
-    // The system's local clock reads 8:00 (it runs at 4 hours West); the
-    // program does not ask for the system's zone, so a different zone or
-    // daylight flag becomes the offset.
+TEST(ConfigureOK, SystemDateIsTheClocksInstantInAnyZone) {
+    // The clock reads 12:00:42 UT (8:00:42 on the system's local clock, 4
+    // hours West). Whatever zone and daylight flag are chosen, the instant
+    // is the clock's, with no offset; the local time is the clock's in the
+    // chosen zone.
     struct Case {
         const char* name;
         int zoneRow;
         bool daylight;
-        double offsetHours;
+        float localHour, localMinute;
     };
     const Case cases[] = {
-        {"5 West with daylight saving is the system's own time", 7, true, 0},
-        {"5 West standard time is an hour later", 7, false, 1},
-        {"GMT + 0 is four hours earlier", 13, false, -4},
+        {"5 West with daylight saving, the system's own", 7, true, 8, 0},
+        {"5 West standard time", 7, false, 7, 0},
+        {"GMT + 0", 13, false, 12, 0},
+        {"GMT + 5:45 with daylight saving", 22, true, 18, 45},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        OkState st;
-        st.clock.local.wSecond = 0;
+        OkState st;  // the clock was last read at 12:00:00
+        st.clock.AddSeconds(42);
         ConfigureEntries e = NewDate("not checked", 5, 5, 5, 5);
         e.systemDateTime = true;
         e.zoneRow = c.zoneRow;
         e.daylight = c.daylight;
         ASSERT_EQ(st.Apply(e), ConfigureOutcome::Applied);
-        EXPECT_NEAR17(st.s.TimeOffsetDays * 24, c.offsetHours, 1e-6);
-        EXPECT_EQ(st.s.LocalMonth, 7.0f);
+        EXPECT_EQ(st.s.TimeOffsetDays, 0.0);
+        EXPECT_NEAR17(st.s.CurrentJulianDay, kJuly4Noon + 42 * kSecond, 1e-8);
+        EXPECT_EQ(st.s.LocalHour, c.localHour);
+        EXPECT_EQ(st.s.LocalMinute, c.localMinute);
+        EXPECT_EQ(st.s.LocalSecond, 42.0f);
         EXPECT_EQ(st.s.LocalDay, 4.0f);
+        EXPECT_EQ(st.s.LocalMonth, 7.0f);
     }
-}
-
-TEST(ConfigureOK, SystemDateKeepsTheLocalClocksSeconds) {
-    OkState st;
-    st.clock.utc.wSecond = 42;
-    st.clock.local.wSecond = 42;
-    ReadSystemClock(st.s, st.clock);
-    ConfigureEntries e = NewDate("", 0, 0, 0, 0);
-    e.systemDateTime = true;
-    e.zoneRow = 7;
-    e.daylight = true;
-    ASSERT_EQ(st.Apply(e), ConfigureOutcome::Applied);
-    EXPECT_NEAR17(st.s.TimeOffsetDays * 86400, 0.0, 1e-4);
-    EXPECT_EQ(st.s.LocalSecond, 42.0f);
 }
 
 TEST(ConfigureOK, RejectedYearStoresNothing) {
@@ -324,10 +306,8 @@ struct ConfigureShell : StartedShell {
         d().ComboCityName_Click();
     }
     void ExpectPositions(const LocationPositions& p) {
-        EXPECT_EQ(d().Positions().latDeg, p.latDeg);
-        EXPECT_EQ(d().Positions().latMin, p.latMin);
-        EXPECT_EQ(d().Positions().longDeg, p.longDeg);
-        EXPECT_EQ(d().Positions().longMin, p.longMin);
+        EXPECT_EQ(d().Positions(), p);
+        // Each pair has its one option chosen.
         EXPECT_EQ(d().OptionSetLat[1]->isChecked(), p.south);
         EXPECT_EQ(d().OptionSetLat[0]->isChecked(), !p.south);
         EXPECT_EQ(d().OptionSetLong[1]->isChecked(), p.west);
@@ -591,6 +571,59 @@ TEST(ConfigureDialog, RejectedYearKeepsTheDialogOpenAndStoresNothing) {
     EXPECT_EQ(r.messages.shown.size(), 1u);
     EXPECT_FALSE(d.isVisible());
     EXPECT_EQ(r.s().LocationName, "London, England");
+}
+
+// The clock stopped at the year limit and stood for 25 s; then OK sets a
+// date. The offset is measured from the clock as it reads at OK, not from
+// its last reading before it stopped.
+TEST(ConfigureDialog, OkAfterTheYearLimitMeasuresFromTheClockAsItReadsNow) {
+    struct Case {
+        const char* name;
+        bool newDate;  // else "Set to System Date/Time"
+        bool daylight;
+        double offsetSeconds, instantSecondsPastNoon;
+    };
+    const Case cases[] = {
+        // 5 West with daylight saving is the system's own 4 West: only a
+        // stale reading could make an offset here.
+        {"system date and time", false, true, 0, 25},
+        {"7:00 at 5 West, standard time, is 12:00 UT", true, false, -25, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ConfigureShell r;
+        SharedState& s = r.s();
+        s.TimeOffsetDays = kYearLimitHigh - s.SystemJulianDay;
+        r.w().Timer1_Timer();
+        ASSERT_FALSE(r.w().Timer1->isActive());
+        ASSERT_EQ(s.CurrentJulianDay, kYearLimitHigh);
+        r.clock.AddSeconds(25);
+
+        r.w().MenuConfigure->trigger();
+        FormConfigure& d = r.d();
+        d.OptionDateTime[c.newDate ? 1 : 0]->click();
+        d.OptionDaylightSavings[c.daylight ? 1 : 0]->click();
+        d.TextSelYear->setText(QStringLiteral("2002"));
+        d.ComboSelMonth->setCurrentIndex(6);
+        d.ComboSelDay->setCurrentIndex(3);
+        d.ComboSelHour->setCurrentIndex(7);
+        d.ComboSelMinute->setCurrentIndex(0);
+        d.CmdConfigureOK->click();
+
+        if (c.offsetSeconds == 0) {
+            EXPECT_EQ(s.TimeOffsetDays, 0.0);  // exactly: the panel promises it
+        }
+        EXPECT_NEAR17(s.TimeOffsetDays / kSecond, c.offsetSeconds, 1e-3);
+        EXPECT_NEAR17(s.CurrentJulianDay, kJuly4Noon + c.instantSecondsPastNoon * kSecond, 1e-8);
+        EXPECT_TRUE(r.w().Timer1->isActive());
+
+        // A second later the clock tick shows the instant a second on.
+        r.clock.AddSeconds(1);
+        r.w().Timer1_Timer();
+        EXPECT_EQ(s.UTHour, 12.0f);
+        EXPECT_EQ(s.UTMinute, 0.0f);
+        EXPECT_EQ(s.UTSecond, static_cast<float>(c.instantSecondsPastNoon + 1));
+    }
 }
 
 TEST(ConfigureDialog, CancelStoresNothingAndRedraws) {

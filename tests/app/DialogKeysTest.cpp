@@ -297,13 +297,15 @@ std::vector<std::string> TabWalk(QWidget* dialog, int count) {
     return seen;
 }
 
+// Of an option pair Tab visits only the option chosen, as on any desktop
+// (the arrow keys move between the two).
 TEST(DialogFocus, TabFollowsTheLayout) {
     StartedShell sh;
     sh.w().MenuAnimationSubOptions->trigger();
-    EXPECT_EQ(TabWalk(&sh.w().Animation(), 8),
+    EXPECT_EQ(TabWalk(&sh.w().Animation(), 7),
               (std::vector<std::string>{"TextStepYears", "TextStepDays", "TextStepHours",
-                                        "OptionAnimOptionsFwdBack_0", "OptionAnimOptionsFwdBack_1",
-                                        "CmdAnimOptionsOK", "CmdAnimOptionsCancel", "TextStepYears"}));
+                                        "OptionAnimOptionsFwdBack_0", "CmdAnimOptionsOK",
+                                        "CmdAnimOptionsCancel", "TextStepYears"}));
     sh.w().Animation().CmdAnimOptionsCancel->click();
 
     sh.w().CommandSDOptions->click();
@@ -313,15 +315,15 @@ TEST(DialogFocus, TabFollowsTheLayout) {
                                         "CommandSDOptionsCancel", "CheckSundialLongitudeCorrection"}));
     sh.w().SundialOptions().CommandSDOptionsCancel->click();
 
+    // Cleveland: North and West; the system's date, standard time.
     sh.w().MenuConfigure->trigger();
     FormConfigure& d = sh.w().Configure();
     // The date pickers are in the walk only while they are shown.
     const std::vector<std::string> place = {
-        "ComboCityName",   "OptionSetLat_0",  "OptionSetLat_1",  "ComboSetLatDeg",
-        "ComboSetLatMin",  "OptionSetLong_0", "OptionSetLong_1", "ComboSetLongDeg",
-        "ComboSetLongMin", "ComboSelTZ",      "OptionDateTime_0", "OptionDateTime_1"};
+        "ComboCityName",   "OptionSetLat_0",  "ComboSetLatDeg",  "ComboSetLatMin",
+        "OptionSetLong_1", "ComboSetLongDeg", "ComboSetLongMin", "ComboSelTZ"};
     std::vector<std::string> closed = place;
-    for (const char* n : {"OptionDaylightSavings_0", "OptionDaylightSavings_1", "CmdConfigureOK",
+    for (const char* n : {"OptionDateTime_0", "OptionDaylightSavings_0", "CmdConfigureOK",
                           "CmdConfigureCancel", "ComboCityName"})
         closed.push_back(n);
     EXPECT_EQ(TabWalk(&d, static_cast<int>(closed.size())), closed);
@@ -329,11 +331,113 @@ TEST(DialogFocus, TabFollowsTheLayout) {
     QTest::mouseClick(d.OptionDateTime[1], Qt::LeftButton);
     d.ComboCityName->setFocus();
     std::vector<std::string> open = place;
-    for (const char* n : {"TextSelYear", "ComboSelMonth", "ComboSelDay", "ComboSelHour", "ComboSelMinute",
-                          "OptionDaylightSavings_0", "OptionDaylightSavings_1", "CmdConfigureOK",
-                          "CmdConfigureCancel"})
+    for (const char* n : {"OptionDateTime_1", "TextSelYear", "ComboSelMonth", "ComboSelDay",
+                          "ComboSelHour", "ComboSelMinute", "OptionDaylightSavings_0",
+                          "CmdConfigureOK", "CmdConfigureCancel"})
         open.push_back(n);
     EXPECT_EQ(TabWalk(&d, static_cast<int>(open.size())), open);
+}
+
+enum class Dialog { Configure, Animation };
+
+QWidget* OpenDialog(StartedShell& sh, Dialog which) {
+    if (which == Dialog::Animation) {
+        sh.w().MenuAnimationSubOptions->trigger();
+        return &sh.w().Animation();
+    }
+    sh.w().MenuConfigure->trigger();
+    return &sh.w().Configure();
+}
+
+QWidget* Named(QWidget* dialog, const char* name) {
+    auto* w = dialog->findChild<QWidget*>(QString::fromLatin1(name));
+    EXPECT_NE(w, nullptr) << name;
+    return w;
+}
+
+std::string FocusName(QWidget* dialog) {
+    return dialog->focusWidget() ? dialog->focusWidget()->objectName().toStdString() : "";
+}
+
+// Every option pair with either option chosen: by the opener from the
+// settings (the defaults: North, West, the system's date, standard time,
+// forward) or by a click. Tab from the control before the pair and Shift+Tab
+// from the one after it land on the chosen option, never on the other.
+TEST(DialogFocus, TabIntoAnOptionPairLandsOnTheChosenOption) {
+    const struct {
+        Dialog dialog;
+        const char *option, *before, *after;
+    } cases[] = {
+        {Dialog::Configure, "OptionSetLat_0", "ComboCityName", "ComboSetLatDeg"},
+        {Dialog::Configure, "OptionSetLat_1", "ComboCityName", "ComboSetLatDeg"},
+        {Dialog::Configure, "OptionSetLong_0", "ComboSetLatMin", "ComboSetLongDeg"},
+        {Dialog::Configure, "OptionSetLong_1", "ComboSetLatMin", "ComboSetLongDeg"},
+        {Dialog::Configure, "OptionDateTime_0", "ComboSelTZ", "OptionDaylightSavings_0"},
+        {Dialog::Configure, "OptionDateTime_1", "ComboSelTZ", "TextSelYear"},
+        {Dialog::Configure, "OptionDaylightSavings_0", "OptionDateTime_0", "CmdConfigureOK"},
+        {Dialog::Configure, "OptionDaylightSavings_1", "OptionDateTime_0", "CmdConfigureOK"},
+        {Dialog::Animation, "OptionAnimOptionsFwdBack_0", "TextStepHours", "CmdAnimOptionsOK"},
+        {Dialog::Animation, "OptionAnimOptionsFwdBack_1", "TextStepHours", "CmdAnimOptionsOK"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.option);
+        StartedShell sh;
+        QWidget* dialog = OpenDialog(sh, c.dialog);
+        auto* option = static_cast<QRadioButton*>(Named(dialog, c.option));
+        if (!option->isChecked()) QTest::mouseClick(option, Qt::LeftButton);
+        ASSERT_TRUE(option->isChecked());
+
+        Named(dialog, c.before)->setFocus();
+        QTest::keyClick(dialog->focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(FocusName(dialog), c.option);
+
+        Named(dialog, c.after)->setFocus();
+        QTest::keyClick(dialog->focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+        EXPECT_EQ(FocusName(dialog), c.option);
+    }
+}
+
+// After "Input Out Of Range" the focus is back in the rejected box with its
+// text selected, so what is typed next replaces it; whether OK was clicked
+// or Return pressed.
+TEST(DialogFocus, RejectedEntryIsSelectedForRetyping) {
+    const struct {
+        Dialog dialog;
+        const char *box, *rejected, *retyped;
+    } cases[] = {
+        {Dialog::Configure, "TextSelYear", "4001", "4000"},
+        {Dialog::Animation, "TextStepYears", "101", "-100"},
+        {Dialog::Animation, "TextStepDays", "366", "365"},
+        {Dialog::Animation, "TextStepHours", "-25", "24"},
+    };
+    for (const auto& c : cases) {
+        for (const bool byKey : {false, true}) {
+            SCOPED_TRACE(std::string(c.box) + (byKey ? " Return" : " OK clicked"));
+            StartedShell sh;
+            QWidget* dialog = OpenDialog(sh, c.dialog);
+            if (c.dialog == Dialog::Configure)
+                QTest::mouseClick(sh.w().Configure().OptionDateTime[1], Qt::LeftButton);
+            auto* box = static_cast<QLineEdit*>(Named(dialog, c.box));
+            Type(box, QString::fromLatin1(c.rejected));
+            if (byKey) {
+                QTest::keyClick(box, Qt::Key_Return);
+            } else {
+                QPushButton* ok = c.dialog == Dialog::Configure ? sh.w().Configure().CmdConfigureOK
+                                                                : sh.w().Animation().CmdAnimOptionsOK;
+                QTest::mouseClick(ok, Qt::LeftButton);
+            }
+            ASSERT_EQ(sh.messages.shown.size(), 1u);
+            EXPECT_EQ(sh.messages.shown[0].title, "Input Out Of Range");
+            EXPECT_EQ(FocusName(dialog), c.box);
+            EXPECT_EQ(box->selectedText().toStdString(), c.rejected);
+
+            QTest::keyClicks(dialog->focusWidget(), QString::fromLatin1(c.retyped));
+            EXPECT_EQ(box->text().toStdString(), c.retyped);
+            QTest::keyClick(dialog->focusWidget(), Qt::Key_Return);
+            EXPECT_EQ(sh.messages.shown.size(), 1u);
+            EXPECT_FALSE(dialog->isVisible());
+        }
+    }
 }
 
 }  // namespace
