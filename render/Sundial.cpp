@@ -39,6 +39,40 @@ constexpr double kMinAzimuthDenominator = 0.001;
 constexpr float kMinLineRise = 0.01f;
 constexpr float kShadowTipLimit = 300000;
 
+// The gnomon. From 10 degrees of latitude on its foot is the centre of the
+// dial; nearer the equator the hour lines crowd round the noon line, so the
+// foot moves far below the picture and only their upper parts show.
+constexpr float kGnomonWidth = 16;
+constexpr double kLowLatitude = 10;
+constexpr int16_t kFootY = 0, kLowFootY = -3000;
+constexpr float kGnomonLength = 800, kLowGnomonLength = 3800;
+
+// An hour line starts this fraction of the way out from the foot.
+constexpr float kLineStartDivisor = 100;
+
+// The hours from sunrise to sunset of the longest day, roughly: the range
+// of the first row whose latitude the location's is below.
+struct HourRange {
+    double belowLatitude;
+    int16_t first, last;
+};
+constexpr HourRange kHourRanges[] = {{10, 7, 17}, {40, 4, 20}, {53, 3, 21}, {60, 2, 22}};
+constexpr HourRange kPolarHourRange = {90, 0, 23};
+
+// Where an hour's number stands against the end of its line (the top-left
+// corner of its label, in the dial's units, y up), by the quarter the
+// line's angle lies in (0 to 90, 90 to 180, 180 to 270, 270 to 360): above
+// a line ending on the top edge, level with one ending on the bottom edge,
+// outside one ending on a side edge.
+struct LabelOffset {
+    float left, top;
+};
+constexpr LabelOffset kLabelAtTopOrBottom[4] = {{-15, 100}, {-15, 0}, {-15, 0}, {-25, 100}};
+constexpr LabelOffset kLabelAtSide[4] = {{15, 50}, {15, 50}, {-80, 20}, {-80, 50}};
+
+// The shadow's fan: one line every this many units along the gnomon.
+constexpr int32_t kShadowFanStep = 5;
+
 // Brings an hour angle into 0..360 by one turn at most.
 double WrapOnce(double angle) {
     if (angle < 0) angle += 360;
@@ -82,48 +116,50 @@ void PlaceHourLine(const SharedState& s, MapPictureSet& p) {
 
     // The ray from the foot is cut at the top or bottom edge first, and at a
     // side edge when that point lies beyond it.
-    float x = 0, y = 0, left = 0, labelTop = 0;
-    bool found = true;
+    float x = 0, y = 0;
+    int quarter = 0;
+    bool atSide = false;
     if (theta >= 0 && theta < 90) {
+        quarter = 0;
         x = static_cast<float>(top * TanD(theta));
         y = kBorderTop;
-        left = x - 15, labelTop = y + 100;
         if (std::abs(x) > kBorderSide) {
+            atSide = true;
             x = kBorderSide;
             y = static_cast<float>(b + side * TanD(90 - theta));
-            left = x + 15, labelTop = y + 50;
         }
     } else if (theta >= 90 && theta < 180) {
+        quarter = 1;
         x = static_cast<float>(bottom * TanD(180 - theta));
         y = kBorderBottom;
-        left = x - 15, labelTop = y;
         if (std::abs(x) > kBorderSide) {
+            atSide = true;
             x = kBorderSide;
             y = static_cast<float>(b - side * TanD(theta - 90));
-            left = x + 15, labelTop = y + 50;
         }
     } else if (theta >= 180 && theta <= 270) {
+        quarter = 2;
         x = static_cast<float>(-bottom * TanD(theta - 180));
         y = kBorderBottom;
-        left = x - 15, labelTop = y;
         if (std::abs(x) > kBorderSide) {
+            atSide = true;
             x = -kBorderSide;
             y = static_cast<float>(b - side * TanD(270 - theta));
-            left = x - 80, labelTop = y + 20;
         }
     } else if (theta > 270 && theta <= 360) {
+        quarter = 3;
         x = static_cast<float>(-top * TanD(360 - theta));
         y = kBorderTop;
-        left = x - 25, labelTop = y + 100;
         if (std::abs(x) > kBorderSide) {
+            atSide = true;
             x = -kBorderSide;
             y = static_cast<float>(b + side * TanD(theta - 270));
-            left = x - 80, labelTop = y + 50;
         }
     } else {
-        found = false;  // no angle outside 0..360 comes from the formula
+        return;  // no angle outside 0..360 comes from the formula
     }
-    if (!found) return;
+    const LabelOffset offset = atSide ? kLabelAtSide[quarter] : kLabelAtTopOrBottom[quarter];
+    const float left = x + offset.left, labelTop = y + offset.top;
     v.DialLineEndX = x;
     v.DialLineEndY = y;
     const int16_t k = ToInt16(v.SundialTime);
@@ -183,7 +219,8 @@ void DrawSundialShadow(const SharedState& s, MapPictureSet& p) {
     dial.SetLineWidth(1);
     const QRgb grey = ToRgb(v.DialColorGray);
     const int32_t end = ToInt32(v.DialGnomonBaseY + v.DialGnomonLength);
-    for (int32_t i = v.DialGnomonBaseY; i <= end; i += 5) dial.Line(tipX, tipY, edge, i, grey);
+    for (int32_t i = v.DialGnomonBaseY; i <= end; i += kShadowFanStep)
+        dial.Line(tipX, tipY, edge, i, grey);
 }
 
 void DrawSundial(SharedState& s, MapPictureSet& p) {
@@ -204,7 +241,7 @@ void DrawSundial(SharedState& s, MapPictureSet& p) {
     // of 15 degrees, negative to the west of it.
     const double t = (s.LocLongitude + 187.5) / 15;
     v.DialLongCorrMinutes = static_cast<float>((t - std::floor(t)) * 60 - 30);
-    v.DialGnomonWidth = 16;
+    v.DialGnomonWidth = kGnomonWidth;
 
     // Apparent solar time at the location whenever its zone is that of the
     // nearest 15-degree meridian.
@@ -212,15 +249,9 @@ void DrawSundial(SharedState& s, MapPictureSet& p) {
                     (s.EquationOfTimeMinutes + s.LocalMinute + v.DialLongCorrMinutes) / 60;
 
     const double a = std::abs(s.LocLatitude);
-    // Near the equator the hour lines crowd round the noon line: the foot
-    // moves far below the picture so that only their upper parts show.
-    if (a >= 10) {
-        v.DialGnomonBaseY = 0;
-        v.DialGnomonLength = 800;
-    } else {
-        v.DialGnomonBaseY = -3000;
-        v.DialGnomonLength = 3800;
-    }
+    const bool low = a < kLowLatitude;
+    v.DialGnomonBaseY = low ? kLowFootY : kFootY;
+    v.DialGnomonLength = low ? kLowGnomonLength : kGnomonLength;
     v.DialGnomonHeight = static_cast<float>(std::abs(v.DialGnomonLength * TanD(s.LocLatitude)));
 
     dial.SetScale(kScaleLeft, kScaleTop, kScaleRight, kScaleBottom);
@@ -234,18 +265,14 @@ void DrawSundial(SharedState& s, MapPictureSet& p) {
     dial.FilledBox(-halfWidth, v.DialGnomonBaseY, halfWidth, v.DialGnomonBaseY + v.DialGnomonLength,
                    ToRgb(v.DialColorGnomon));
 
-    // The hours from sunrise to sunset of the longest day, roughly.
-    if (a < 10) {
-        v.DialFirstHour = 7, v.DialLastHour = 17;
-    } else if (a < 40) {
-        v.DialFirstHour = 4, v.DialLastHour = 20;
-    } else if (a < 53) {
-        v.DialFirstHour = 3, v.DialLastHour = 21;
-    } else if (a < 60) {
-        v.DialFirstHour = 2, v.DialLastHour = 22;
-    } else {
-        v.DialFirstHour = 0, v.DialLastHour = 23;
+    HourRange range = kPolarHourRange;
+    for (const HourRange& row : kHourRanges) {
+        if (a < row.belowLatitude) {
+            range = row;
+            break;
+        }
     }
+    v.DialFirstHour = range.first, v.DialLastHour = range.last;
 
     const QRgb lines = ToRgb(v.DialColorLines);
     const float b = v.DialGnomonBaseY;
@@ -255,8 +282,8 @@ void DrawSundial(SharedState& s, MapPictureSet& p) {
         PlaceHourLine(s, p);
         c.LabelHour[static_cast<size_t>(k)].Visible = true;
         const float x = v.DialLineEndX, y = v.DialLineEndY, o = v.DialLineSideOffset;
-        if (a >= 10) {
-            dial.Line(x / 100 + o, y / 100, x + o, y, lines);
+        if (!low) {
+            dial.Line(x / kLineStartDivisor + o, y / kLineStartDivisor, x + o, y, lines);
         } else {
             // Start where the ray crosses the dial's bottom edge.
             float rise = y - b;

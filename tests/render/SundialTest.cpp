@@ -74,8 +74,16 @@ TEST(Sundial, HourLinesEndOnTheBorderAndTheirNumbersSitBesideThem) {
     };
     Dial d(65);
     DrawSundial(d.s, d.p);
+    // Hours 6, 18, 12 and 0 as worked out on the dial's design; 7, 9, 17
+    // and 22 put a line in each quarter not yet covered (left and right
+    // sides, upper left and lower right edges), their ends from
+    // atan(sin 65 tan H) computed separately in double precision.
     for (const Case& c : {Case{6, -1000, 0, -1080, 20, -8}, Case{18, 1000, 0, 1015, 50, 8},
-                          Case{12, 0, 1000, -15, 1100, 8}, Case{0, 0, -500, -15, -500, 8}}) {
+                          Case{12, 0, 1000, -15, 1100, 8}, Case{0, 0, -500, -15, -500, 8},
+                          Case{7, -1000, 295.649f, -1080, 345.649f, -8},
+                          Case{9, -906.308f, 1000, -931.308f, 1100, -8},
+                          Case{17, 1000, 295.649f, 1015, 345.649f, 8},
+                          Case{22, 261.629f, -500, 246.629f, -500, 8}}) {
         d.p.Sundial.SundialTime = static_cast<float>(c.hour);
         PlaceHourLine(d.s, d.p);
         EXPECT_NEAR(d.v().DialLineEndX, c.endX, 0.01) << c.hour;
