@@ -124,11 +124,7 @@ void ShareIndices(const QImage& day, QImage& night) {
     for (int r = 0; r < day.height(); ++r)
         if (std::memcmp(day.constScanLine(r), night.constScanLine(r), static_cast<size_t>(day.width())) != 0)
             return;
-    // A read-only view: it holds the day picture, and drawing on it would
-    // make a copy of its own.
-    auto* held = new QImage(day);
-    QImage shared(held->constBits(), day.width(), day.height(), held->bytesPerLine(), QImage::Format_Indexed8,
-                  [](void* info) { delete static_cast<QImage*>(info); }, held);
+    QImage shared = PaletteView(day, day.width(), day.height());
     shared.setColorTable(night.colorTable());
     night = shared;
 }
