@@ -7,6 +7,8 @@
 #include <png.h>
 
 #include <cstring>
+#include <exception>
+#include <utility>
 
 #include "platform/PictureBox.h"
 #include "render/PictureResources.h"
@@ -129,6 +131,20 @@ void ShareIndices(const QImage& day, QImage& night) {
     night = shared;
 }
 
+// A result of the decode thread, once; null pictures for a failed decode,
+// which the caller's fall-back to Qt's reader then reads again and reports
+// if it fails there too.
+template <typename Pictures>
+Pictures TakeOrNull(std::future<Pictures>& result) {
+    if (!result.valid()) return {};
+    try {
+        return result.get();
+    } catch (const std::exception& e) {
+        qWarning("The built-in pictures are read through Qt: their decode failed (%s)", e.what());
+        return {};
+    }
+}
+
 }  // namespace
 
 QImage DecodePng(const unsigned char* data, size_t size) {
@@ -171,18 +187,32 @@ StoredPictures DecodeStoredPictures() {
     return p;
 }
 
-StoredPictureDecoder::StoredPictureDecoder() {
+StoredPictureDecoder::StoredPictureDecoder(StoredPictureDecodes decodes) {
     // Registered here, on the starting thread, before the decode looks the
     // pictures up.
     InitBuiltInPictures();
-    thread_ = std::thread([this, size = mapSize_.get_future()]() mutable {
-        shellPromise_.set_value(DecodeShellPictures());
-        StoredPictures decoded = DecodeStoredPictures();
-        const QSize map = size.get();
-        if (!map.isEmpty())
-            for (int k = 0; k < kMapPixels; ++k)
-                decoded.MapPixels.push_back(PrefaultedImage(map.width(), map.height()));
-        pictures_ = std::move(decoded);
+    std::promise<ShellPictures> shell;
+    std::promise<StoredPictures> stored;
+    shell_ = shell.get_future();
+    stored_ = stored.get_future();
+    thread_ = std::thread([decodes, shell = std::move(shell), stored = std::move(stored),
+                           size = mapSize_.get_future()]() mutable {
+        // An exception left on this thread would end the program.
+        try {
+            shell.set_value(decodes.Shell());
+        } catch (...) {
+            shell.set_exception(std::current_exception());
+        }
+        try {
+            StoredPictures decoded = decodes.Stored();
+            const QSize map = size.get();
+            if (!map.isEmpty())
+                for (int k = 0; k < kMapPixels; ++k)
+                    decoded.MapPixels.push_back(PrefaultedImage(map.width(), map.height()));
+            stored.set_value(std::move(decoded));
+        } catch (...) {
+            stored.set_exception(std::current_exception());
+        }
     });
 }
 
@@ -203,13 +233,11 @@ void StoredPictureDecoder::Finish() {
     if (thread_.joinable()) thread_.join();
 }
 
-ShellPictures StoredPictureDecoder::TakeShellPictures() {
-    return shell_.valid() ? shell_.get() : ShellPictures{};
-}
+ShellPictures StoredPictureDecoder::TakeShellPictures() { return TakeOrNull(shell_); }
 
 StoredPictures StoredPictureDecoder::Take() {
     Finish();
-    return std::move(pictures_);
+    return TakeOrNull(stored_);
 }
 
 }  // namespace lumora
