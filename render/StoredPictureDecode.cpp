@@ -51,8 +51,11 @@ bool ReadHeader(const unsigned char* data, size_t size, PngHeader* header) {
                static_cast<uint32_t>(data[at + 2]) << 8 | static_cast<uint32_t>(data[at + 3]);
     };
     const uint32_t w = big(16), h = big(20);
-    // Far beyond any built-in picture; keeps the allocation sane.
-    if (w == 0 || h == 0 || w > 16384 || h > 16384) return false;
+    // Refused here, before DecodePng allocates the picture the header asks
+    // for: a few bytes claiming 65535 x 65535 RGBA would otherwise ask for
+    // 16 GiB.
+    constexpr uint32_t kLargest = kLargestPictureSide;
+    if (w == 0 || h == 0 || w > kLargest || h > kLargest) return false;
     *header = {static_cast<int>(w), static_cast<int>(h), data[24], data[25], data[28]};
     return true;
 }

@@ -44,8 +44,14 @@ ShellPictures DecodeShellPictures();
 // Decodes one PNG held in memory, as Qt's own reader would: 8-bit palette
 // into Format_Indexed8, 8-bit RGBA into Format_ARGB32. Null for anything
 // else (other colour types or depths, interlacing, transparency by a tRNS
-// chunk, a damaged file), which is left to Qt's reader.
+// chunk, a side longer than kLargestPictureSide, a damaged file), which is
+// left to Qt's reader.
 QImage DecodePng(const unsigned char* data, size_t size);
+
+// The longest side DecodePng takes, in pixels: far beyond every built-in
+// picture (the maps are 960 wide), and small enough that no header can ask
+// for an absurd amount of memory.
+inline constexpr int kLargestPictureSide = 4096;
 
 // The two decodes the decoder's thread runs, in this order. The program
 // runs the two above; a test can hand in one that fails.

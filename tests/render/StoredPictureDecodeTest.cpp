@@ -245,5 +245,33 @@ TEST(DecodePng, LeavesEverythingElseToQt) {
     for (const Case& c : cases) EXPECT_TRUE(Decode(c.bytes).isNull()) << c.name;
 }
 
+// No built-in picture comes near 4096 pixels a side. A longer side is
+// refused from the header alone, before the picture's memory is asked for;
+// these files are whole and small, so only that refusal keeps them from
+// being decoded.
+TEST(DecodePng, RefusesASideLongerThan4096) {
+    struct Case {
+        int width, height;
+        bool decoded;
+    };
+    const Case cases[] = {{4096, 1, true}, {1, 4096, true}, {4097, 1, false}, {1, 4097, false}};
+    for (const Case& c : cases) {
+        // 256 colours and not a grey ramp: Qt writes fewer at fewer bits a
+        // pixel, and greys without a palette.
+        QImage picture(c.width, c.height, QImage::Format_Indexed8);
+        QList<QRgb> colours;
+        for (int i = 0; i < 256; ++i) colours.append(qRgb(i, 255 - i, 90));
+        picture.setColorTable(colours);
+        picture.fill(200);
+        const QByteArray png = AsPng(picture);
+        ASSERT_LT(png.size(), 2000) << c.width << " x " << c.height;
+        const QImage decoded = Decode(png);
+        EXPECT_EQ(decoded.isNull(), !c.decoded) << c.width << " x " << c.height;
+        if (c.decoded) {
+            EXPECT_TRUE(decoded == QImage::fromData(png)) << c.width << " x " << c.height;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace lumora
