@@ -1,9 +1,10 @@
 // Fuzz target: a configuration file as the start-up meets it. The reader,
-// then, for a file it takes, what the start-up and the clock do with the
-// settings: the zone test, the clock reading, the full computation of the
-// instant, the almanac panel, the Configure dialog's list positions and the
-// animation summary; then animation steps with their year limit, and a
-// clock tick.
+// then, for a file it takes, the program's own update chains (Recompute.h)
+// as its events run them: the start-up; what the dialogs read of the
+// settings (the Configure dialog's list positions, the animation summary);
+// animation steps up to the year limit; a clock tick. The chains' drawing
+// steps do nothing here; their panel step fills the panel's texts, as the
+// main window does, and checks them.
 //
 // Besides crashes and undefined behaviour it stops on what a taken file must
 // never show: a setting outside the file rule, a date that is no date, a
@@ -18,13 +19,9 @@
 #include "app/AnimationSettings.h"
 #include "app/ConfigFile.h"
 #include "app/ConfigureSettings.h"
-#include "core/Calendar.h"
+#include "app/Recompute.h"
 #include "core/Clock.h"
-#include "core/Moon.h"
 #include "core/Numbers.h"
-#include "core/Season.h"
-#include "core/Sun.h"
-#include "core/SunriseSunset.h"
 #include "core/tables/NameTables.h"
 #include "core/tables/TimeZoneTable.h"
 #include "fuzz/FuzzFile.h"
@@ -74,6 +71,25 @@ void CheckPanel(const SharedState& s, const AlmanacPanelTexts& t) {
         if (ShowsNoValue(*text)) Broken("a panel text without a value");
 }
 
+// The chains' steps: the panel filled and checked, everything else drawn
+// nowhere.
+UpdateSteps CheckedSteps(SharedState& s, AlmanacPanelTexts& texts) {
+    const auto nothing = [] {};
+    UpdateSteps ui;
+    ui.ScaleMapPictures = nothing;
+    ui.DrawCityDots = nothing;
+    ui.DrawTimeZoneLines = nothing;
+    ui.ShowSundialMotto = nothing;
+    ui.UpdateAlmanacPanel = [&s, &texts] {
+        UpdateAlmanacPanel(s, texts);
+        CheckPanel(s, texts);
+    };
+    ui.ReturnToMainWindow = nothing;
+    ui.FlashFormPictures = nothing;
+    ui.RedrawMap = nothing;
+    return ui;
+}
+
 void Run(const std::filesystem::path& file) {
     auto s = std::make_unique<SharedState>(Prepared());
     s->ConfigOpenPath = file.string();
@@ -82,35 +98,22 @@ void Run(const std::filesystem::path& file) {
     // A zone in no row of the table: the start-up takes its default path.
     if (!InitTimeZoneTable(*s)) return;
 
-    FixedClock clock;
-    ReadSystemClock(*s, clock);
-    CalcSunPosition(*s);
-    CalcMoonPosition(*s);
-    CalcSunriseSunset(*s);
-    SplitCurrentJulianDay(*s);
-    CalcSeason(*s);
     AlmanacPanelTexts texts;
-    UpdateAlmanacPanel(*s, texts);
-    CheckPanel(*s, texts);
+    const UpdateSteps ui = CheckedSteps(*s, texts);
+    FixedClock clock;
+    UpdateAtStartup(*s, clock, ui);
     (void)OpeningPositions(*s);
     const std::string summary =
         AnimationSummary(NumberText(s->AnimStepYears), NumberText(s->AnimStepDays),
                          NumberText(s->AnimStepHours), IsSet(s->AnimForward));
     if (ShowsNoValue(summary)) Broken("an animation summary without a value");
 
-    // An animation as Start runs it, up to the year limit.
+    // An animation as Start runs it; each step's handler stops it at the
+    // year limit.
     AnimationTicks ticks;
     SetAnimationTicks(*s, IsSet(s->AnimForward), ticks);
     for (int step = 0; step < 3; ++step) {
-        AdvanceAnimatedInstant(*s, ticks);
-        CalcSunPosition(*s);
-        CalcMoonPosition(*s);
-        SplitCurrentJulianDay(*s);
-        CalcSunriseSunset(*s);
-        RestoreHeldSeconds(*s, ticks);
-        CalcSeason(*s);
-        UpdateAlmanacPanel(*s, texts);
-        CheckPanel(*s, texts);
+        UpdateAfterAnimationStep(*s, ticks, ui);
         if (FindImpossibleSetting(*s)) Broken("an animation step left a setting outside the rule");
         if (!InstantInRange(s->CurrentJulianDay)) {
             s->CurrentJulianDay = BoundPassed(s->CurrentJulianDay);
@@ -120,10 +123,7 @@ void Run(const std::filesystem::path& file) {
 
     // A clock tick an hour later.
     clock.now.wHour = 13;
-    ReadSystemClock(*s, clock);
-    SplitCurrentJulianDay(*s);
-    UpdateAlmanacPanel(*s, texts);
-    CheckPanel(*s, texts);
+    UpdateAfterClockTick(*s, clock, ui);
 }
 
 }  // namespace

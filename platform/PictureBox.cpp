@@ -109,17 +109,6 @@ std::array<QRgb, 256> PaletteOf(const QImage& image) {
     return colours;
 }
 
-// The top-left width x height pixels of an 8-bit picture, without a copy:
-// the view holds the picture, so the pixels live as long as either, and it
-// is read-only, so a drawing on it makes a copy of its own first.
-QImage PaletteView(const QImage& picture, int width, int height) {
-    auto* held = new QImage(picture);
-    QImage view(held->constBits(), width, height, held->bytesPerLine(), kPaletteFormat,
-                [](void* info) { delete static_cast<QImage*>(info); }, held);
-    view.setColorTable(picture.colorTable());
-    return view;
-}
-
 // Copies `count` pixels of a source row (RGB32 or 8-bit) into an RGB32 row.
 void CopyRow(QRgb* dst, const QImage& source, int row, int column, int count,
              const std::array<QRgb, 256>* palette) {
@@ -177,6 +166,14 @@ QImage PrefaultedImage(int width, int height) {
     uchar* pixels = image.bits();
     for (qsizetype at = 0; at < bytes; at += 4096) pixels[at] = 0;
     return image;
+}
+
+QImage PaletteView(const QImage& picture, int width, int height) {
+    auto* held = new QImage(picture);
+    QImage view(held->constBits(), width, height, held->bytesPerLine(), kPaletteFormat,
+                [](void* info) { delete static_cast<QImage*>(info); }, held);
+    view.setColorTable(picture.colorTable());
+    return view;
 }
 
 void PictureBox::ResizeForCopy(int width, int height, QImage pixels) {

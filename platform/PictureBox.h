@@ -219,6 +219,12 @@ private:
 // path (ResizeForCopy takes such an image).
 QImage PrefaultedImage(int width, int height);
 
+// The top-left width x height pixels of an 8-bit picture, with its colours,
+// without a copy: the view holds the picture, so the pixels live as long as
+// either, and it is read-only, so a drawing on it makes a copy of its own
+// first.
+QImage PaletteView(const QImage& picture, int width, int height);
+
 // Copies the rectangle of `width` by `height` pixels at (srcX, srcY) of
 // `source` to (x, y) of `dest`, replacing the destination pixels (SRCCOPY).
 // A negative width or height takes the columns or rows before x (or y)

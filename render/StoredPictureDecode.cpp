@@ -7,6 +7,8 @@
 #include <png.h>
 
 #include <cstring>
+#include <exception>
+#include <utility>
 
 #include "platform/PictureBox.h"
 #include "render/PictureResources.h"
@@ -49,8 +51,11 @@ bool ReadHeader(const unsigned char* data, size_t size, PngHeader* header) {
                static_cast<uint32_t>(data[at + 2]) << 8 | static_cast<uint32_t>(data[at + 3]);
     };
     const uint32_t w = big(16), h = big(20);
-    // Far beyond any built-in picture; keeps the allocation sane.
-    if (w == 0 || h == 0 || w > 16384 || h > 16384) return false;
+    // Refused here, before DecodePng allocates the picture the header asks
+    // for: a few bytes claiming 65535 x 65535 RGBA would otherwise ask for
+    // 16 GiB.
+    constexpr uint32_t kLargest = kLargestPictureSide;
+    if (w == 0 || h == 0 || w > kLargest || h > kLargest) return false;
     *header = {static_cast<int>(w), static_cast<int>(h), data[24], data[25], data[28]};
     return true;
 }
@@ -124,13 +129,23 @@ void ShareIndices(const QImage& day, QImage& night) {
     for (int r = 0; r < day.height(); ++r)
         if (std::memcmp(day.constScanLine(r), night.constScanLine(r), static_cast<size_t>(day.width())) != 0)
             return;
-    // A read-only view: it holds the day picture, and drawing on it would
-    // make a copy of its own.
-    auto* held = new QImage(day);
-    QImage shared(held->constBits(), day.width(), day.height(), held->bytesPerLine(), QImage::Format_Indexed8,
-                  [](void* info) { delete static_cast<QImage*>(info); }, held);
+    QImage shared = PaletteView(day, day.width(), day.height());
     shared.setColorTable(night.colorTable());
     night = shared;
+}
+
+// A result of the decode thread, once; null pictures for a failed decode,
+// which the caller's fall-back to Qt's reader then reads again and reports
+// if it fails there too.
+template <typename Pictures>
+Pictures TakeOrNull(std::future<Pictures>& result) {
+    if (!result.valid()) return {};
+    try {
+        return result.get();
+    } catch (const std::exception& e) {
+        qWarning("The built-in pictures are read through Qt: their decode failed (%s)", e.what());
+        return {};
+    }
 }
 
 }  // namespace
@@ -175,18 +190,32 @@ StoredPictures DecodeStoredPictures() {
     return p;
 }
 
-StoredPictureDecoder::StoredPictureDecoder() {
+StoredPictureDecoder::StoredPictureDecoder(StoredPictureDecodes decodes) {
     // Registered here, on the starting thread, before the decode looks the
     // pictures up.
     InitBuiltInPictures();
-    thread_ = std::thread([this, size = mapSize_.get_future()]() mutable {
-        shellPromise_.set_value(DecodeShellPictures());
-        StoredPictures decoded = DecodeStoredPictures();
-        const QSize map = size.get();
-        if (!map.isEmpty())
-            for (int k = 0; k < kMapPixels; ++k)
-                decoded.MapPixels.push_back(PrefaultedImage(map.width(), map.height()));
-        pictures_ = std::move(decoded);
+    std::promise<ShellPictures> shell;
+    std::promise<StoredPictures> stored;
+    shell_ = shell.get_future();
+    stored_ = stored.get_future();
+    thread_ = std::thread([decodes, shell = std::move(shell), stored = std::move(stored),
+                           size = mapSize_.get_future()]() mutable {
+        // An exception left on this thread would end the program.
+        try {
+            shell.set_value(decodes.Shell());
+        } catch (...) {
+            shell.set_exception(std::current_exception());
+        }
+        try {
+            StoredPictures decoded = decodes.Stored();
+            const QSize map = size.get();
+            if (!map.isEmpty())
+                for (int k = 0; k < kMapPixels; ++k)
+                    decoded.MapPixels.push_back(PrefaultedImage(map.width(), map.height()));
+            stored.set_value(std::move(decoded));
+        } catch (...) {
+            stored.set_exception(std::current_exception());
+        }
     });
 }
 
@@ -207,13 +236,11 @@ void StoredPictureDecoder::Finish() {
     if (thread_.joinable()) thread_.join();
 }
 
-ShellPictures StoredPictureDecoder::TakeShellPictures() {
-    return shell_.valid() ? shell_.get() : ShellPictures{};
-}
+ShellPictures StoredPictureDecoder::TakeShellPictures() { return TakeOrNull(shell_); }
 
 StoredPictures StoredPictureDecoder::Take() {
     Finish();
-    return std::move(pictures_);
+    return TakeOrNull(stored_);
 }
 
 }  // namespace lumora

@@ -44,21 +44,36 @@ ShellPictures DecodeShellPictures();
 // Decodes one PNG held in memory, as Qt's own reader would: 8-bit palette
 // into Format_Indexed8, 8-bit RGBA into Format_ARGB32. Null for anything
 // else (other colour types or depths, interlacing, transparency by a tRNS
-// chunk, a damaged file), which is left to Qt's reader.
+// chunk, a side longer than kLargestPictureSide, a damaged file), which is
+// left to Qt's reader.
 QImage DecodePng(const unsigned char* data, size_t size);
 
-// DecodeShellPictures and DecodeStoredPictures, in that order, on a thread
-// of its own started by the constructor. The thread writes only the results
-// it hands over: the shell pictures through a promise, the rest once it is
-// joined (Take), so the two threads never touch the same picture at the same
-// time. The map size travels to the thread through a promise too.
+// The longest side DecodePng takes, in pixels: far beyond every built-in
+// picture (the maps are 960 wide), and small enough that no header can ask
+// for an absurd amount of memory.
+inline constexpr int kLargestPictureSide = 4096;
+
+// The two decodes the decoder's thread runs, in this order. The program
+// runs the two above; a test can hand in one that fails.
+struct StoredPictureDecodes {
+    ShellPictures (*Shell)() = DecodeShellPictures;
+    StoredPictures (*Stored)() = DecodeStoredPictures;
+};
+
+// The two decodes, on a thread of their own started by the constructor. The
+// thread touches nothing of the decoder: it hands the shell pictures and the
+// rest over through two promises, and learns the map size through a third.
+// Whatever a decode throws (std::bad_alloc for a picture's memory, say)
+// travels with its promise to the thread that takes the result, which gets
+// null pictures in its place: the program then reads the pictures through
+// Qt, as for a picture this decoder does not take.
 class StoredPictureDecoder {
 public:
     // The map pictures the start-up overwrites whole before it first shows
     // the map: the plain day and night pictures and the displayed map.
     static constexpr int kMapPixels = 3;
 
-    StoredPictureDecoder();
+    explicit StoredPictureDecoder(StoredPictureDecodes decodes = {});
     ~StoredPictureDecoder();
     StoredPictureDecoder(const StoredPictureDecoder&) = delete;
     StoredPictureDecoder& operator=(const StoredPictureDecoder&) = delete;
@@ -68,19 +83,18 @@ public:
     void PrepareMapPixels(int width, int height);
 
     // The splash picture and the icon, decoded first: waits for those only.
-    // A second call gets null pictures.
+    // A second call, or a failed decode, gets null pictures.
     ShellPictures TakeShellPictures();
 
-    // Waits for the thread and hands its result over; a second call gets
-    // empty pictures.
+    // Waits for the thread and hands its result over; a second call, or a
+    // failed decode, gets null pictures and no map pixels.
     StoredPictures Take();
 
 private:
     void Finish();
 
-    StoredPictures pictures_;
-    std::promise<ShellPictures> shellPromise_;
-    std::future<ShellPictures> shell_ = shellPromise_.get_future();
+    std::future<ShellPictures> shell_;
+    std::future<StoredPictures> stored_;
     std::promise<QSize> mapSize_;
     bool mapSizeGiven_ = false;  // touched by the starting thread only
     std::thread thread_;

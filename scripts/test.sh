@@ -2,9 +2,11 @@
 # Builds and runs every test three times: in a plain optimised build (which
 # also builds and briefly runs the benchmarks, and is installed into a
 # staging folder to check what a packager gets), under AddressSanitizer and
-# UndefinedBehaviorSanitizer, failing on any report, and built with clang;
-# then runs each fuzz target for FUZZ_SECONDS (30 by default), failing on
-# any crash. Warnings are errors here, and only here.
+# UndefinedBehaviorSanitizer, failing on any report, and built with clang.
+# Between the last two, runs the decode thread's tests under
+# ThreadSanitizer, failing on any report. Ends by running each fuzz target
+# for FUZZ_SECONDS (30 by default), failing on any crash. Warnings are
+# errors here, and only here.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -33,6 +35,15 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp \
   ctest --test-dir build/sanitize --output-on-failure -j "$jobs"
+
+# The decode thread under ThreadSanitizer, failing on any report. Only the
+# tests that run that thread: Qt is not built with ThreadSanitizer, which
+# cannot see how Qt synchronises its own threads and would report them
+# wrongly. These tests need no suppressions.
+cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLUMORA_WERROR=ON -DLUMORA_TSAN=ON -DLUMORA_BENCHMARKS=OFF
+cmake --build build/tsan -j "$jobs" --target test_render
+TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 \
+  build/tsan/tests/test_render --gtest_filter='StoredPictureDecoder.*'
 
 # A second compiler: the program and every suite built again with clang,
 # optimised as a packager builds it.

@@ -9,9 +9,13 @@
 #include <QImage>
 #include <QString>
 
+#include <set>
+#include <stdexcept>
 #include <string>
 #include <utility>
 
+#include "common/GuiApplication.h"
+#include "core/SharedState.h"
 #include "render/MapPictureSet.h"
 #include "render/PictureResources.h"
 #include "resources/Pictures.h"
@@ -86,6 +90,77 @@ TEST(StoredPictureDecoder, HandsOverTheThreadsPicturesOnce) {
 TEST(StoredPictureDecoder, JoinsWhenNeverTaken) {
     { StoredPictureDecoder decoder; }
     SUCCEED();
+}
+
+// The map pixels made ready on the decode thread end up, without a copy, in
+// the pictures the start-up overwrites whole: the displayed map first, then
+// the plain variants, each pixel set once.
+TEST(StoredPictureDecoder, HandsTheReadyMapPixelsToThePicturesOverwrittenWhole) {
+    test::EnsureGuiApplication();
+    constexpr int kWidth = 317, kHeight = 163;
+    StoredPictureDecoder decoder;
+    decoder.PrepareMapPixels(kWidth, kHeight);
+    decoder.PrepareMapPixels(1, 1);  // the size is given once
+    StoredPictures taken = decoder.Take();
+
+    // The plain day and night pictures and the displayed map.
+    ASSERT_EQ(taken.MapPixels.size(), 3u);
+    QImage black(kWidth, kHeight, QImage::Format_RGB32);
+    black.fill(qRgb(0, 0, 0));
+    std::set<const uchar*> ready;
+    for (const QImage& pixels : taken.MapPixels) {
+        EXPECT_TRUE(pixels == black);
+        ready.insert(pixels.constBits());
+    }
+    ASSERT_EQ(ready.size(), 3u);
+
+    MapPictureSet p;
+    ASSERT_TRUE(LoadStoredPictures(p, std::move(taken)).Ok());
+    SharedState s;
+    s.MapWidth = kWidth;
+    s.MapHeight = kHeight;
+    SizeCompositionPictures(s, p);
+    EXPECT_EQ(ready.erase(p.PictureLM.Image().constBits()), 1u);
+    for (int k = 0; k < 2; ++k) EXPECT_EQ(ready.erase(TakeReadyPixels(p).constBits()), 1u) << k;
+    EXPECT_TRUE(TakeReadyPixels(p).isNull());
+}
+
+// Whatever a decode throws reaches the thread that takes its result, which
+// gets null pictures: the program then reads them through Qt. A failure of
+// the one decode leaves the other's pictures alone.
+ShellPictures ShellDecodeThatThrows() { throw std::runtime_error("no memory for the splash"); }
+StoredPictures StoredDecodeThatThrows() { throw std::bad_alloc(); }
+
+TEST(StoredPictureDecoder, AFailedDecodeLeavesItsPicturesToQt) {
+    test::EnsureGuiApplication();
+    struct Case {
+        const char* name;
+        StoredPictureDecodes decodes;
+        bool shellDecoded, mapsDecoded;
+    };
+    const Case cases[] = {
+        {"the shell pictures' decode throws", {ShellDecodeThatThrows, DecodeStoredPictures}, false, true},
+        {"the maps' decode throws", {DecodeShellPictures, StoredDecodeThatThrows}, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StoredPictureDecoder decoder(c.decodes);
+        const ShellPictures shell = decoder.TakeShellPictures();
+        EXPECT_EQ(shell.Splash.isNull(), !c.shellDecoded);
+        EXPECT_EQ(shell.Icon.isNull(), !c.shellDecoded);
+        decoder.PrepareMapPixels(64, 32);
+        StoredPictures taken = decoder.Take();
+        for (const Slot& slot : kSlots) EXPECT_EQ((taken.*slot.picture).isNull(), !c.mapsDecoded) << slot.resource;
+        EXPECT_EQ(taken.MapPixels.size(), c.mapsDecoded ? 3u : 0u);
+
+        MapPictureSet p;
+        EXPECT_TRUE(LoadStoredPictures(p, std::move(taken)).Ok());
+        EXPECT_TRUE(p.PictureDayOrig.Picture() == ReadWithQt(kDayMapResource));
+        EXPECT_TRUE(p.PictureNightOrig.Picture() == ReadWithQt(kNightMapResource));
+        EXPECT_TRUE(p.PicturePolitDayOrig.Picture() == ReadWithQt(kPoliticalDayMapResource));
+        EXPECT_TRUE(p.PicturePolitNightOrig.Picture() == ReadWithQt(kPoliticalNightMapResource));
+        EXPECT_TRUE(p.PictureTZmask.Picture() == ReadWithQt(kZoneMaskResource));
+    }
 }
 
 // A palette picture with every filter's worth of rows: a gradient, noise,
@@ -168,6 +243,34 @@ TEST(DecodePng, LeavesEverythingElseToQt) {
         {"nothing", QByteArray()},
     };
     for (const Case& c : cases) EXPECT_TRUE(Decode(c.bytes).isNull()) << c.name;
+}
+
+// No built-in picture comes near 4096 pixels a side. A longer side is
+// refused from the header alone, before the picture's memory is asked for;
+// these files are whole and small, so only that refusal keeps them from
+// being decoded.
+TEST(DecodePng, RefusesASideLongerThan4096) {
+    struct Case {
+        int width, height;
+        bool decoded;
+    };
+    const Case cases[] = {{4096, 1, true}, {1, 4096, true}, {4097, 1, false}, {1, 4097, false}};
+    for (const Case& c : cases) {
+        // 256 colours and not a grey ramp: Qt writes fewer at fewer bits a
+        // pixel, and greys without a palette.
+        QImage picture(c.width, c.height, QImage::Format_Indexed8);
+        QList<QRgb> colours;
+        for (int i = 0; i < 256; ++i) colours.append(qRgb(i, 255 - i, 90));
+        picture.setColorTable(colours);
+        picture.fill(200);
+        const QByteArray png = AsPng(picture);
+        ASSERT_LT(png.size(), 2000) << c.width << " x " << c.height;
+        const QImage decoded = Decode(png);
+        EXPECT_EQ(decoded.isNull(), !c.decoded) << c.width << " x " << c.height;
+        if (c.decoded) {
+            EXPECT_TRUE(decoded == QImage::fromData(png)) << c.width << " x " << c.height;
+        }
+    }
 }
 
 }  // namespace
