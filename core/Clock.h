@@ -11,8 +11,6 @@ public:
     virtual ~SystemClock() = default;
     // The current date and time in Universal Time, to the whole second.
     virtual SystemTime GetSystemTime() = 0;
-    // The current date and time on the system's local clock, to the second.
-    virtual SystemTime GetLocalTime() = 0;
 };
 
 // Reads the clock into SystemTimeBuffer, converts it through the work set

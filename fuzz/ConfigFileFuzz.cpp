@@ -33,7 +33,6 @@ namespace {
 class FixedClock final : public SystemClock {
 public:
     SystemTime GetSystemTime() override { return now; }
-    SystemTime GetLocalTime() override { return now; }
     SystemTime now{2025, 6, 6, 21, 12, 0, 0, 0};
 };
 

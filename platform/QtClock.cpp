@@ -21,8 +21,4 @@ SystemTime QtSystemClock::GetSystemTime() {
     return SystemTimeFrom(QDateTime::currentDateTimeUtc());
 }
 
-SystemTime QtSystemClock::GetLocalTime() {
-    return SystemTimeFrom(QDateTime::currentDateTime());
-}
-
 }  // namespace lumora

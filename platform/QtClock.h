@@ -13,7 +13,6 @@ SystemTime SystemTimeFrom(const QDateTime& dateTime);
 class QtSystemClock final : public SystemClock {
 public:
     SystemTime GetSystemTime() override;  // Universal Time
-    SystemTime GetLocalTime() override;   // the system's local time
 };
 
 }  // namespace lumora

@@ -145,7 +145,7 @@ TEST(ConfigureSettings, YearTextIsCheckedAsTyped) {
 }
 
 // A state with the zone table filled and the clock read at 4 July 2002
-// 12:00 UT (8:00 on the system's local clock).
+// 12:00 UT.
 struct OkState {
     FakeClock clock;
     SharedState s{};
@@ -219,8 +219,7 @@ TEST(ConfigureOK, NewDateSetsPlaceZoneAndInstant) {
 }
 
 TEST(ConfigureOK, SystemDateIsTheClocksInstantInAnyZone) {
-    // The clock reads 12:00:42 UT (8:00:42 on the system's local clock, 4
-    // hours West). Whatever zone and daylight flag are chosen, the instant
+    // The clock reads 12:00:42 UT. Whatever zone and daylight flag are chosen, the instant
     // is the clock's, with no offset; the local time is the clock's in the
     // chosen zone.
     struct Case {

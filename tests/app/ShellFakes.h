@@ -108,17 +108,13 @@ public:
 class FakeClock final : public SystemClock {
 public:
     SystemTime utc{2002, 7, 0, 4, 12, 0, 0, 0};
-    SystemTime local{2002, 7, 0, 4, 8, 0, 0, 0};
     SystemTime GetSystemTime() override { return utc; }
-    SystemTime GetLocalTime() override { return local; }
-    // Moves both readings on by whole seconds within the day.
+    // Moves the clock on by whole seconds within the day.
     void AddSeconds(int seconds) {
-        for (SystemTime* t : {&utc, &local}) {
-            const int at = t->wHour * 3600 + t->wMinute * 60 + t->wSecond + seconds;
-            t->wHour = static_cast<int16_t>(at / 3600 % 24);
-            t->wMinute = static_cast<int16_t>(at / 60 % 60);
-            t->wSecond = static_cast<int16_t>(at % 60);
-        }
+        const int at = utc.wHour * 3600 + utc.wMinute * 60 + utc.wSecond + seconds;
+        utc.wHour = static_cast<int16_t>(at / 3600 % 24);
+        utc.wMinute = static_cast<int16_t>(at / 60 % 60);
+        utc.wSecond = static_cast<int16_t>(at % 60);
     }
 };
 

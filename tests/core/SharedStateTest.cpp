@@ -70,7 +70,6 @@ class FixedClock : public SystemClock {
 public:
     explicit FixedClock(SystemTime t) : t_(t) {}
     SystemTime GetSystemTime() override { return t_; }
-    SystemTime GetLocalTime() override { return t_; }
 
 private:
     SystemTime t_;

@@ -46,17 +46,20 @@ private:
 int DayMinutes(const SystemTime& t) { return t.wHour * 60 + t.wMinute; }
 
 // In a zone 5 hours 45 minutes East of Greenwich, with no daylight saving,
-// the local clock reads 345 minutes ahead of Universal Time: a local read
-// that returned Universal Time (or the other way round) shows here, as it
-// would not on a machine kept in UTC.
-TEST(QtClock, LocalTimeIsTheSystemZonesAndUniversalTimeIsNot) {
+// the clock still reads Universal Time, as the C library's gmtime gives it:
+// a reading of the local clock would be 345 minutes ahead here, as it would
+// not be on a machine kept in UTC.
+TEST(QtClock, ReadsUniversalTimeWhateverTheSystemsZone) {
     ZoneForTest zone("<+0545>-5:45");
     QtSystemClock clock;
     const SystemTime utc = clock.GetSystemTime();
-    const SystemTime local = clock.GetLocalTime();
+    const std::time_t now = std::time(nullptr);
+    std::tm byLibrary{};
+    gmtime_r(&now, &byLibrary);
     // Allow for a minute turning between the two readings.
-    const int ahead = ((DayMinutes(local) - DayMinutes(utc)) % 1440 + 1440) % 1440;
-    EXPECT_TRUE(ahead == 345 || ahead == 346) << ahead;
+    const int behind =
+        ((byLibrary.tm_hour * 60 + byLibrary.tm_min - DayMinutes(utc)) % 1440 + 1440) % 1440;
+    EXPECT_TRUE(behind == 0 || behind == 1) << behind;
 }
 
 }  // namespace
