@@ -453,7 +453,7 @@ void FormLMMain::RunLoadSteps() {
     LayOutWindow();
     FillTables();
     map_.SetDrawingScales(s_);
-    PictureLM->SetUserScale(s_.MapWidth, 80, 0, -70);
+    PictureLM->SetUserScale(s_.MapWidth, kMapTopLatitude, 0, kMapBottomLatitude);
     UpdateAtStartup(s_, services_.clock, steps_);
     Timer1->setInterval(1000);
     Timer1->start();
@@ -634,7 +634,7 @@ void FormLMMain::BlinkLocationMarker() {
     const double radius = static_cast<double>(s_.MapWidth) / 1000;
     map_.FillCircle(x, s_.LocLatitude, radius, colour.rgb());
     const int px = ToInt32(s_.MapWidth - x);
-    const int py = ToInt32((80 - s_.LocLatitude) * s_.MapHeight / 150);
+    const int py = ToInt32(LatToPixelY(s_, s_.LocLatitude));
     PictureLM->Client()->update(px - 4, py - 4, 9, 9);
 }
 

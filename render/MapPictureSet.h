@@ -89,8 +89,9 @@ struct MapPictureSet {
     // that no large image is made only to be thrown away.
     PictureBox PictureDayOrig, PictureNightOrig;
     PictureBox PicturePolitDayOrig, PicturePolitNightOrig;
-    // The time-zone mask in a box 956 pixels wide, scale (956, 80)-(0, -70);
-    // the red component of a pixel is the zone's mask code.
+    // The time-zone mask in a box kZoneMaskScaleWidth pixels wide, with the
+    // map scale of that width (SizeZoneMask); the red component of a pixel is
+    // the zone's mask code.
     PictureBox PictureTZmask;
 
     // Working pictures, MapWidth x MapHeight, map scale (MapWidth, 80)-(0, -70).
@@ -162,9 +163,18 @@ StoredPictureLoad LoadStoredPictures(MapPictureSet& p, const StoredPictureSource
 StoredPictureLoad LoadStoredPictures(MapPictureSet& p, StoredPictures decoded,
                                      const StoredPictureSources& sources = {});
 
+// Gives a picture the map scale (width, kMapTopLatitude)-(0,
+// kMapBottomLatitude): user x runs from `width` at the left edge to 0 at the
+// right edge, one unit per pixel, and user y is the latitude. The working
+// pictures and PictureLM take it with MapWidth.
+void SetMapScale(PictureBox& box, int width);
+
+// Sizes the mask's box to kZoneMaskScaleWidth x 510 with the map scale of
+// that width, whatever the map's size.
+void SizeZoneMask(MapPictureSet& p);
+
 // Sizes the nine working pictures and PictureLM to MapWidth x MapHeight with
-// the map scale (MapWidth, 80)-(0, -70), and the mask's box to 956 x 510 with
-// the scale (956, 80)-(0, -70).
+// the map scale, and the mask's box.
 void SizeMapPictures(const SharedState& s, MapPictureSet& p);
 
 // The same for the composition picture, PictureLM and the mask's box only,
