@@ -4,6 +4,7 @@
 #include <array>
 #include <iterator>
 
+#include "core/MapGeometry.h"
 #include "core/Numbers.h"
 
 namespace lumora {
@@ -13,16 +14,15 @@ namespace {
 struct SizeClassRow {
     int minWidthPixels;
     int16_t sizeClass;
-    int16_t mapWidth;
-    int16_t mapHeight;
 };
 
-// First matching row from the top, widest screens first.
+// First matching row from the top, widest screens first; the class's map
+// size is kMapSizes[sizeClass].
 constexpr SizeClassRow kSizeClasses[] = {
-    {1280, 3, 1182, 640},
-    {1024, 2, 956, 510},
-    {800, 1, 740, 380},
-    {0, 0, 580, 284},
+    {1280, 3},
+    {1024, 2},
+    {800, 1},
+    {0, 0},
 };
 
 struct ClassGeometry {
@@ -91,8 +91,8 @@ void ChooseSizeClass(SharedState& s, int screenWidthTwips, double stripHeightPix
            StripHeightOfClass(kSizeClasses[row].sizeClass) > stripHeightPixels)
         ++row;
     s.SizeClass = kSizeClasses[row].sizeClass;
-    s.MapWidth = kSizeClasses[row].mapWidth;
-    s.MapHeight = kSizeClasses[row].mapHeight;
+    s.MapWidth = kMapSizes[s.SizeClass].width;
+    s.MapHeight = kMapSizes[s.SizeClass].height;
 }
 
 void ChooseSizeClassForArea(SharedState& s, const ScreenArea& free, int menuBarHeight) {
@@ -102,7 +102,8 @@ void ChooseSizeClassForArea(SharedState& s, const ScreenArea& free, int menuBarH
 float StripHeightOfClass(int sizeClass) {
     for (const SizeClassRow& row : kSizeClasses) {
         if (row.sizeClass != sizeClass) continue;
-        const MainLayout L = LayoutOf(row.sizeClass, 0, row.mapWidth, row.mapHeight);
+        const MapSize map = kMapSizes[row.sizeClass];
+        const MainLayout L = LayoutOf(row.sizeClass, 0, map.width, map.height);
         return L.PictureLMData.top + L.PictureLMData.height;
     }
     return 0;

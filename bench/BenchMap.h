@@ -1,6 +1,6 @@
-// What the picture benchmarks share: the map sizes of the four size classes,
-// a shared state for a summer morning's map at one of them, and the
-// application the text overlays need for their fonts.
+// What the picture benchmarks share: a shared state for a summer morning's
+// map at one of the size classes, and the application the text overlays
+// need for their fonts.
 #pragma once
 
 #include <QGuiApplication>
@@ -8,21 +8,19 @@
 #include <cstdint>
 #include <memory>
 
+#include "core/MapGeometry.h"
 #include "core/SharedState.h"
 #include "core/Trig.h"
 #include "core/tables/CityTable.h"
 
 namespace lumora::bench {
 
-inline constexpr int16_t kWidths[4] = {580, 740, 956, 1182};
-inline constexpr int16_t kHeights[4] = {284, 380, 510, 640};
-
 // The sun at 15.3 degrees north at 07:23 UT, the city table loaded.
 inline std::unique_ptr<SharedState> MapStateFor(int sizeClass) {
     auto s = std::make_unique<SharedState>();
     s->SizeClass = static_cast<int16_t>(sizeClass);
-    s->MapWidth = kWidths[sizeClass];
-    s->MapHeight = kHeights[sizeClass];
+    s->MapWidth = kMapSizes[sizeClass].width;
+    s->MapHeight = kMapSizes[sizeClass].height;
     s->CityDotRadius = sizeClass < 2 ? 0.45f : 1.0f;
     s->UTHour = 7;
     s->UTMinute = 23;

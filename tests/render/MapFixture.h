@@ -7,17 +7,13 @@
 #include <cstdint>
 #include <functional>
 
+#include "common/GuiApplication.h"
+#include "core/MapGeometry.h"
 #include "core/SharedState.h"
 #include "core/Trig.h"
 #include "render/MapPictureSet.h"
-#include "common/GuiApplication.h"
 
 namespace lumora::test {
-
-struct MapSize {
-    int16_t width, height;
-};
-inline constexpr MapSize kSizeClasses[4] = {{580, 284}, {740, 380}, {956, 510}, {1182, 640}};
 
 inline constexpr QRgb kDayColour = qRgb(250, 200, 40);
 inline constexpr QRgb kNightColour = qRgb(10, 20, 90);

@@ -17,7 +17,6 @@ using test::kDayColour;
 using test::kNightColour;
 using test::kPoliticalDayColour;
 using test::kPoliticalNightColour;
-using test::kSizeClasses;
 using test::MapFixture;
 
 std::vector<PictureBox*> DayPictures(MapPictureSet& p) {
@@ -38,7 +37,7 @@ TEST(ScaleMapPictures, FillsAllNineFromTheStyleAndNothingForOtherKinds) {
     for (const Case& c : {Case{0, true, kDayColour, kNightColour},
                           Case{1, true, kPoliticalDayColour, kPoliticalNightColour},
                           Case{2, false, before, before}, Case{-1, false, before, before}}) {
-        MapFixture f(kSizeClasses[1]);
+        MapFixture f(kMapSizes[1]);
         // Dots and earlier content that a rebuild must replace.
         for (PictureBox* box : DayPictures(f.p)) box->SetBackColor(before);
         for (PictureBox* box : NightPictures(f.p)) box->SetBackColor(before);
@@ -62,7 +61,7 @@ TEST(ScaleMapPictures, KeepsDayAndNightAlignedAtEverySize) {
     auto code = [](bool night) {
         return [night](int c, int r) { return 0xFF000000u | (night ? 0x800000u : 0u) | QRgb(c << 9 | r); };
     };
-    for (const test::MapSize size : kSizeClasses) {
+    for (const MapSize size : kMapSizes) {
         MapFixture f(size);
         f.p.PictureDayOrig.SetPicture(test::StoredPicture(code(false)));
         f.p.PictureNightOrig.SetPicture(test::StoredPicture(code(true)));

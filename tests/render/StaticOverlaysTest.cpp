@@ -15,7 +15,6 @@ namespace {
 
 using test::kDayColour;
 using test::kNightColour;
-using test::kSizeClasses;
 using test::MapFixture;
 
 constexpr QRgb kYellow = qRgb(255, 255, 0);
@@ -49,7 +48,7 @@ TEST(DrawCityDots, PutsLondonAtTheCentreColumnOfTheCityPictures) {
         int pixels;  // one pixel, or a plus of five
     };
     for (const Case& c : {Case{0, 0.45f, 54, 1}, Case{2, 1.0f, 97, 5}}) {
-        MapFixture f(kSizeClasses[c.sizeClass]);
+        MapFixture f(kMapSizes[c.sizeClass]);
         f.s.CityDotRadius = c.radius;
         f.s.CityCount = 1;
         f.s.CityNames[1] = "London, England";
@@ -69,7 +68,7 @@ TEST(DrawCityDots, PutsLondonAtTheCentreColumnOfTheCityPictures) {
 }
 
 TEST(DrawZoneLineTables, DrawsTheDateLineAfterAndOverTheBoundaries) {
-    MapFixture f(kSizeClasses[0]);
+    MapFixture f(kMapSizes[0]);
     // A boundary along the equator and the date line across it at Greenwich
     // (any meridian shows the order).
     Fill(f.s.ZoneBoundaryTable, {kStart, {10, 0}, {-10, 0}, kEnd});
@@ -96,7 +95,7 @@ TEST(DrawZoneLineTables, DrawsTheDateLineAfterAndOverTheBoundaries) {
 }
 
 TEST(DrawZoneLineTables, NeverJoinsOnePolylineToTheNext) {
-    MapFixture f(kSizeClasses[0]);
+    MapFixture f(kMapSizes[0]);
     // A boundary that leaves the map at -180 and comes back at +180, as the
     // tables hold it: two polylines, so no line across the whole map.
     Fill(f.s.ZoneBoundaryTable, {kStart, {-170, 10}, {-180, 10}, kStart, {180, 10}, {170, 10},
@@ -115,7 +114,7 @@ TEST(DrawZoneLineTables, NeverJoinsOnePolylineToTheNext) {
 }
 
 TEST(DrawTimeZoneLines, RefillsTheBuiltInOutlinesAndDrawsThemOnTheZonePictures) {
-    MapFixture f(kSizeClasses[2]);
+    MapFixture f(kMapSizes[2]);
     DrawTimeZoneLines(f.s, f.p);
     const QImage first = f.p.PictureTZDay.Image().copy();
     for (const PictureBox* box : {&f.p.PictureTZDay, &f.p.PictureTZCitiesDay}) {
@@ -150,7 +149,7 @@ TEST(DrawTimeZoneLines, RefillsTheBuiltInOutlinesAndDrawsThemOnTheZonePictures) 
 }
 
 TEST(StaticOverlays, StayInsideTheirTablesWhateverTheCounts) {
-    MapFixture f(kSizeClasses[0]);
+    MapFixture f(kMapSizes[0]);
     f.s.CityDotRadius = 0.45f;
     f.s.CityCount = 30000;  // beyond the table's room: held to it
     for (auto& row : f.s.DateLineTable) row = CoordRow{0, 10, 10};  // no end marker

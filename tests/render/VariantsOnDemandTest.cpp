@@ -23,15 +23,13 @@
 namespace lumora {
 namespace {
 
-using test::kSizeClasses;
-
 // The shared state of one start-up: the built-in tables, a summer
 // afternoon's sun and moon, the size class's geometry.
 std::unique_ptr<SharedState> StateFor(int sizeClass, int16_t mapKind) {
     auto s = std::make_unique<SharedState>();
     s->SizeClass = static_cast<int16_t>(sizeClass);
-    s->MapWidth = kSizeClasses[sizeClass].width;
-    s->MapHeight = kSizeClasses[sizeClass].height;
+    s->MapWidth = kMapSizes[sizeClass].width;
+    s->MapHeight = kMapSizes[sizeClass].height;
     s->CityDotRadius = sizeClass < 2 ? 0.45f : 1.0f;
     s->MapKind = mapKind;
     InitCityTable(*s);
