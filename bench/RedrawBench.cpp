@@ -1,7 +1,8 @@
 // The map redraw (copies only, all overlays off; and at size class 3 with
-// every overlay on) and the rebuild of the working pictures (nine scaled
-// copies, city dots, zone lines), at each of the four size classes, with the
-// built-in pictures and tables.
+// every overlay on), at each of the four size classes, with the built-in
+// pictures and tables; and, beside the variants the program builds on
+// demand (StartupBench), the reference rebuild of all the working pictures
+// at once (nine scaled copies, city dots, zone lines).
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -9,9 +10,9 @@
 #include "BenchMap.h"
 #include "core/SharedState.h"
 #include "core/tables/NameTables.h"
+#include "reference/EagerMapPictures.h"
 #include "render/MapPictureSet.h"
 #include "render/MapRedraw.h"
-#include "render/StaticOverlays.h"
 
 namespace lumora {
 namespace {
@@ -22,10 +23,10 @@ struct Map {
 
     explicit Map(int sizeClass) : s(bench::MapStateFor(sizeClass)) {
         LoadStoredPictures(p);
-        SizeMapPictures(*s, p);
-        ScaleMapPictures(*s, p);
-        DrawCityDots(*s, p);
-        DrawTimeZoneLines(*s, p);
+        reference::SizeMapPictures(*s, p);
+        reference::ScaleMapPictures(*s, p);
+        reference::DrawCityDots(*s, p);
+        reference::DrawTimeZoneLines(*s, p);
     }
 };
 
@@ -74,9 +75,9 @@ BENCHMARK(BM_RedrawMapAllOverlays)->Unit(benchmark::kMicrosecond);
 void BM_Rebuild(benchmark::State& state) {
     Map map(static_cast<int>(state.range(0)));
     for (auto _ : state) {
-        ScaleMapPictures(*map.s, map.p);
-        DrawCityDots(*map.s, map.p);
-        DrawTimeZoneLines(*map.s, map.p);
+        reference::ScaleMapPictures(*map.s, map.p);
+        reference::DrawCityDots(*map.s, map.p);
+        reference::DrawTimeZoneLines(*map.s, map.p);
         benchmark::DoNotOptimize(map.p.PictureTZCitiesNight.Image().constBits());
     }
 }

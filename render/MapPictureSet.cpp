@@ -71,17 +71,6 @@ void SizeZoneMask(MapPictureSet& p) {
     SetMapScale(p.PictureTZmask, kZoneMaskScaleWidth);
 }
 
-void SizeMapPictures(const SharedState& s, MapPictureSet& p) {
-    for (PictureBox* box :
-         {&p.PictureDay, &p.PictureNight, &p.PictureCitiesDay, &p.PictureCitiesNight,
-          &p.PictureTZDay, &p.PictureTZNight, &p.PictureTZCitiesDay, &p.PictureTZCitiesNight,
-          &p.PictureNightSplit, &p.PictureLM}) {
-        box->Resize(s.MapWidth, s.MapHeight);
-        SetMapScale(*box, s.MapWidth);
-    }
-    SizeZoneMask(p);
-}
-
 QImage TakeReadyPixels(MapPictureSet& p) {
     if (p.ReadyPixels.empty()) return {};
     QImage pixels = std::move(p.ReadyPixels.back());
@@ -144,13 +133,6 @@ void ScaleVariant(int16_t mapKind, const SharedState& s, MapPictureSet& p, MapVa
     const VariantPictures pair = PicturesOf(p, v);
     Scale(pair.night, *stored->second, s);
     Scale(pair.day, *stored->first, s);
-}
-
-void ScaleMapPictures(const SharedState& s, MapPictureSet& p) {
-    const auto stored = StoredPair(s.MapKind, p);
-    if (!stored) return;
-    for (const MapVariant v : kMapVariants) ScaleVariant(s.MapKind, s, p, v);
-    Scale(p.PictureNightSplit, *stored->second, s);
 }
 
 void PlaceOverlayPictures(const OverlayPlaces& places, MapPictureSet& p) {

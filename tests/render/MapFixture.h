@@ -1,5 +1,6 @@
 // A map of one size class built from small synthetic stored pictures, so
-// that each composed pixel shows which picture it came from.
+// that each composed pixel shows which picture it came from; every working
+// picture is sized and scaled at once, by the reference build.
 #pragma once
 
 #include <QImage>
@@ -11,6 +12,7 @@
 #include "core/MapGeometry.h"
 #include "core/SharedState.h"
 #include "core/Trig.h"
+#include "reference/EagerMapPictures.h"
 #include "render/MapPictureSet.h"
 
 namespace lumora::test {
@@ -49,8 +51,8 @@ struct MapFixture {
         p.PictureNightOrig.LoadPicture(PlainPicture(kNightColour));
         p.PicturePolitDayOrig.LoadPicture(PlainPicture(kPoliticalDayColour));
         p.PicturePolitNightOrig.LoadPicture(PlainPicture(kPoliticalNightColour));
-        SizeMapPictures(s, p);
-        ScaleMapPictures(s, p);
+        reference::SizeMapPictures(s, p);
+        reference::ScaleMapPictures(s, p);
     }
 
     // The sun values the redraw reads, as the sun position leaves them.

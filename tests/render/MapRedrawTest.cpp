@@ -150,7 +150,7 @@ TEST(MapRedraw, StripsReadTheDayPictureAsAWholeTurnedCopyWould) {
             MapFixture f(size);
             f.p.PictureDayOrig.SetPicture(test::StoredPicture(code(false)));
             f.p.PictureNightOrig.SetPicture(test::StoredPicture(code(true)));
-            ScaleMapPictures(f.s, f.p);
+            reference::ScaleMapPictures(f.s, f.p);
             f.SetSun(c.declination, c.equationOfTimePixels);
             f.SetGreenwichTime(c.hour, c.minute);
             RedrawMap(f.s, f.p);

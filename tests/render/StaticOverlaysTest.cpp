@@ -1,3 +1,5 @@
+// The city dots and zone lines, drawn through the reference build, which
+// puts them on the four pictures of their variants.
 #include "render/StaticOverlays.h"
 
 #include <gtest/gtest.h>
@@ -53,7 +55,7 @@ TEST(DrawCityDots, PutsLondonAtTheCentreColumnOfTheCityPictures) {
         f.s.CityCount = 1;
         f.s.CityNames[1] = "London, England";
         f.s.CityCoords[1] = CoordRow{0, 0.0f, 51.48f};
-        DrawCityDots(f.s, f.p);
+        reference::DrawCityDots(f.s, f.p);
         const int centre = f.s.MapWidth / 2;
         for (const PictureBox* box : {&f.p.PictureCitiesDay, &f.p.PictureCitiesNight,
                                       &f.p.PictureTZCitiesDay, &f.p.PictureTZCitiesNight}) {
@@ -74,7 +76,7 @@ TEST(DrawZoneLineTables, DrawsTheDateLineAfterAndOverTheBoundaries) {
     Fill(f.s.ZoneBoundaryTable, {kStart, {10, 0}, {-10, 0}, kEnd});
     Fill(f.s.DateLineTable, {kStart, {0, 20}, {0, -20}, kEnd});
     f.p.PictureTZNight.SetLineStyle(LineStyle::Dot);  // the walk sets solid
-    DrawZoneLineTables(f.s, f.p);
+    reference::DrawZoneLineTables(f.s, f.p);
     struct Expect {
         const PictureBox* box;
         QRgb boundary, dateLine;
@@ -101,7 +103,7 @@ TEST(DrawZoneLineTables, NeverJoinsOnePolylineToTheNext) {
     Fill(f.s.ZoneBoundaryTable, {kStart, {-170, 10}, {-180, 10}, kStart, {180, 10}, {170, 10},
                                  kStart, {30, -40}, kEnd});
     Fill(f.s.DateLineTable, {kEnd});
-    DrawZoneLineTables(f.s, f.p);
+    reference::DrawZoneLineTables(f.s, f.p);
     const PictureBox& day = f.p.PictureTZDay;
     const int row = day.PixelY(10);
     for (int c = 0; c < 580; ++c) {
@@ -115,7 +117,7 @@ TEST(DrawZoneLineTables, NeverJoinsOnePolylineToTheNext) {
 
 TEST(DrawTimeZoneLines, RefillsTheBuiltInOutlinesAndDrawsThemOnTheZonePictures) {
     MapFixture f(kMapSizes[2]);
-    DrawTimeZoneLines(f.s, f.p);
+    reference::DrawTimeZoneLines(f.s, f.p);
     const QImage first = f.p.PictureTZDay.Image().copy();
     for (const PictureBox* box : {&f.p.PictureTZDay, &f.p.PictureTZCitiesDay}) {
         EXPECT_GT(Count(*box, kBoundaryDay), 1000);
@@ -143,8 +145,8 @@ TEST(DrawTimeZoneLines, RefillsTheBuiltInOutlinesAndDrawsThemOnTheZonePictures) 
     // Cleared tables come back on the next call: the same lines again.
     f.s.ZoneBoundaryTable = {};
     f.s.DateLineTable = {};
-    ScaleMapPictures(f.s, f.p);
-    DrawTimeZoneLines(f.s, f.p);
+    reference::ScaleMapPictures(f.s, f.p);
+    reference::DrawTimeZoneLines(f.s, f.p);
     EXPECT_EQ(f.p.PictureTZDay.Image(), first);
 }
 
@@ -154,8 +156,8 @@ TEST(StaticOverlays, StayInsideTheirTablesWhateverTheCounts) {
     f.s.CityCount = 30000;  // beyond the table's room: held to it
     for (auto& row : f.s.DateLineTable) row = CoordRow{0, 10, 10};  // no end marker
     f.s.ZoneBoundaryTable[1] = CoordRow{0, kTableEnd, 0};
-    DrawCityDots(f.s, f.p);
-    DrawZoneLineTables(f.s, f.p);
+    reference::DrawCityDots(f.s, f.p);
+    reference::DrawZoneLineTables(f.s, f.p);
     EXPECT_EQ(*f.p.PictureCitiesDay.Point(LonToX(f.s, 0.0f), 0), kYellow);  // the empty rows
     EXPECT_EQ(*f.p.PictureTZDay.Point(LonToX(f.s, 10.0f), 10), kDateLineDay);
     EXPECT_EQ(*f.p.PictureDay.PixelAt(0, 0), kDayColour);

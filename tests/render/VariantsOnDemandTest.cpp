@@ -16,9 +16,9 @@
 #include "core/Trig.h"
 #include "core/tables/CityTable.h"
 #include "core/tables/NameTables.h"
+#include "reference/EagerMapPictures.h"
 #include "render/MapPictureSet.h"
 #include "render/MapRedraw.h"
-#include "render/StaticOverlays.h"
 
 namespace lumora {
 namespace {
@@ -64,7 +64,7 @@ struct TwoMaps {
         static const StoredPictures decoded = DecodeStoredPictures();
         EXPECT_TRUE(LoadStoredPictures(all, decoded).Ok());
         EXPECT_TRUE(LoadStoredPictures(lazy, decoded).Ok());
-        SizeMapPictures(*allState, all);
+        reference::SizeMapPictures(*allState, all);
         SizeCompositionPictures(*lazyState, lazy);
         variants.Sized();
         const OverlayPlaces places{1280, 32, 94, 240, 180};
@@ -75,9 +75,9 @@ struct TwoMaps {
 
     // The rebuild of the start-up and of the deferred rebuild timer.
     void Rebuild() {
-        ScaleMapPictures(*allState, all);
-        DrawCityDots(*allState, all);
-        DrawTimeZoneLines(*allState, all);
+        reference::ScaleMapPictures(*allState, all);
+        reference::DrawCityDots(*allState, all);
+        reference::DrawTimeZoneLines(*allState, all);
         variants.Scale(*lazyState);
         variants.DrawCityDots();
         variants.DrawTimeZoneLines(*lazyState);
@@ -195,8 +195,8 @@ TEST(VariantsOnDemand, DrawingsWithoutAStyleKeepTheirOrder) {
     maps.Set([](SharedState& s) { SetFlags(s, kTrue, kTrue, false); });
     maps.RedrawAndCompare("both, natural");
     maps.Set([](SharedState& s) { s.MapKind = 9; });
-    DrawTimeZoneLines(*maps.allState, maps.all);
-    DrawCityDots(*maps.allState, maps.all);
+    reference::DrawTimeZoneLines(*maps.allState, maps.all);
+    reference::DrawCityDots(*maps.allState, maps.all);
     maps.variants.DrawTimeZoneLines(*maps.lazyState);
     maps.variants.DrawCityDots();
     maps.RedrawAndCompare("the lines, then the dots over them");
