@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "BenchMap.h"
+#include "common/GuiApplication.h"
 #include "core/SharedState.h"
 #include "core/tables/NameTables.h"
 #include "reference/EagerMapPictures.h"
@@ -44,14 +45,12 @@ BENCHMARK(BM_RedrawMap)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 // computations, zone hours (text), grid, date bars and the sundial with its
 // shadow fan.
 void BM_RedrawMapAllOverlays(benchmark::State& state) {
-    bench::EnsureGuiApplication();
+    test::EnsureGuiApplication();
 
     Map map(3);
     SharedState& s = *map.s;
     InitMonthNames(s);
     PlaceOverlayPictures({1280, 32, 94, 320, 240}, map.p);
-    s.SymbolRadius = 7;
-    s.SunRayOffset = 2.25f;
     s.CurrentJulianDay = 2452459.8;  // 3 July 2002, 07:12 UT
     s.UTYear = 2002, s.UTMonth = 7, s.UTDay = 3;
     s.MoonMapHour = 15.2f;

@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "BenchMap.h"
+#include "common/GuiApplication.h"
 #include "core/MapGeometry.h"
 #include "core/SharedState.h"
 #include "render/MapPictureSet.h"
@@ -31,7 +32,7 @@ struct Store {
     VariantsOnDemand variants;
 
     Store(int sizeClass, StoredPictures decoded) : s(bench::MapStateFor(sizeClass)) {
-        bench::EnsureGuiApplication();
+        test::EnsureGuiApplication();
         LoadStoredPictures(p, std::move(decoded));
         SizeCompositionPictures(*s, p);
         variants.Sized();
