@@ -3,22 +3,12 @@
 #include <cmath>
 #include <optional>
 
+#include "core/Moon.h"
 #include "core/Numbers.h"
 
 namespace lumora {
 
 namespace {
-
-// Thresholds of the moon's phase words: the moon's right ascension minus the
-// sun's, in hours, compared in single precision as they always were.
-constexpr float kNewEnds = 0.541f;
-constexpr float kWaxingEnds = 5.23f;
-constexpr float kFirstQuarterEnds = 6.77f;
-constexpr float kGibbousBeforeFullEnds = 11.459f;
-constexpr float kFullEnds = 12.541f;
-constexpr float kGibbousAfterFullEnds = 17.23f;
-constexpr float kThirdQuarterEnds = 18.77f;
-constexpr float kWaningEnds = 23.459f;
 
 // From day 29 on, a new or full moon is the month's second one.
 constexpr float kSecondMoonFromDay = 29.0f;
@@ -76,16 +66,16 @@ std::string PhaseText(const SharedState& s) {
     const float a = s.MoonElongationHours;
     const bool secondOfMonth = s.LocalDay >= kSecondMoonFromDay;
     const char* const blackMoon = "(2nd New Moon of Month -- Black Moon)";
-    if (a < kNewEnds) return secondOfMonth ? blackMoon : "(New)";
-    if (a <= kWaxingEnds) return "(Waxing)";
-    if (a <= kFirstQuarterEnds) return "(1st Quarter)";
-    if (a <= kGibbousBeforeFullEnds) return "(Gibbous)";
-    if (a <= kFullEnds)
+    if (a < kMoonNewEnds) return secondOfMonth ? blackMoon : "(New)";
+    if (a <= kMoonWaxingEnds) return "(Waxing)";
+    if (a <= kMoonFirstQuarterEnds) return "(1st Quarter)";
+    if (a <= kMoonWaxingGibbousEnds) return "(Gibbous)";
+    if (a <= kMoonFullEnds)
         return secondOfMonth ? "(2nd Full Moon of Month -- Blue Moon)"
                              : "(Full -- " + ByMonth(s.FullMoonNames, s.LocalMonth) + ")";
-    if (a <= kGibbousAfterFullEnds) return "(Gibbous)";
-    if (a <= kThirdQuarterEnds) return "(3rd Quarter)";
-    if (a <= kWaningEnds) return "(Waning)";
+    if (a <= kMoonWaningGibbousEnds) return "(Gibbous)";
+    if (a <= kMoonThirdQuarterEnds) return "(3rd Quarter)";
+    if (a <= kMoonWaningEnds) return "(Waning)";
     return secondOfMonth ? blackMoon : "(New)";
 }
 

@@ -11,6 +11,7 @@
 #include "app/DialogKeys.h"
 #include "app/DialogPlacement.h"
 #include "platform/Screen.h"
+#include "render/PictureResources.h"
 #include "resources/Pictures.h"
 
 namespace lumora {
@@ -22,7 +23,7 @@ FormAbout::FormAbout(Screen& screen, DialogHost host, QWidget* parent)
     setWindowTitle(QStringLiteral("About Lumora"));
     // The controls' designed face; the layout in twips is made for it.
     SetFont(this, {"MS Sans Serif", 8.25f});
-    const QIcon icon(QStringLiteral(":/pictures/icon.png"));
+    const QIcon icon(QString::fromLatin1(kIconResource));
     setWindowIcon(icon);
 
     FrameAbout = new QGroupBox(this);

@@ -66,6 +66,11 @@ static_assert(kOpenDialogFlags == 4100 && kSaveDialogFlags == 2054);
 // The help file, named without a folder, as the help viewer finds it.
 constexpr const char* kHelpFile = "LM401.hlp";
 
+// Makes a control its designed size in pixels.
+void ResizeAsDesigned(QWidget* w, DesignedSize size) {
+    w->resize(ToInt32(size.width), ToInt32(size.height));
+}
+
 QAction* AddEntry(QMenu* menu, const char* caption, const char* name, bool separator) {
     QAction* action = menu->addAction(QString::fromLatin1(caption));
     action->setObjectName(QString::fromLatin1(name));
@@ -166,9 +171,9 @@ void FormLMMain::createStrip() {
         SetTextColour(l, kLightYellow);
         SetFont(l, designed);
     }
-    LabelEastOfIDLDate->resize(81, 12);
-    LabelWestOfIDLDate->resize(81, 12);
-    LabelZonehour->resize(102, 14);
+    ResizeAsDesigned(LabelEastOfIDLDate, kDesigned.LabelEastOfIDLDate);
+    ResizeAsDesigned(LabelWestOfIDLDate, kDesigned.LabelWestOfIDLDate);
+    ResizeAsDesigned(LabelZonehour, kDesigned.LabelZonehour);
     LabelZonehour->hide();
 }
 
@@ -178,15 +183,15 @@ void FormLMMain::createMapControls() {
 
     LabelCity = MakeLabel(map, "LabelCity");
     LabelCity->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    LabelCity->resize(241, 20);
+    ResizeAsDesigned(LabelCity, kDesigned.LabelCity);
     LabelMouseLat = MakeLabel(map, "LabelMouseLat");
-    LabelMouseLat->resize(97, 12);
+    ResizeAsDesigned(LabelMouseLat, kDesigned.LabelMouseLat);
     LabelMouseLong = MakeLabel(map, "LabelMouseLong");
-    LabelMouseLong->resize(97, 12);
+    ResizeAsDesigned(LabelMouseLong, kDesigned.LabelMouseLong);
     LabelAnimSteps = MakeLabel(map, "LabelAnimSteps", QStringLiteral("Animation Steps:"));
-    LabelAnimSteps->resize(89, 15);
+    ResizeAsDesigned(LabelAnimSteps, kDesigned.LabelAnimSteps);
     LabelAnimInfo = MakeLabel(map, "LabelAnimInfo");
-    LabelAnimInfo->resize(97, 15);
+    ResizeAsDesigned(LabelAnimInfo, kDesigned.LabelAnimInfo);
     for (QLabel* l : {LabelCity, LabelMouseLat, LabelMouseLong, LabelAnimSteps, LabelAnimInfo}) {
         SetTextColour(l, kPaletteYellow);
         SetFont(l, designed);
@@ -198,7 +203,7 @@ void FormLMMain::createMapControls() {
     CmdAnimStop->setObjectName(QStringLiteral("CmdAnimStop"));
     CmdAnimStop->setStyleSheet(QStringLiteral("background-color: rgb(255, 255, 192);"));
     SetFont(CmdAnimStop, {"MS Sans Serif", 8.25f});
-    CmdAnimStop->resize(41, 24);
+    ResizeAsDesigned(CmdAnimStop, kDesigned.CmdAnimStop);
     connect(CmdAnimStop, &QPushButton::clicked, this, &FormLMMain::CmdAnimStop_Click);
 
     LabelWorking = MakeLabel(map, "LabelWorking", QStringLiteral("Working...... Please wait"));
@@ -207,7 +212,7 @@ void FormLMMain::createMapControls() {
     SetBackground(LabelWorking, Qt::white);
     SetTextColour(LabelWorking, Qt::black);
     SetFont(LabelWorking, {"MS Sans Serif", 9.75f});
-    LabelWorking->resize(105, 41);
+    ResizeAsDesigned(LabelWorking, kDesigned.LabelWorking);
     LabelWorking->hide();
 }
 
@@ -222,7 +227,8 @@ void FormLMMain::createSundial() {
     CommandSDOptions->setObjectName(QStringLiteral("CommandSDOptions"));
     CommandSDOptions->setStyleSheet(QStringLiteral("background-color: rgb(255, 128, 128);"));
     SetFont(CommandSDOptions, {"MS Serif", 6.75f});
-    PlaceTwips(CommandSDOptions, {0, 0, 615, 250});
+    PlaceTwips(CommandSDOptions,
+               {0, 0, kDesigned.CommandSDOptions.width, kDesigned.CommandSDOptions.height});
 
     LabelSundialMotto = MakeLabel(PictureSundial, "LabelSundialMotto");
     LabelSundialMotto->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -237,7 +243,8 @@ void FormLMMain::createSundial() {
     SetBackground(LabelTwilightNight, QColor(0, 64, 0));
     // Narrower than designed: the stand-in runs wider than the label.
     SetFont(LabelTwilightNight, {"MS Serif", 6.75f, false, false, FaceWidth::Narrow});
-    PlaceTwips(LabelTwilightNight, {0, 0, 1020, 195});
+    PlaceTwips(LabelTwilightNight,
+               {0, 0, kDesigned.LabelTwilightNight.width, kDesigned.LabelTwilightNight.height});
     LabelTwilightNight->hide();
 
     // "12", "1" ... "11" twice: element k stands for hour k.
@@ -447,7 +454,7 @@ void FormLMMain::RunLoadSteps() {
     LayOutWindow();
     FillTables();
     map_.SetDrawingScales(s_);
-    PictureLM->SetUserScale(s_.MapWidth, 80, 0, -70);
+    PictureLM->SetUserScale(s_.MapWidth, kMapTopLatitude, 0, kMapBottomLatitude);
     UpdateAtStartup(s_, services_.clock, steps_);
     Timer1->setInterval(1000);
     Timer1->start();
@@ -628,7 +635,7 @@ void FormLMMain::BlinkLocationMarker() {
     const double radius = static_cast<double>(s_.MapWidth) / 1000;
     map_.FillCircle(x, s_.LocLatitude, radius, colour.rgb());
     const int px = ToInt32(s_.MapWidth - x);
-    const int py = ToInt32((80 - s_.LocLatitude) * s_.MapHeight / 150);
+    const int py = ToInt32(LatToPixelY(s_, s_.LocLatitude));
     PictureLM->Client()->update(px - 4, py - 4, 9, 9);
 }
 

@@ -14,6 +14,7 @@
 #include "app/DialogPlacement.h"
 #include "app/FormLMMain.h"
 #include "platform/Screen.h"
+#include "render/PictureResources.h"
 #include "resources/Pictures.h"
 
 namespace lumora {
@@ -26,7 +27,7 @@ FormSplash::FormSplash(Screen& screen, const QImage& picture, QWidget* parent)
 
     ImageSplash = new QLabel(this);
     ImageSplash->setObjectName(QStringLiteral("ImageSplash"));
-    const QPixmap pixmap = picture.isNull() ? QPixmap(QStringLiteral(":/pictures/splash.png"))
+    const QPixmap pixmap = picture.isNull() ? QPixmap(QString::fromLatin1(kSplashResource))
                                             : QPixmap::fromImage(picture);
     if (!pixmap.isNull()) ImageSplash->setPixmap(pixmap);
     ImageSplash->resize(553, 165);

@@ -10,6 +10,7 @@
 #include "app/Controls.h"
 #include "app/DialogKeys.h"
 #include "app/DialogPlacement.h"
+#include "render/PictureResources.h"
 
 namespace lumora {
 
@@ -28,7 +29,7 @@ FormSundialOptions::FormSundialOptions(SharedState& s, ShellServices& services, 
     setWindowTitle(QStringLiteral("Sundial Options"));
     // The controls' designed face; the layout in twips is made for it.
     SetFont(this, {"MS Sans Serif", 8.25f});
-    setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.png")));
+    setWindowIcon(QIcon(QString::fromLatin1(kIconResource)));
 
     PictureSundialOptions = new QFrame(this);
     PictureSundialOptions->setObjectName(QStringLiteral("PictureSundialOptions"));

@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "platform/Screen.h"
+#include "render/PictureResources.h"
 #include "resources/Help.h"
 
 namespace lumora {
@@ -29,7 +30,7 @@ constexpr int kFrameHeight = 36;
 HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("FormHelp"));
     setWindowTitle(QStringLiteral("Lumora Help"));
-    setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.png")));
+    setWindowIcon(QIcon(QString::fromLatin1(kIconResource)));
 
     CmdHelpContents = new QPushButton(QStringLiteral("&Contents"), this);
     CmdHelpContents->setObjectName(QStringLiteral("CmdHelpContents"));

@@ -4,6 +4,7 @@
 #include <array>
 #include <iterator>
 
+#include "core/MapGeometry.h"
 #include "core/Numbers.h"
 
 namespace lumora {
@@ -13,16 +14,15 @@ namespace {
 struct SizeClassRow {
     int minWidthPixels;
     int16_t sizeClass;
-    int16_t mapWidth;
-    int16_t mapHeight;
 };
 
-// First matching row from the top, widest screens first.
+// First matching row from the top, widest screens first; the class's map
+// size is kMapSizes[sizeClass].
 constexpr SizeClassRow kSizeClasses[] = {
-    {1280, 3, 1182, 640},
-    {1024, 2, 956, 510},
-    {800, 1, 740, 380},
-    {0, 0, 580, 284},
+    {1280, 3},
+    {1024, 2},
+    {800, 1},
+    {0, 0},
 };
 
 struct ClassGeometry {
@@ -67,17 +67,6 @@ constexpr ClassGeometry kClassGeometry[4] = {
      {"MS Sans Serif", 10, false, false, kNarrow}, {"MS Sans Serif", 7, false, false, kNarrowest}},
 };
 
-// Designed sizes, pixels unless noted.
-constexpr float kEastDateWidth = 81, kEastDateHeight = 12;
-constexpr float kZonehourWidth = 102, kZonehourHeight = 14;
-constexpr float kStopWidth = 41, kStopHeight = 24;
-constexpr float kAnimStepsWidth = 89;
-constexpr float kCityWidth = 241;
-constexpr float kWorkingWidth = 105, kWorkingHeight = 41;
-constexpr float kOptionsWidthTwips = 615, kOptionsHeightTwips = 250;
-constexpr float kMottoHeightTwips = 540;
-constexpr float kTwilightWidthTwips = 1020, kTwilightHeightTwips = 195;
-
 const ClassGeometry& GeometryOf(int sizeClass) {
     return kClassGeometry[std::clamp(sizeClass, 0, 3)];
 }
@@ -102,8 +91,8 @@ void ChooseSizeClass(SharedState& s, int screenWidthTwips, double stripHeightPix
            StripHeightOfClass(kSizeClasses[row].sizeClass) > stripHeightPixels)
         ++row;
     s.SizeClass = kSizeClasses[row].sizeClass;
-    s.MapWidth = kSizeClasses[row].mapWidth;
-    s.MapHeight = kSizeClasses[row].mapHeight;
+    s.MapWidth = kMapSizes[s.SizeClass].width;
+    s.MapHeight = kMapSizes[s.SizeClass].height;
 }
 
 void ChooseSizeClassForArea(SharedState& s, const ScreenArea& free, int menuBarHeight) {
@@ -113,7 +102,8 @@ void ChooseSizeClassForArea(SharedState& s, const ScreenArea& free, int menuBarH
 float StripHeightOfClass(int sizeClass) {
     for (const SizeClassRow& row : kSizeClasses) {
         if (row.sizeClass != sizeClass) continue;
-        const MainLayout L = LayoutOf(row.sizeClass, 0, row.mapWidth, row.mapHeight);
+        const MapSize map = kMapSizes[row.sizeClass];
+        const MainLayout L = LayoutOf(row.sizeClass, 0, map.width, map.height);
         return L.PictureLMData.top + L.PictureLMData.height;
     }
     return 0;
@@ -146,9 +136,10 @@ MainLayout LayoutOf(int sizeClass, int screenWidthPixels, int mapWidth, int mapH
                             F(1.4 * g.panel.height + mapHeight)};
 
     // Left strip beside the map.
-    L.LabelEastOfIDLDate = {0, 0, kEastDateWidth, kEastDateHeight};
-    L.LabelWestOfIDLDate = {0, g.westDateTop, kEastDateWidth, kEastDateHeight};
-    L.LabelZonehour = {0, g.zonehourTop, kZonehourWidth, kZonehourHeight};
+    const DesignedSizes& D = kDesigned;
+    L.LabelEastOfIDLDate = {0, 0, D.LabelEastOfIDLDate.width, D.LabelEastOfIDLDate.height};
+    L.LabelWestOfIDLDate = {0, g.westDateTop, D.LabelWestOfIDLDate.width, D.LabelWestOfIDLDate.height};
+    L.LabelZonehour = {0, g.zonehourTop, D.LabelZonehour.width, D.LabelZonehour.height};
     if (g.leftStripHeight > 0) {
         L.LabelEastOfIDLDate.height = g.leftStripHeight;
         L.LabelWestOfIDLDate.height = g.leftStripHeight;
@@ -166,29 +157,29 @@ MainLayout LayoutOf(int sizeClass, int screenWidthPixels, int mapWidth, int mapH
     L.LabelMouseLat = {0, 0, g.readoutWidth, g.statusHeight};
     L.LabelMouseLong = {0, 0, g.readoutWidth, g.statusHeight};
     L.LabelAnimInfo = {0, 0, g.readoutWidth, g.statusHeight};
-    L.LabelAnimSteps = {0, 0, kAnimStepsWidth, g.statusHeight};
-    L.LabelCity = {0, 0, kCityWidth, g.statusHeight};
+    L.LabelAnimSteps = {0, 0, D.LabelAnimSteps.width, g.statusHeight};
+    L.LabelCity = {0, 0, D.LabelCity.width, g.statusHeight};
 
-    L.LabelWorking = {F((w - kWorkingWidth) / 2), F(h / 2.0), kWorkingWidth,
-                      kWorkingHeight};
+    L.LabelWorking = {F((w - D.LabelWorking.width) / 2), F(h / 2.0), D.LabelWorking.width,
+                      D.LabelWorking.height};
 
     L.PictureLM.top = g.mapTop;
     L.PictureLMData = {g.panelLeft, 0, static_cast<float>(g.panel.width),
                        static_cast<float>(g.panel.height)};
 
     L.PictureSundial = {0, 0, g.sundialWidth, g.sundialHeight};
-    L.LabelTwilightNight = {g.twilightLeft, g.twilightTop, kTwilightWidthTwips,
-                            kTwilightHeightTwips};
-    L.LabelSundialMotto = {g.mottoLeft, g.mottoTop, g.mottoWidth, kMottoHeightTwips};
+    L.LabelTwilightNight = {g.twilightLeft, g.twilightTop, D.LabelTwilightNight.width,
+                            D.LabelTwilightNight.height};
+    L.LabelSundialMotto = {g.mottoLeft, g.mottoTop, g.mottoWidth, D.LabelSundialMottoHeight};
     L.mottoFont = {"MS Serif", g.mottoPoints, true, true};
-    L.CommandSDOptions = {0, g.optionsTop, kOptionsWidthTwips, kOptionsHeightTwips};
+    L.CommandSDOptions = {0, g.optionsTop, D.CommandSDOptions.width, D.CommandSDOptions.height};
 
     L.PictureSundial.top = F(h - g.sundialHeight - 2);
     L.PictureLM.left = L.PictureLMContainer.width - w;
     L.PictureLMData.top = F(h * 1.01 + L.PictureLM.top);
 
-    L.CmdAnimStop = {F(w - 2.0 * kStopWidth), F(h - 4.5 * kStopHeight), kStopWidth,
-                     kStopHeight};
+    L.CmdAnimStop = {F(w - 2.0 * D.CmdAnimStop.width), F(h - 4.5 * D.CmdAnimStop.height),
+                     D.CmdAnimStop.width, D.CmdAnimStop.height};
     L.LabelAnimInfo.top = F(L.CmdAnimStop.top - 1.3 * L.LabelAnimInfo.height);
     L.LabelAnimSteps.top = L.LabelAnimInfo.top - L.LabelAnimSteps.height;
     L.LabelAnimInfo.left = w - L.LabelAnimInfo.width;

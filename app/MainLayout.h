@@ -39,6 +39,29 @@ struct LayoutRect {
     float left = 0, top = 0, width = 0, height = 0;
 };
 
+// A control's size as designed, before the layout of a size class.
+struct DesignedSize {
+    float width = 0, height = 0;
+};
+
+// The main window's controls as designed: pixels, and twips for those inside
+// PictureSundial. The window makes its controls at these sizes; the layout
+// keeps what the size class does not change.
+struct DesignedSizes {
+    DesignedSize LabelEastOfIDLDate{81, 12}, LabelWestOfIDLDate{81, 12};
+    DesignedSize LabelZonehour{102, 14};
+    DesignedSize LabelMouseLat{97, 12}, LabelMouseLong{97, 12};
+    DesignedSize LabelCity{241, 20};
+    DesignedSize LabelAnimSteps{89, 15}, LabelAnimInfo{97, 15};
+    DesignedSize CmdAnimStop{41, 24};
+    DesignedSize LabelWorking{105, 41};
+    // In PictureSundial, twips; the motto's width comes with the size class.
+    DesignedSize CommandSDOptions{615, 250};
+    DesignedSize LabelTwilightNight{1020, 195};
+    float LabelSundialMottoHeight = 540;
+};
+inline constexpr DesignedSizes kDesigned{};
+
 struct LayoutFont {
     const char* name = "";
     float points = 0;

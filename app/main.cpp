@@ -14,6 +14,7 @@
 #include "app/RenderedMapView.h"
 #include "platform/QtClock.h"
 #include "platform/Screen.h"
+#include "render/PictureResources.h"
 #include "render/StoredPictureDecode.h"
 
 int main(int argc, char* argv[]) {
@@ -45,7 +46,7 @@ int main(int argc, char* argv[]) {
     // The program's icon, for every window that has none of its own.
     const ShellPictures shellPictures = decoder.TakeShellPictures();
     QApplication::setWindowIcon(shellPictures.Icon.isNull()
-                                    ? QIcon(QStringLiteral(":/pictures/icon.png"))
+                                    ? QIcon(QString::fromLatin1(kIconResource))
                                     : QIcon(QPixmap::fromImage(shellPictures.Icon)));
     auto splash = std::make_unique<FormSplash>(screen, shellPictures.Splash);
     // While the window system maps the splash: the map's size follows from

@@ -1,29 +1,26 @@
-// What the picture benchmarks share: the map sizes of the four size classes,
-// a shared state for a summer morning's map at one of them, and the
-// application the text overlays need for their fonts.
+// What the picture benchmarks share: a shared state for a summer morning's
+// map at one of the size classes.
 #pragma once
-
-#include <QGuiApplication>
 
 #include <cstdint>
 #include <memory>
 
+#include "app/MainLayout.h"
+#include "core/MapGeometry.h"
 #include "core/SharedState.h"
 #include "core/Trig.h"
 #include "core/tables/CityTable.h"
 
 namespace lumora::bench {
 
-inline constexpr int16_t kWidths[4] = {580, 740, 956, 1182};
-inline constexpr int16_t kHeights[4] = {284, 380, 510, 640};
-
-// The sun at 15.3 degrees north at 07:23 UT, the city table loaded.
+// The sun at 15.3 degrees north at 07:23 UT, the city table loaded, the size
+// class's map size and symbol sizes.
 inline std::unique_ptr<SharedState> MapStateFor(int sizeClass) {
     auto s = std::make_unique<SharedState>();
     s->SizeClass = static_cast<int16_t>(sizeClass);
-    s->MapWidth = kWidths[sizeClass];
-    s->MapHeight = kHeights[sizeClass];
-    s->CityDotRadius = sizeClass < 2 ? 0.45f : 1.0f;
+    s->MapWidth = kMapSizes[sizeClass].width;
+    s->MapHeight = kMapSizes[sizeClass].height;
+    ApplySizeClassConstants(*s);
     s->UTHour = 7;
     s->UTMinute = 23;
     s->SunDeclination = 15.3;
@@ -31,15 +28,6 @@ inline std::unique_ptr<SharedState> MapStateFor(int sizeClass) {
     s->EquationOfTimePixels = -2.5f;
     InitCityTable(*s);
     return s;
-}
-
-// The zone hours and the date captions are text, which needs the
-// application's fonts.
-inline void EnsureGuiApplication() {
-    static int argc = 1;
-    static char name[] = "lumora_bench";
-    static char* argv[] = {name, nullptr};
-    if (QGuiApplication::instance() == nullptr) new QGuiApplication(argc, argv);
 }
 
 }  // namespace lumora::bench

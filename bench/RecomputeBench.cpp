@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "core/Calendar.h"
+#include "core/MapGeometry.h"
 #include "core/Moon.h"
 #include "core/Season.h"
 #include "core/SharedState.h"
@@ -15,7 +16,7 @@ namespace {
 void BM_FullRecompute(benchmark::State& state) {
     SharedState s{};
     ApplyStartupDefaults(s);
-    s.MapWidth = 956;
+    s.MapWidth = kMapSizes[2].width;
     s.CurrentJulianDay = 2452471.1666666667;  // 15 July 2002, 16:00 UT
     for (auto _ : state) {
         CalcSunPosition(s);

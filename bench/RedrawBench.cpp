@@ -1,17 +1,19 @@
 // The map redraw (copies only, all overlays off; and at size class 3 with
-// every overlay on) and the rebuild of the working pictures (nine scaled
-// copies, city dots, zone lines), at each of the four size classes, with the
-// built-in pictures and tables.
+// every overlay on), at each of the four size classes, with the built-in
+// pictures and tables; and, beside the variants the program builds on
+// demand (StartupBench), the reference rebuild of all the working pictures
+// at once (nine scaled copies, city dots, zone lines).
 #include <benchmark/benchmark.h>
 
 #include <memory>
 
 #include "BenchMap.h"
+#include "common/GuiApplication.h"
 #include "core/SharedState.h"
 #include "core/tables/NameTables.h"
+#include "reference/EagerMapPictures.h"
 #include "render/MapPictureSet.h"
 #include "render/MapRedraw.h"
-#include "render/StaticOverlays.h"
 
 namespace lumora {
 namespace {
@@ -22,10 +24,10 @@ struct Map {
 
     explicit Map(int sizeClass) : s(bench::MapStateFor(sizeClass)) {
         LoadStoredPictures(p);
-        SizeMapPictures(*s, p);
-        ScaleMapPictures(*s, p);
-        DrawCityDots(*s, p);
-        DrawTimeZoneLines(*s, p);
+        reference::SizeMapPictures(*s, p);
+        reference::ScaleMapPictures(*s, p);
+        reference::DrawCityDots(*s, p);
+        reference::DrawTimeZoneLines(*s, p);
     }
 };
 
@@ -43,14 +45,12 @@ BENCHMARK(BM_RedrawMap)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 // computations, zone hours (text), grid, date bars and the sundial with its
 // shadow fan.
 void BM_RedrawMapAllOverlays(benchmark::State& state) {
-    bench::EnsureGuiApplication();
+    test::EnsureGuiApplication();
 
     Map map(3);
     SharedState& s = *map.s;
     InitMonthNames(s);
     PlaceOverlayPictures({1280, 32, 94, 320, 240}, map.p);
-    s.SymbolRadius = 7;
-    s.SunRayOffset = 2.25f;
     s.CurrentJulianDay = 2452459.8;  // 3 July 2002, 07:12 UT
     s.UTYear = 2002, s.UTMonth = 7, s.UTDay = 3;
     s.MoonMapHour = 15.2f;
@@ -74,9 +74,9 @@ BENCHMARK(BM_RedrawMapAllOverlays)->Unit(benchmark::kMicrosecond);
 void BM_Rebuild(benchmark::State& state) {
     Map map(static_cast<int>(state.range(0)));
     for (auto _ : state) {
-        ScaleMapPictures(*map.s, map.p);
-        DrawCityDots(*map.s, map.p);
-        DrawTimeZoneLines(*map.s, map.p);
+        reference::ScaleMapPictures(*map.s, map.p);
+        reference::DrawCityDots(*map.s, map.p);
+        reference::DrawTimeZoneLines(*map.s, map.p);
         benchmark::DoNotOptimize(map.p.PictureTZCitiesNight.Image().constBits());
     }
 }

@@ -14,6 +14,8 @@
 #include <utility>
 
 #include "BenchMap.h"
+#include "common/GuiApplication.h"
+#include "core/MapGeometry.h"
 #include "core/SharedState.h"
 #include "render/MapPictureSet.h"
 #include "render/MapRedraw.h"
@@ -23,9 +25,6 @@
 namespace lumora {
 namespace {
 
-using bench::kHeights;
-using bench::kWidths;
-
 // The picture store as the start-up leaves it before its first redraw.
 struct Store {
     std::unique_ptr<SharedState> s;
@@ -33,7 +32,7 @@ struct Store {
     VariantsOnDemand variants;
 
     Store(int sizeClass, StoredPictures decoded) : s(bench::MapStateFor(sizeClass)) {
-        bench::EnsureGuiApplication();
+        test::EnsureGuiApplication();
         LoadStoredPictures(p, std::move(decoded));
         SizeCompositionPictures(*s, p);
         variants.Sized();
@@ -98,7 +97,7 @@ void BM_PrepareMapPixels(benchmark::State& state) {
     const int sizeClass = static_cast<int>(state.range(0));
     for (auto _ : state) {
         for (int k = 0; k < StoredPictureDecoder::kMapPixels; ++k) {
-            QImage pixels = PrefaultedImage(kWidths[sizeClass], kHeights[sizeClass]);
+            QImage pixels = PrefaultedImage(kMapSizes[sizeClass].width, kMapSizes[sizeClass].height);
             benchmark::DoNotOptimize(pixels.constBits());
         }
     }
@@ -114,7 +113,8 @@ void BM_FirstRedraw(benchmark::State& state) {
         [&] {
             StoredPictures withPixels = Decoded();
             for (int k = 0; k < StoredPictureDecoder::kMapPixels; ++k)
-                withPixels.MapPixels.push_back(PrefaultedImage(kWidths[sizeClass], kHeights[sizeClass]));
+                withPixels.MapPixels.push_back(
+                    PrefaultedImage(kMapSizes[sizeClass].width, kMapSizes[sizeClass].height));
             return std::make_unique<Store>(sizeClass, std::move(withPixels));
         },
         [](Store& store) {

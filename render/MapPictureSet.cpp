@@ -7,6 +7,7 @@
 #include <string_view>
 #include <utility>
 
+#include "render/Projection.h"
 #include "resources/Pictures.h"
 
 namespace lumora {
@@ -38,11 +39,6 @@ void LoadOne(PictureBox& box, QImage decoded, const char* source, const char* bu
     if (boxWidth != image.width()) box.Resize(boxWidth, image.height());
 }
 
-void SizeWorkingPicture(PictureBox& box, int16_t width, int16_t height) {
-    box.Resize(width, height);
-    box.SetScale(width, 80, 0, -70);
-}
-
 }  // namespace
 
 StoredPictureLoad LoadStoredPictures(MapPictureSet& p, const StoredPictureSources& sources) {
@@ -61,19 +57,18 @@ StoredPictureLoad LoadStoredPictures(MapPictureSet& p, StoredPictures decoded,
     LoadOne(p.PicturePolitNightOrig, std::move(decoded.PoliticalNightMap), sources.PoliticalNight,
             kPoliticalNightMapResource, kPoliticalNightSea, result);
     LoadOne(p.PictureTZmask, std::move(decoded.ZoneMask), sources.ZoneMask, kZoneMaskResource, kNoZone,
-            result, 956);
+            result, kZoneMaskScaleWidth);
     p.ReadyPixels = std::move(decoded.MapPixels);
     return result;
 }
 
-void SizeMapPictures(const SharedState& s, MapPictureSet& p) {
-    for (PictureBox* box :
-         {&p.PictureDay, &p.PictureNight, &p.PictureCitiesDay, &p.PictureCitiesNight,
-          &p.PictureTZDay, &p.PictureTZNight, &p.PictureTZCitiesDay, &p.PictureTZCitiesNight,
-          &p.PictureNightSplit, &p.PictureLM})
-        SizeWorkingPicture(*box, s.MapWidth, s.MapHeight);
-    p.PictureTZmask.Resize(956, kStoredPictureHeight);
-    p.PictureTZmask.SetScale(956, 80, 0, -70);
+void SetMapScale(PictureBox& box, int width) {
+    box.SetScale(width, kMapTopLatitude, 0, kMapBottomLatitude);
+}
+
+void SizeZoneMask(MapPictureSet& p) {
+    p.PictureTZmask.Resize(kZoneMaskScaleWidth, kStoredPictureHeight);
+    SetMapScale(p.PictureTZmask, kZoneMaskScaleWidth);
 }
 
 QImage TakeReadyPixels(MapPictureSet& p) {
@@ -86,9 +81,8 @@ QImage TakeReadyPixels(MapPictureSet& p) {
 void SizeCompositionPictures(const SharedState& s, MapPictureSet& p) {
     p.PictureNightSplit.ResizeForCopy(s.MapWidth, s.MapHeight);
     p.PictureLM.ResizeForCopy(s.MapWidth, s.MapHeight, TakeReadyPixels(p));
-    for (PictureBox* box : {&p.PictureNightSplit, &p.PictureLM}) box->SetScale(s.MapWidth, 80, 0, -70);
-    p.PictureTZmask.Resize(956, kStoredPictureHeight);
-    p.PictureTZmask.SetScale(956, 80, 0, -70);
+    for (PictureBox* box : {&p.PictureNightSplit, &p.PictureLM}) SetMapScale(*box, s.MapWidth);
+    SizeZoneMask(p);
 }
 
 MapVariant ChooseVariant(const SharedState& s) {
@@ -139,13 +133,6 @@ void ScaleVariant(int16_t mapKind, const SharedState& s, MapPictureSet& p, MapVa
     const VariantPictures pair = PicturesOf(p, v);
     Scale(pair.night, *stored->second, s);
     Scale(pair.day, *stored->first, s);
-}
-
-void ScaleMapPictures(const SharedState& s, MapPictureSet& p) {
-    const auto stored = StoredPair(s.MapKind, p);
-    if (!stored) return;
-    for (const MapVariant v : kMapVariants) ScaleVariant(s.MapKind, s, p, v);
-    Scale(p.PictureNightSplit, *stored->second, s);
 }
 
 void PlaceOverlayPictures(const OverlayPlaces& places, MapPictureSet& p) {

@@ -2,11 +2,13 @@
 // working pictures at map size, and the displayed map.
 //
 // The working pictures come in four variants (plain, with city dots, with
-// zone lines, with both), each as a day and a night picture, drawn once per
-// rebuild; a redraw only turns the chosen night picture into the night
-// composition picture, lays the lit strips of the day picture over it,
-// turned as they are read, and draws the overlays, and the result becomes
-// the displayed map `PictureLM`.
+// zone lines, with both), each as a day and a night picture. The program
+// draws a variant only when a redraw first shows it (VariantsOnDemand), into
+// the pixels of the variant shown before, so one pair of map-sized pictures
+// holds pixels at a time. A redraw then only turns the chosen night picture
+// into the night composition picture, lays the lit strips of the day
+// picture over it, turned as they are read, and draws the overlays, and the
+// result becomes the displayed map `PictureLM`.
 #pragma once
 
 #include <QImage>
@@ -89,11 +91,13 @@ struct MapPictureSet {
     // that no large image is made only to be thrown away.
     PictureBox PictureDayOrig, PictureNightOrig;
     PictureBox PicturePolitDayOrig, PicturePolitNightOrig;
-    // The time-zone mask in a box 956 pixels wide, scale (956, 80)-(0, -70);
-    // the red component of a pixel is the zone's mask code.
+    // The time-zone mask in a box kZoneMaskScaleWidth pixels wide, with the
+    // map scale of that width (SizeZoneMask); the red component of a pixel is
+    // the zone's mask code.
     PictureBox PictureTZmask;
 
-    // Working pictures, MapWidth x MapHeight, map scale (MapWidth, 80)-(0, -70).
+    // Working pictures, MapWidth x MapHeight, map scale of MapWidth, once
+    // their variant is built.
     PictureBox PictureDay, PictureNight;
     PictureBox PictureCitiesDay, PictureCitiesNight;
     PictureBox PictureTZDay, PictureTZNight;
@@ -162,15 +166,21 @@ StoredPictureLoad LoadStoredPictures(MapPictureSet& p, const StoredPictureSource
 StoredPictureLoad LoadStoredPictures(MapPictureSet& p, StoredPictures decoded,
                                      const StoredPictureSources& sources = {});
 
-// Sizes the nine working pictures and PictureLM to MapWidth x MapHeight with
-// the map scale (MapWidth, 80)-(0, -70), and the mask's box to 956 x 510 with
-// the scale (956, 80)-(0, -70).
-void SizeMapPictures(const SharedState& s, MapPictureSet& p);
+// Gives a picture the map scale (width, kMapTopLatitude)-(0,
+// kMapBottomLatitude): user x runs from `width` at the left edge to 0 at the
+// right edge, one unit per pixel, and user y is the latitude. The working
+// pictures and PictureLM take it with MapWidth.
+void SetMapScale(PictureBox& box, int width);
 
-// The same for the composition picture, PictureLM and the mask's box only,
-// without painting the pictures: every redraw overwrites them whole (the
-// composition picture works in PictureLM's pixels, which take ready pixels).
-// The variants are sized when they are built (VariantsOnDemand).
+// Sizes the mask's box to kZoneMaskScaleWidth x 510 with the map scale of
+// that width, whatever the map's size.
+void SizeZoneMask(MapPictureSet& p);
+
+// Sizes the composition picture and PictureLM to MapWidth x MapHeight with
+// the map scale, without painting them: every redraw overwrites them whole
+// (the composition picture works in PictureLM's pixels, which take ready
+// pixels); and sizes the mask's box. The variants are sized when they are
+// built (VariantsOnDemand).
 void SizeCompositionPictures(const SharedState& s, MapPictureSet& p);
 
 // The four variants of the working pictures, each a day and a night picture.
@@ -190,14 +200,10 @@ VariantPictures PicturesOf(MapPictureSet& p, MapVariant v);
 bool HasCityDots(MapVariant v);
 bool HasZoneLines(MapVariant v);
 
-// Scales the day and night maps of the style `mapKind` into one variant's
-// pair, which must have the map size; any other kind copies nothing.
+// Scales the day and night maps of the style `mapKind` (0 natural, 1
+// political) into one variant's pair, which must have the map size,
+// replacing whatever it held; any other kind copies nothing.
 void ScaleVariant(int16_t mapKind, const SharedState& s, MapPictureSet& p, MapVariant v);
-
-// Scales the day and night maps of the style MapKind (0 natural, 1
-// political) into the nine working pictures, replacing whatever they held.
-// Any other MapKind copies nothing.
-void ScaleMapPictures(const SharedState& s, MapPictureSet& p);
 
 // Sizes the date strip and the sundial picture as the main window laid them
 // out (each starts black or blank until the first redraw draws on it).

@@ -93,22 +93,22 @@ void DrawTerminator(const SharedState& s, MapPictureSet& p, const StripWatcher& 
     const double d = s.SunDeclination;
     if (d <= 0) {
         v.TermStartLat = static_cast<float>(d + 90);
-        if (v.TermStartLat >= 80.0f) v.TermStartLat = 80.0f;
+        if (v.TermStartLat >= kMapTopLatitude) v.TermStartLat = kMapTopLatitude;
         v.TermStripHeight = polarHeight;
         for (v.TermLat = v.TermStartLat; v.TermLat >= 50.0f; v.TermLat += -kPolarStep) strip(1);
         v.TermStripHeight = middleHeight;
         for (v.TermLat = 50.0f; v.TermLat >= -50.0f; v.TermLat += -kMiddleStep) strip(2);
         v.TermStripHeight = polarHeight;
-        for (v.TermLat = -50.0f; v.TermLat >= -70.0f; v.TermLat += -kPolarStep) strip(3);
+        for (v.TermLat = -50.0f; v.TermLat >= kMapBottomLatitude; v.TermLat += -kPolarStep) strip(3);
     } else {
         v.TermStartLat = static_cast<float>(d - 90);
-        if (v.TermStartLat <= -70.0f) v.TermStartLat = -70.0f;
+        if (v.TermStartLat <= kMapBottomLatitude) v.TermStartLat = kMapBottomLatitude;
         v.TermStripHeight = -polarHeight;
         for (v.TermLat = v.TermStartLat; v.TermLat <= -50.0f; v.TermLat += kPolarStep) strip(1);
         v.TermStripHeight = -middleHeight;
         for (v.TermLat = -50.0f; v.TermLat <= 50.0f; v.TermLat += kMiddleStep) strip(2);
         v.TermStripHeight = -polarHeight;
-        for (v.TermLat = 50.0f; v.TermLat <= 80.0f; v.TermLat += kPolarStep) strip(3);
+        for (v.TermLat = 50.0f; v.TermLat <= kMapTopLatitude; v.TermLat += kPolarStep) strip(3);
     }
 }
 

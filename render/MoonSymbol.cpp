@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "core/Constants.h"
+#include "core/Moon.h"
 #include "platform/PictureBox.h"
 #include "render/Overlays.h"
 #include "render/Projection.h"
@@ -53,10 +54,14 @@ struct Phase {
 };
 
 // The ranges of the elongation A (hours). The first range contains A below
-// 0.541, the last A above 23.459; range i between contains
+// the first bound, the last A above the last; range i between contains
 // kBounds[i - 1] <= A <= kBounds[i], so a value on a bound takes the lower.
-constexpr float kBounds[12] = {0.541f, 2.2f,  5.23f,  6.77f,  9.07f,  11.459f,
-                               12.541f, 14.93f, 17.23f, 18.77f, 21.8f, 23.459f};
+constexpr float kBounds[12] = {
+    kMoonNewEnds,          kMoonThinWaxingCrescentEnds,  kMoonWaxingEnds,
+    kMoonFirstQuarterEnds, kMoonNarrowWaxingGibbousEnds, kMoonWaxingGibbousEnds,
+    kMoonFullEnds,         kMoonBroadWaningGibbousEnds,  kMoonWaningGibbousEnds,
+    kMoonThirdQuarterEnds, kMoonWaningCrescentEnds,      kMoonWaningEnds,
+};
 
 // Size classes 0 and 1.
 constexpr Phase kSmallPhases[13] = {

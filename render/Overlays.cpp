@@ -79,7 +79,7 @@ void DrawMapGrid(SharedState& s, MapPictureSet& p) {
     // 24 meridians; 180 is the same line as -180.
     for (int16_t lon = -180; lon <= 165; lon += 15) {
         const auto x = static_cast<float>(LonToShiftedX(s, lon));
-        map.Line(x, 80, x, -70, grey);
+        map.Line(x, kMapTopLatitude, x, kMapBottomLatitude, grey);
     }
     map.SetLineStyle(LineStyle::Dot);
     for (const float lat : {kTropicLatitude, -kTropicLatitude, kPolarCircleLatitude,

@@ -29,7 +29,8 @@ T HourToXIn(const SharedState& s, T hours) {
 
 template <typename T>
 T LatToPixelYIn(const SharedState& s, T lat) {
-    return ((T(80) - lat) / T(150)) * static_cast<T>(s.MapHeight);
+    return ((T(kMapTopLatitude) - lat) / T(kMapTopLatitude - kMapBottomLatitude)) *
+           static_cast<T>(s.MapHeight);
 }
 
 }  // namespace

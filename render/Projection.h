@@ -20,6 +20,12 @@
 
 namespace lumora {
 
+// The map frame: the latitudes of the top and bottom edges of every map
+// picture, degrees North. The map scale is (W, kMapTopLatitude)-(0,
+// kMapBottomLatitude): user y is the latitude.
+inline constexpr int16_t kMapTopLatitude = 80;
+inline constexpr int16_t kMapBottomLatitude = -70;
+
 // Unturned x of a longitude (degrees East): ((180 - lon) * W) / 360.
 // -180 .. 180 maps to W .. 0 with no wrap.
 float LonToX(const SharedState& s, float lon);

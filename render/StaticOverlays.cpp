@@ -49,12 +49,6 @@ void DrawCityDotsOn(const SharedState& s, std::span<PictureBox* const> targets) 
     }
 }
 
-void DrawCityDots(const SharedState& s, MapPictureSet& p) {
-    PictureBox* const targets[] = {&p.PictureCitiesDay, &p.PictureCitiesNight, &p.PictureTZCitiesDay,
-                                   &p.PictureTZCitiesNight};
-    DrawCityDotsOn(s, targets);
-}
-
 // Each picture's drawing is its own, so the pictures are drawn one after the
 // other: the same pixels as a walk that steps all of them at once.
 void DrawZoneLineTablesOn(const SharedState& s, std::span<PictureBox* const> days,
@@ -69,19 +63,6 @@ void DrawZoneLineTablesOn(const SharedState& s, std::span<PictureBox* const> day
         WalkOutlines(s, s.ZoneBoundaryTable, *t, kBoundaryNight);
         WalkOutlines(s, s.DateLineTable, *t, kDateLineNight);
     }
-}
-
-void DrawZoneLineTables(const SharedState& s, MapPictureSet& p) {
-    PictureBox* const days[] = {&p.PictureTZDay, &p.PictureTZCitiesDay};
-    PictureBox* const nights[] = {&p.PictureTZNight, &p.PictureTZCitiesNight};
-    DrawZoneLineTablesOn(s, days, nights);
-}
-
-void DrawTimeZoneLines(SharedState& s, MapPictureSet& p) {
-    // Refilled on every call, so every walk sees the same outlines.
-    LoadBoundaryTables1(s);
-    LoadBoundaryTables2(s);
-    DrawZoneLineTables(s, p);
 }
 
 }  // namespace lumora

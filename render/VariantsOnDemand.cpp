@@ -65,7 +65,7 @@ void VariantsOnDemand::Build(const SharedState& s, MapPictureSet& p, MapVariant 
             box->Resize(s.MapWidth, s.MapHeight);
         else if (!sized)
             box->ResizeForCopy(s.MapWidth, s.MapHeight, TakeReadyPixels(p));
-        box->SetScale(s.MapWidth, 80, 0, -70);
+        SetMapScale(*box, s.MapWidth);
     }
     if (recipe.base == Base::Stored) ScaleVariant(recipe.mapKind, s, p, v);
     PictureBox* const day[] = {&pair.day};

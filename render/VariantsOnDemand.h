@@ -1,17 +1,18 @@
 // The working pictures' variants, each drawn when a redraw needs it, all in
 // one pair of pictures' memory.
 //
-// A rebuild (ScaleMapPictures, then DrawCityDots, then DrawTimeZoneLines)
-// fills all eight variant pictures, though a redraw shows one pair and many
-// runs never show some variants at all. Here the rebuild only writes down
-// each variant's recipe: the stored pair of a style (or the blank of freshly
-// sized pictures), then the dots and the lines in the order they were last
-// drawn. Build() draws the variant a redraw needs from its recipe, into the
-// memory of the variant shown before, and the pair comes out pixel for pixel
-// as the rebuild would have left it. So the variants together hold one pair
-// of map-sized pictures, and a Show/Hide switch that changes the variant
-// costs two scaled copies, the dots and the lines (about 3 ms at 1182 x
-// 640), well inside the frame in which the switch is answered.
+// The rebuild steps (ScaleMapPictures, then DrawCityDots, then
+// DrawTimeZoneLines) could fill all eight variant pictures at once, though a
+// redraw shows one pair and many runs never show some variants at all. Here
+// the steps only write down each variant's recipe: the stored pair of a
+// style (or the blank of freshly sized pictures), then the dots and the
+// lines in the order they were last drawn. Build() draws the variant a
+// redraw needs from its recipe, into the memory of the variant shown
+// before, and the pair comes out pixel for pixel as filling all eight would
+// have left it. So the variants together hold one pair of map-sized
+// pictures, and a Show/Hide switch that changes the variant costs two scaled
+// copies, the dots and the lines (about 3 ms at 1182 x 640), well inside the
+// frame in which the switch is answered.
 #pragma once
 
 #include <array>

@@ -1,7 +1,6 @@
 // The built-in pictures: the four stored maps, the time-zone mask, the splash
 // picture and the icon, compiled in as Qt resources under ":/pictures/"
-// (map_day.png, map_night.png, map_polit_day.png, map_polit_night.png,
-// zone_mask.png, splash.png, icon.png).
+// (their names: render/PictureResources.h).
 #pragma once
 
 namespace lumora {

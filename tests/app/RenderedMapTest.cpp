@@ -9,7 +9,7 @@
 #include "core/Numbers.h"
 #include "render/MapRedraw.h"
 #include "render/Projection.h"
-#include "render/StaticOverlays.h"
+#include "reference/EagerMapPictures.h"
 #include "tests/app/ShellFakes.h"
 
 namespace lumora::test {
@@ -107,10 +107,10 @@ TEST(RenderedMap, EverySwitchShowsTheMapBuiltAllAtOnce) {
         SharedState s = *sh.state;
         MapPictureSet all;
         LoadStoredPictures(all, decoded);
-        SizeMapPictures(s, all);
-        ScaleMapPictures(s, all);
-        DrawCityDots(s, all);
-        DrawTimeZoneLines(s, all);
+        reference::SizeMapPictures(s, all);
+        reference::ScaleMapPictures(s, all);
+        reference::DrawCityDots(s, all);
+        reference::DrawTimeZoneLines(s, all);
         RedrawMap(s, all);
         EXPECT_TRUE(sh.map.DisplayedMap() == all.PictureLM.Image()) << what;
     };

@@ -19,6 +19,8 @@
 #include "app/MapView.h"
 #include "app/Services.h"
 #include "platform/PictureBox.h"
+#include "render/MapPictureSet.h"
+#include "render/Projection.h"
 
 namespace lumora::test {
 
@@ -164,8 +166,8 @@ public:
     // The time-zone mask: 956 x 510 with its drawing scale, white (red 255,
     // no zone's code) until a test paints zones on it.
     PictureBox mask = [] {
-        PictureBox m(956, 510);
-        m.SetScale(956, 80, 0, -70);
+        PictureBox m(kZoneMaskScaleWidth, kStoredPictureHeight);
+        SetMapScale(m, kZoneMaskScaleWidth);
         m.SetBackColor(qRgb(255, 255, 255));
         return m;
     }();

@@ -1,6 +1,6 @@
-// Text drawing needs a QGuiApplication (fonts). Tests that draw text call
-// EnsureGuiApplication() first; the application lives until the process
-// ends (QT_QPA_PLATFORM=offscreen under ctest).
+// Text drawing needs a QGuiApplication (fonts). Tests and benchmarks that
+// draw text call EnsureGuiApplication() first; the application lives until
+// the process ends (QT_QPA_PLATFORM=offscreen under ctest).
 #pragma once
 
 #include <QGuiApplication>

@@ -1,5 +1,6 @@
 // A map of one size class built from small synthetic stored pictures, so
-// that each composed pixel shows which picture it came from.
+// that each composed pixel shows which picture it came from; every working
+// picture is sized and scaled at once, by the reference build.
 #pragma once
 
 #include <QImage>
@@ -7,17 +8,14 @@
 #include <cstdint>
 #include <functional>
 
+#include "common/GuiApplication.h"
+#include "core/MapGeometry.h"
 #include "core/SharedState.h"
 #include "core/Trig.h"
+#include "reference/EagerMapPictures.h"
 #include "render/MapPictureSet.h"
-#include "common/GuiApplication.h"
 
 namespace lumora::test {
-
-struct MapSize {
-    int16_t width, height;
-};
-inline constexpr MapSize kSizeClasses[4] = {{580, 284}, {740, 380}, {956, 510}, {1182, 640}};
 
 inline constexpr QRgb kDayColour = qRgb(250, 200, 40);
 inline constexpr QRgb kNightColour = qRgb(10, 20, 90);
@@ -53,8 +51,8 @@ struct MapFixture {
         p.PictureNightOrig.LoadPicture(PlainPicture(kNightColour));
         p.PicturePolitDayOrig.LoadPicture(PlainPicture(kPoliticalDayColour));
         p.PicturePolitNightOrig.LoadPicture(PlainPicture(kPoliticalNightColour));
-        SizeMapPictures(s, p);
-        ScaleMapPictures(s, p);
+        reference::SizeMapPictures(s, p);
+        reference::ScaleMapPictures(s, p);
     }
 
     // The sun values the redraw reads, as the sun position leaves them.

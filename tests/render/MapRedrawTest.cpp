@@ -11,18 +11,18 @@
 #include "core/Calendar.h"
 #include "core/Moon.h"
 #include "core/Sun.h"
+#include "render/Projection.h"
 
 namespace lumora {
 namespace {
 
 using test::kDayColour;
 using test::kNightColour;
-using test::kSizeClasses;
 using test::MapFixture;
 
 // Day pixels inside the lit area, night pixels outside it, every pixel.
 TEST(MapRedraw, ComposesDayInsideTheLitAreaAndNightOutside) {
-    MapFixture f(kSizeClasses[0]);
+    MapFixture f(kMapSizes[0]);
     f.SetSun(0);
     f.SetGreenwichTime(12, 0);
     RedrawMap(f.s, f.p);
@@ -35,7 +35,7 @@ TEST(MapRedraw, ComposesDayInsideTheLitAreaAndNightOutside) {
 }
 
 TEST(MapRedraw, KeepsThePolarCapDarkAndLightsThePolarDay) {
-    MapFixture f(kSizeClasses[0]);
+    MapFixture f(kMapSizes[0]);
     f.SetSun(-23.44);  // southern summer
     f.SetGreenwichTime(6, 30);
     RedrawMap(f.s, f.p);
@@ -62,10 +62,10 @@ TEST(MapRedraw, TurnsTheMapToLocalMeanTime) {
                           Case{12, 0, 0, nightMark},     // unturned: the date line at the left edge
                           Case{11, 59, 0, nightMark},    // a turn by 0 equals a turn by W
                           Case{18, 0, 145, dayMark}}) {      // the date line at 6:00 local time
-        MapFixture f(kSizeClasses[0]);
+        MapFixture f(kMapSizes[0]);
         f.SetSun(0);
-        f.p.PictureDay.FilledBox(580, 80, 580, -70, dayMark);
-        f.p.PictureNight.FilledBox(580, 80, 580, -70, nightMark);
+        f.p.PictureDay.FilledBox(580, kMapTopLatitude, 580, kMapBottomLatitude, dayMark);
+        f.p.PictureNight.FilledBox(580, kMapTopLatitude, 580, kMapBottomLatitude, nightMark);
         f.SetGreenwichTime(c.hour, c.minute);
         RedrawMap(f.s, f.p);
         for (int col = 0; col < 580; ++col) {
@@ -85,7 +85,7 @@ TEST(MapRedraw, ChoosesTheVariantByTheFlagsAndTakesOtherValuesAsOff) {
     };
     for (const Case& c : {Case{0, 0, 0}, Case{-1, 0, 1}, Case{0, -1, 2}, Case{-1, -1, 3},
                           Case{1, 0, 0}, Case{1, -1, 2}, Case{-1, 1, 1}, Case{1, 1, 0}}) {
-        MapFixture f(kSizeClasses[0]);
+        MapFixture f(kMapSizes[0]);
         f.SetSun(0);
         f.SetGreenwichTime(12, 0);
         PictureBox* days[] = {&f.p.PictureDay, &f.p.PictureCitiesDay, &f.p.PictureTZDay, &f.p.PictureTZCitiesDay};
@@ -106,7 +106,7 @@ TEST(MapRedraw, ChoosesTheVariantByTheFlagsAndTakesOtherValuesAsOff) {
 }
 
 TEST(MapRedraw, HandsTheComposedMapToPictureLMAndStartsAfreshEachTime) {
-    MapFixture f(kSizeClasses[1]);
+    MapFixture f(kMapSizes[1]);
     f.SetSun(10);
     f.SetGreenwichTime(3, 17);
     RedrawMap(f.s, f.p);
@@ -115,8 +115,8 @@ TEST(MapRedraw, HandsTheComposedMapToPictureLMAndStartsAfreshEachTime) {
     // Whatever is drawn on the displayed map (the location marker) stays
     // off the composition pictures and is gone after the next redraw.
     const QImage composed = f.p.PictureLM.Image().copy();
-    f.p.PictureLM.FilledBox(740, 80, 0, -70, qRgb(1, 2, 3));
-    f.p.PictureNightSplit.FilledBox(740, 80, 0, -70, qRgb(4, 5, 6));
+    f.p.PictureLM.FilledBox(740, kMapTopLatitude, 0, kMapBottomLatitude, qRgb(1, 2, 3));
+    f.p.PictureNightSplit.FilledBox(740, kMapTopLatitude, 0, kMapBottomLatitude, qRgb(4, 5, 6));
     EXPECT_EQ(f.Displayed(10, 10), qRgb(1, 2, 3));
     RedrawMap(f.s, f.p);
     EXPECT_EQ(f.p.PictureLM.Image(), composed);
@@ -145,12 +145,12 @@ TEST(MapRedraw, StripsReadTheDayPictureAsAWholeTurnedCopyWould) {
         {"southern summer, the sun ahead", 19, 41, -23.44, 7.4f},
         {"equinox at 3:17", 3, 17, 0, 0},
     };
-    for (const test::MapSize size : kSizeClasses) {
+    for (const MapSize size : kMapSizes) {
         for (const Case& c : cases) {
             MapFixture f(size);
             f.p.PictureDayOrig.SetPicture(test::StoredPicture(code(false)));
             f.p.PictureNightOrig.SetPicture(test::StoredPicture(code(true)));
-            ScaleMapPictures(f.s, f.p);
+            reference::ScaleMapPictures(f.s, f.p);
             f.SetSun(c.declination, c.equationOfTimePixels);
             f.SetGreenwichTime(c.hour, c.minute);
             RedrawMap(f.s, f.p);
@@ -180,7 +180,7 @@ TEST(MapRedraw, StripsReadTheDayPictureAsAWholeTurnedCopyWould) {
 // picture lets go of the marked pixels, and the next redraw works in them
 // again and shows the map without the marker.
 TEST(MapRedraw, HoldsTheDisplayedMapOnceAndNeverCopiesIt) {
-    MapFixture f(kSizeClasses[3]);
+    MapFixture f(kMapSizes[3]);
     f.SetSun(-5);
     f.SetGreenwichTime(9, 41);
     RedrawMap(f.s, f.p);
@@ -228,7 +228,7 @@ QImage ComposeWith(MapFixture& f, std::initializer_list<int16_t SharedState::*> 
 
 TEST_P(OverlayStack, TheLaterCoversTheEarlier) {
     const StackCase& c = GetParam();
-    MapFixture f(kSizeClasses[0]);
+    MapFixture f(kMapSizes[0]);
     f.s.SymbolRadius = 5;
     f.s.SunRayOffset = 3.5f;
     f.s.CurrentJulianDay = c.julianDay;

@@ -11,7 +11,6 @@ namespace lumora {
 namespace {
 
 using test::kNightColour;
-using test::kSizeClasses;
 using test::MapFixture;
 
 constexpr QRgb kLit = qRgb(255, 240, 190);
@@ -41,7 +40,7 @@ class MoonPhase : public ::testing::TestWithParam<MoonCase> {};
 // 2, 7 in class 3.
 TEST_P(MoonPhase, DrawsTheShapesOfItsRange) {
     const MoonCase& c = GetParam();
-    MapFixture f(kSizeClasses[c.sizeClass]);
+    MapFixture f(kMapSizes[c.sizeClass]);
     const float radii[4] = {5, 5, 6, 7};
     f.s.SizeClass = static_cast<int16_t>(c.sizeClass);
     f.s.SymbolRadius = radii[c.sizeClass];
@@ -93,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A moon at the map's edge is cut off there, not repeated at the other edge.
 TEST(MoonSymbol, IsCutAtTheEdgeOfTheMap) {
-    MapFixture f(kSizeClasses[0]);
+    MapFixture f(kMapSizes[0]);
     f.s.SizeClass = 0;
     f.s.SymbolRadius = 5;
     f.s.MoonMapHour = 0;  // the left edge

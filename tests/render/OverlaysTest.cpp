@@ -16,7 +16,6 @@ namespace lumora {
 namespace {
 
 using test::kNightColour;
-using test::kSizeClasses;
 using test::MapFixture;
 
 using Pixel = std::pair<int, int>;  // column, row
@@ -40,7 +39,7 @@ constexpr QRgb kGrey = qRgb(128, 128, 128);
 constexpr double kNovember3rd2002 = 2452581.5;
 
 TEST(SunSymbol, StandsWhereTheSunIsAtItsApparentNoonWithEightRays) {
-    MapFixture f(kSizeClasses[0]);
+    MapFixture f(kMapSizes[0]);
     f.s.CurrentJulianDay = kNovember3rd2002;
     f.s.SymbolRadius = 5;
     f.s.SunRayOffset = 3.5f;
@@ -106,7 +105,7 @@ TEST(Analemma, DotsTheSunsPlaceEveryTenthDayOverTheComingYear) {
         {485, 340}, {487, 332}, {487, 322}, {487, 310}, {486, 298}, {485, 284}, {483, 271},
         {481, 258}, {479, 245}, {477, 233}, {476, 222}, {476, 212}, {476, 204}, {476, 198},
         {477, 194}, {479, 192}};
-    MapFixture f(kSizeClasses[2]);
+    MapFixture f(kMapSizes[2]);
     f.s.CurrentJulianDay = 2452450.25;  // 24 June 2002, 18:00 UT
     f.s.MapShift = 100;                 // the analemma does not turn with the map
     f.p.PictureNightSplit.SetLineWidth(3);
@@ -143,7 +142,7 @@ TEST(MapGrid, DrawsParallelsMeridiansTurnedWithTheMapAndDottedCircles) {
     const int unturned[24] = {0,   24,  48,  72,  97,  121, 145, 169, 193, 218, 242, 266,
                               290, 314, 338, 362, 387, 411, 435, 459, 483, 508, 532, 556};
     for (const Case& c : {Case{580, 0}, Case{290, 290}, Case{0, 0}}) {
-        MapFixture f(kSizeClasses[0]);
+        MapFixture f(kMapSizes[0]);
         f.s.MapShift = c.shift;
         DrawMapGrid(f.s, f.p);
         const PictureBox& map = f.p.PictureNightSplit;
@@ -157,7 +156,7 @@ TEST(MapGrid, DrawsParallelsMeridiansTurnedWithTheMapAndDottedCircles) {
         EXPECT_EQ(map.GetLineStyle(), LineStyle::Dot);
     }
 
-    MapFixture f(kSizeClasses[0]);
+    MapFixture f(kMapSizes[0]);
     f.s.MapShift = 3;  // no meridian in columns 2 to 20
     DrawMapGrid(f.s, f.p);
     const PictureBox& map = f.p.PictureNightSplit;

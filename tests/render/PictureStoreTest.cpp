@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include <QImage>
@@ -9,6 +10,7 @@
 #include "MapFixture.h"
 #include "common/TempDir.h"
 #include "core/tables/TimeZoneTable.h"
+#include "render/VariantsOnDemand.h"
 
 namespace lumora {
 namespace {
@@ -17,7 +19,6 @@ using test::kDayColour;
 using test::kNightColour;
 using test::kPoliticalDayColour;
 using test::kPoliticalNightColour;
-using test::kSizeClasses;
 using test::MapFixture;
 
 std::vector<PictureBox*> DayPictures(MapPictureSet& p) {
@@ -38,12 +39,12 @@ TEST(ScaleMapPictures, FillsAllNineFromTheStyleAndNothingForOtherKinds) {
     for (const Case& c : {Case{0, true, kDayColour, kNightColour},
                           Case{1, true, kPoliticalDayColour, kPoliticalNightColour},
                           Case{2, false, before, before}, Case{-1, false, before, before}}) {
-        MapFixture f(kSizeClasses[1]);
+        MapFixture f(kMapSizes[1]);
         // Dots and earlier content that a rebuild must replace.
         for (PictureBox* box : DayPictures(f.p)) box->SetBackColor(before);
         for (PictureBox* box : NightPictures(f.p)) box->SetBackColor(before);
         f.s.MapKind = c.kind;
-        ScaleMapPictures(f.s, f.p);
+        reference::ScaleMapPictures(f.s, f.p);
         for (PictureBox* box : DayPictures(f.p)) {
             EXPECT_EQ(*box->PixelAt(0, 0), c.day) << c.kind;
             EXPECT_EQ(*box->PixelAt(739, 379), c.day) << c.kind;
@@ -62,11 +63,11 @@ TEST(ScaleMapPictures, KeepsDayAndNightAlignedAtEverySize) {
     auto code = [](bool night) {
         return [night](int c, int r) { return 0xFF000000u | (night ? 0x800000u : 0u) | QRgb(c << 9 | r); };
     };
-    for (const test::MapSize size : kSizeClasses) {
+    for (const MapSize size : kMapSizes) {
         MapFixture f(size);
         f.p.PictureDayOrig.SetPicture(test::StoredPicture(code(false)));
         f.p.PictureNightOrig.SetPicture(test::StoredPicture(code(true)));
-        ScaleMapPictures(f.s, f.p);
+        reference::ScaleMapPictures(f.s, f.p);
         const QImage& day = f.p.PictureTZCitiesDay.Image();
         const QImage& night = f.p.PictureTZCitiesNight.Image();
         for (int r = 0; r < size.height; ++r) {
@@ -160,9 +161,9 @@ TEST(LoadStoredPictures, TheBuiltInMaskGivesTheZoneCodes) {
     MapPictureSet p;
     ASSERT_TRUE(LoadStoredPictures(p).Ok());
     SharedState s{};
-    s.MapWidth = 956;
-    s.MapHeight = 510;
-    SizeMapPictures(s, p);
+    s.MapWidth = kMapSizes[2].width;
+    s.MapHeight = kMapSizes[2].height;
+    SizeCompositionPictures(s, p);
     struct Place {
         const char* name;
         float lon, lat;
@@ -177,23 +178,39 @@ TEST(LoadStoredPictures, TheBuiltInMaskGivesTheZoneCodes) {
     }
 }
 
+// The program sizes the composition pictures and the mask at start-up and a
+// variant's pair when it is built; the reference sizes them all at once.
 TEST(SizeMapPictures, GivesEveryMapPictureTheMapScale) {
-    SharedState s{};
-    s.MapWidth = 1182;
-    s.MapHeight = 640;
-    MapPictureSet p;
-    SizeMapPictures(s, p);
-    for (const PictureBox* box : {&p.PictureDay, &p.PictureNightSplit, &p.PictureLM}) {
-        EXPECT_EQ(box->Width(), 1182);
-        EXPECT_EQ(box->Height(), 640);
-        EXPECT_EQ(box->PixelX(1182), 0);
-        EXPECT_EQ(box->PixelX(1), 1181);
-        EXPECT_EQ(box->PixelY(80), 0);
-        EXPECT_EQ(box->PixelY(-70), 640);
+    using Sizing = std::function<void(const SharedState&, MapPictureSet&)>;
+    const std::pair<const char*, Sizing> sizings[] = {
+        {"on demand",
+         [](const SharedState& s, MapPictureSet& p) {
+             SizeCompositionPictures(s, p);
+             VariantsOnDemand variants;
+             variants.Sized();
+             variants.Build(s, p, MapVariant::Plain);
+         }},
+        {"all at once", reference::SizeMapPictures},
+    };
+    for (const auto& [name, size] : sizings) {
+        SCOPED_TRACE(name);
+        SharedState s{};
+        s.MapWidth = kMapSizes[3].width;
+        s.MapHeight = kMapSizes[3].height;
+        MapPictureSet p;
+        size(s, p);
+        for (const PictureBox* box : {&p.PictureDay, &p.PictureNight, &p.PictureNightSplit, &p.PictureLM}) {
+            EXPECT_EQ(box->Width(), 1182);
+            EXPECT_EQ(box->Height(), 640);
+            EXPECT_EQ(box->PixelX(1182), 0);
+            EXPECT_EQ(box->PixelX(1), 1181);
+            EXPECT_EQ(box->PixelY(80), 0);
+            EXPECT_EQ(box->PixelY(-70), 640);
+        }
+        EXPECT_EQ(p.PictureTZmask.Width(), 956);
+        EXPECT_EQ(p.PictureTZmask.PixelX(956), 0);
+        EXPECT_EQ(p.PictureTZmask.PixelY(0), 272);  // 80 degrees at 3.4 pixels
     }
-    EXPECT_EQ(p.PictureTZmask.Width(), 956);
-    EXPECT_EQ(p.PictureTZmask.PixelX(956), 0);
-    EXPECT_EQ(p.PictureTZmask.PixelY(0), 272);  // 80 degrees at 3.4 pixels
 }
 
 }  // namespace

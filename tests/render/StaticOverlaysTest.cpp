@@ -1,3 +1,5 @@
+// The city dots and zone lines, drawn through the reference build, which
+// puts them on the four pictures of their variants.
 #include "render/StaticOverlays.h"
 
 #include <gtest/gtest.h>
@@ -15,7 +17,6 @@ namespace {
 
 using test::kDayColour;
 using test::kNightColour;
-using test::kSizeClasses;
 using test::MapFixture;
 
 constexpr QRgb kYellow = qRgb(255, 255, 0);
@@ -49,12 +50,12 @@ TEST(DrawCityDots, PutsLondonAtTheCentreColumnOfTheCityPictures) {
         int pixels;  // one pixel, or a plus of five
     };
     for (const Case& c : {Case{0, 0.45f, 54, 1}, Case{2, 1.0f, 97, 5}}) {
-        MapFixture f(kSizeClasses[c.sizeClass]);
+        MapFixture f(kMapSizes[c.sizeClass]);
         f.s.CityDotRadius = c.radius;
         f.s.CityCount = 1;
         f.s.CityNames[1] = "London, England";
         f.s.CityCoords[1] = CoordRow{0, 0.0f, 51.48f};
-        DrawCityDots(f.s, f.p);
+        reference::DrawCityDots(f.s, f.p);
         const int centre = f.s.MapWidth / 2;
         for (const PictureBox* box : {&f.p.PictureCitiesDay, &f.p.PictureCitiesNight,
                                       &f.p.PictureTZCitiesDay, &f.p.PictureTZCitiesNight}) {
@@ -69,13 +70,13 @@ TEST(DrawCityDots, PutsLondonAtTheCentreColumnOfTheCityPictures) {
 }
 
 TEST(DrawZoneLineTables, DrawsTheDateLineAfterAndOverTheBoundaries) {
-    MapFixture f(kSizeClasses[0]);
+    MapFixture f(kMapSizes[0]);
     // A boundary along the equator and the date line across it at Greenwich
     // (any meridian shows the order).
     Fill(f.s.ZoneBoundaryTable, {kStart, {10, 0}, {-10, 0}, kEnd});
     Fill(f.s.DateLineTable, {kStart, {0, 20}, {0, -20}, kEnd});
     f.p.PictureTZNight.SetLineStyle(LineStyle::Dot);  // the walk sets solid
-    DrawZoneLineTables(f.s, f.p);
+    reference::DrawZoneLineTables(f.s, f.p);
     struct Expect {
         const PictureBox* box;
         QRgb boundary, dateLine;
@@ -96,13 +97,13 @@ TEST(DrawZoneLineTables, DrawsTheDateLineAfterAndOverTheBoundaries) {
 }
 
 TEST(DrawZoneLineTables, NeverJoinsOnePolylineToTheNext) {
-    MapFixture f(kSizeClasses[0]);
+    MapFixture f(kMapSizes[0]);
     // A boundary that leaves the map at -180 and comes back at +180, as the
     // tables hold it: two polylines, so no line across the whole map.
     Fill(f.s.ZoneBoundaryTable, {kStart, {-170, 10}, {-180, 10}, kStart, {180, 10}, {170, 10},
                                  kStart, {30, -40}, kEnd});
     Fill(f.s.DateLineTable, {kEnd});
-    DrawZoneLineTables(f.s, f.p);
+    reference::DrawZoneLineTables(f.s, f.p);
     const PictureBox& day = f.p.PictureTZDay;
     const int row = day.PixelY(10);
     for (int c = 0; c < 580; ++c) {
@@ -115,8 +116,8 @@ TEST(DrawZoneLineTables, NeverJoinsOnePolylineToTheNext) {
 }
 
 TEST(DrawTimeZoneLines, RefillsTheBuiltInOutlinesAndDrawsThemOnTheZonePictures) {
-    MapFixture f(kSizeClasses[2]);
-    DrawTimeZoneLines(f.s, f.p);
+    MapFixture f(kMapSizes[2]);
+    reference::DrawTimeZoneLines(f.s, f.p);
     const QImage first = f.p.PictureTZDay.Image().copy();
     for (const PictureBox* box : {&f.p.PictureTZDay, &f.p.PictureTZCitiesDay}) {
         EXPECT_GT(Count(*box, kBoundaryDay), 1000);
@@ -144,19 +145,19 @@ TEST(DrawTimeZoneLines, RefillsTheBuiltInOutlinesAndDrawsThemOnTheZonePictures) 
     // Cleared tables come back on the next call: the same lines again.
     f.s.ZoneBoundaryTable = {};
     f.s.DateLineTable = {};
-    ScaleMapPictures(f.s, f.p);
-    DrawTimeZoneLines(f.s, f.p);
+    reference::ScaleMapPictures(f.s, f.p);
+    reference::DrawTimeZoneLines(f.s, f.p);
     EXPECT_EQ(f.p.PictureTZDay.Image(), first);
 }
 
 TEST(StaticOverlays, StayInsideTheirTablesWhateverTheCounts) {
-    MapFixture f(kSizeClasses[0]);
+    MapFixture f(kMapSizes[0]);
     f.s.CityDotRadius = 0.45f;
     f.s.CityCount = 30000;  // beyond the table's room: held to it
     for (auto& row : f.s.DateLineTable) row = CoordRow{0, 10, 10};  // no end marker
     f.s.ZoneBoundaryTable[1] = CoordRow{0, kTableEnd, 0};
-    DrawCityDots(f.s, f.p);
-    DrawZoneLineTables(f.s, f.p);
+    reference::DrawCityDots(f.s, f.p);
+    reference::DrawZoneLineTables(f.s, f.p);
     EXPECT_EQ(*f.p.PictureCitiesDay.Point(LonToX(f.s, 0.0f), 0), kYellow);  // the empty rows
     EXPECT_EQ(*f.p.PictureTZDay.Point(LonToX(f.s, 10.0f), 10), kDateLineDay);
     EXPECT_EQ(*f.p.PictureDay.PixelAt(0, 0), kDayColour);

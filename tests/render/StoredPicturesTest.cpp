@@ -8,6 +8,7 @@
 #include <cmath>
 #include <set>
 
+#include "render/PictureResources.h"
 #include "resources/Pictures.h"
 
 namespace lumora {
@@ -19,9 +20,9 @@ constexpr QRgb kSeaDay = 0xff0077e1;          // RGB(0, 119, 225)
 constexpr QRgb kSeaNight = 0xff000a36;        // RGB(0, 10, 54)
 constexpr QRgb kSeaPolitNight = 0xff000003;   // RGB(0, 0, 3)
 
-QImage Load(const char* name) {
+QImage Load(const char* resource) {
     InitBuiltInPictures();
-    return QImage(QString(":/pictures/") + name);
+    return QImage(QString::fromLatin1(resource));
 }
 
 // The pixel that holds a point: column c covers longitudes -180 + 0.375 c to
@@ -36,22 +37,22 @@ int MaskCode(const QImage& mask, double lon, double lat) {
 }
 
 TEST(StoredPicturesTest, MapsAndMaskAre960By510WithAPaletteOfTheirOwn) {
-    for (const char* name : {"map_day.png", "map_night.png", "map_polit_day.png",
-                             "map_polit_night.png", "zone_mask.png"}) {
-        const QImage image = Load(name);
-        ASSERT_FALSE(image.isNull()) << name << " is not built in";
-        EXPECT_EQ(image.width(), kMapWidth) << name;
-        EXPECT_EQ(image.height(), kMapHeight) << name;
-        EXPECT_EQ(image.format(), QImage::Format_Indexed8) << name;
-        EXPECT_LE(image.colorCount(), 256) << name;
+    for (const char* resource : {kDayMapResource, kNightMapResource, kPoliticalDayMapResource,
+                                 kPoliticalNightMapResource, kZoneMaskResource}) {
+        const QImage image = Load(resource);
+        ASSERT_FALSE(image.isNull()) << resource << " is not built in";
+        EXPECT_EQ(image.width(), kMapWidth) << resource;
+        EXPECT_EQ(image.height(), kMapHeight) << resource;
+        EXPECT_EQ(image.format(), QImage::Format_Indexed8) << resource;
+        EXPECT_LE(image.colorCount(), 256) << resource;
     }
 }
 
 TEST(StoredPicturesTest, FourMapsShareOneLandMaskAndTheExactSeaColours) {
-    const QImage day = Load("map_day.png");
-    const QImage night = Load("map_night.png");
-    const QImage politDay = Load("map_polit_day.png");
-    const QImage politNight = Load("map_polit_night.png");
+    const QImage day = Load(kDayMapResource);
+    const QImage night = Load(kNightMapResource);
+    const QImage politDay = Load(kPoliticalDayMapResource);
+    const QImage politNight = Load(kPoliticalNightMapResource);
     ASSERT_FALSE(day.isNull() || night.isNull() || politDay.isNull() || politNight.isNull());
     long sea = 0;
     double landDay = 0;
@@ -80,8 +81,8 @@ TEST(StoredPicturesTest, FourMapsShareOneLandMaskAndTheExactSeaColours) {
 }
 
 TEST(StoredPicturesTest, SeaPixelsAtKnownPlaces) {
-    const QImage day = Load("map_day.png");
-    const QImage politNight = Load("map_polit_night.png");
+    const QImage day = Load(kDayMapResource);
+    const QImage politNight = Load(kPoliticalNightMapResource);
     struct Case {
         const char* what;
         double lon, lat;
@@ -103,7 +104,7 @@ TEST(StoredPicturesTest, SeaPixelsAtKnownPlaces) {
 }
 
 TEST(StoredPicturesTest, MaskHoldsExactlyTheZoneCodesAndNever35) {
-    const QImage mask = Load("zone_mask.png");
+    const QImage mask = Load(kZoneMaskResource);
     ASSERT_FALSE(mask.isNull());
     std::set<int> codes;
     for (int y = 0; y < kMapHeight; ++y) {
@@ -116,7 +117,7 @@ TEST(StoredPicturesTest, MaskHoldsExactlyTheZoneCodesAndNever35) {
 }
 
 TEST(StoredPicturesTest, MaskCodesAtKnownPlaces) {
-    const QImage mask = Load("zone_mask.png");
+    const QImage mask = Load(kZoneMaskResource);
     ASSERT_FALSE(mask.isNull());
     struct Case {
         const char* what;
@@ -151,7 +152,7 @@ TEST(StoredPicturesTest, MaskCodesAtKnownPlaces) {
 }
 
 TEST(StoredPicturesTest, OpenSeaFollowsTheNearestWholeHourMeridian) {
-    const QImage mask = Load("zone_mask.png");
+    const QImage mask = Load(kZoneMaskResource);
     ASSERT_FALSE(mask.isNull());
     // 60 S runs over open sea all round the world.
     const int y = PixelOf(0.0, -60.0).y();
@@ -167,10 +168,10 @@ TEST(StoredPicturesTest, OpenSeaFollowsTheNearestWholeHourMeridian) {
 }
 
 TEST(StoredPicturesTest, SplashAndIconHaveTheirSizes) {
-    const QImage splash = Load("splash.png");
+    const QImage splash = Load(kSplashResource);
     ASSERT_FALSE(splash.isNull());
     EXPECT_EQ(splash.size(), QSize(553, 165));
-    const QImage icon = Load("icon.png");
+    const QImage icon = Load(kIconResource);
     ASSERT_FALSE(icon.isNull());
     EXPECT_EQ(icon.size(), QSize(32, 32));
     // A round globe on a clear ground.

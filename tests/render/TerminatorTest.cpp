@@ -13,9 +13,7 @@
 namespace lumora {
 namespace {
 
-using test::kSizeClasses;
 using test::MapFixture;
-using test::MapSize;
 
 std::vector<TerminatorStrip> Strips(MapFixture& f) {
     std::vector<TerminatorStrip> strips;
@@ -39,7 +37,7 @@ TEST(Terminator, StripsPerBandFollowTheFloatLoops) {
         {"northern solstice: from the polar circle", 23.44, {42, 134, 75}, {-66.56f, -50, 50}, {-50.159935f, 49.75f, 79.60011f}},
     };
     for (const BandCase& c : cases) {
-        MapFixture f(kSizeClasses[0]);
+        MapFixture f(kMapSizes[0]);
         f.SetSun(c.declination);
         const std::vector<TerminatorStrip> strips = Strips(f);
         for (int band = 1; band <= 3; ++band) {
@@ -87,16 +85,16 @@ INSTANTIATE_TEST_SUITE_P(
     Examples, StripTable,
     ::testing::Values(
         // Opens the 0.75-degree band: H / 170 = 1.67 rows, rounded to 2.
-        StripCase{"equinox at 50: row 57, columns 143 to 435", kSizeClasses[0], 0, 0, 2, 50, {143, 57, 293, 2}},
-        StripCase{"equinox at 80: the first strip, one row", kSizeClasses[0], 0, 0, 1, 80, {143, 0, 293, 1}},
-        StripCase{"southern summer: a 3-column sliver at 66.56", kSizeClasses[0], -23.44, 0, 1, 66.56f, {288, 25, 3, 1}},
-        StripCase{"northern solstice: row 276 only at -66.56", kSizeClasses[0], 23.44, 0, 1, -66.56f, {288, 277, 3, -1}},
-        StripCase{"polar day with the sun 5.17 pixels right", kSizeClasses[3], 20, -5.17f, 3, 75.2001f, {3, 20, 1187, -3}},
-        StripCase{"equation of time moves the strip", kSizeClasses[0], 0, 6.6f, 2, 50, {137, 57, 293, 2}}),
+        StripCase{"equinox at 50: row 57, columns 143 to 435", kMapSizes[0], 0, 0, 2, 50, {143, 57, 293, 2}},
+        StripCase{"equinox at 80: the first strip, one row", kMapSizes[0], 0, 0, 1, 80, {143, 0, 293, 1}},
+        StripCase{"southern summer: a 3-column sliver at 66.56", kMapSizes[0], -23.44, 0, 1, 66.56f, {288, 25, 3, 1}},
+        StripCase{"northern solstice: row 276 only at -66.56", kMapSizes[0], 23.44, 0, 1, -66.56f, {288, 277, 3, -1}},
+        StripCase{"polar day with the sun 5.17 pixels right", kMapSizes[3], 20, -5.17f, 3, 75.2001f, {3, 20, 1187, -3}},
+        StripCase{"equation of time moves the strip", kMapSizes[0], 0, 6.6f, 2, 50, {137, 57, 293, 2}}),
     [](const auto& info) { return std::to_string(info.index); });
 
 TEST(Terminator, LastStripValuesStayInTheRedrawValues) {
-    MapFixture f(kSizeClasses[0]);
+    MapFixture f(kMapSizes[0]);
     f.SetSun(0);
     Strips(f);
     const RedrawValues& v = f.p.Redraw;
@@ -111,7 +109,7 @@ TEST(Terminator, LastStripValuesStayInTheRedrawValues) {
 // Every row from the first strip to the far edge gets at least one strip,
 // and the rows of the dark polar cap none, at every size and declination.
 TEST(Terminator, CoversEveryRowBeyondThePolarCap) {
-    for (const MapSize size : kSizeClasses) {
+    for (const MapSize size : kMapSizes) {
         MapFixture f(size);
         for (int step = -96; step <= 96; ++step) {
             const double declination = step * 0.25;

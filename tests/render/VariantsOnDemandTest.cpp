@@ -16,22 +16,20 @@
 #include "core/Trig.h"
 #include "core/tables/CityTable.h"
 #include "core/tables/NameTables.h"
+#include "reference/EagerMapPictures.h"
 #include "render/MapPictureSet.h"
 #include "render/MapRedraw.h"
-#include "render/StaticOverlays.h"
 
 namespace lumora {
 namespace {
-
-using test::kSizeClasses;
 
 // The shared state of one start-up: the built-in tables, a summer
 // afternoon's sun and moon, the size class's geometry.
 std::unique_ptr<SharedState> StateFor(int sizeClass, int16_t mapKind) {
     auto s = std::make_unique<SharedState>();
     s->SizeClass = static_cast<int16_t>(sizeClass);
-    s->MapWidth = kSizeClasses[sizeClass].width;
-    s->MapHeight = kSizeClasses[sizeClass].height;
+    s->MapWidth = kMapSizes[sizeClass].width;
+    s->MapHeight = kMapSizes[sizeClass].height;
     s->CityDotRadius = sizeClass < 2 ? 0.45f : 1.0f;
     s->MapKind = mapKind;
     InitCityTable(*s);
@@ -66,7 +64,7 @@ struct TwoMaps {
         static const StoredPictures decoded = DecodeStoredPictures();
         EXPECT_TRUE(LoadStoredPictures(all, decoded).Ok());
         EXPECT_TRUE(LoadStoredPictures(lazy, decoded).Ok());
-        SizeMapPictures(*allState, all);
+        reference::SizeMapPictures(*allState, all);
         SizeCompositionPictures(*lazyState, lazy);
         variants.Sized();
         const OverlayPlaces places{1280, 32, 94, 240, 180};
@@ -77,9 +75,9 @@ struct TwoMaps {
 
     // The rebuild of the start-up and of the deferred rebuild timer.
     void Rebuild() {
-        ScaleMapPictures(*allState, all);
-        DrawCityDots(*allState, all);
-        DrawTimeZoneLines(*allState, all);
+        reference::ScaleMapPictures(*allState, all);
+        reference::DrawCityDots(*allState, all);
+        reference::DrawTimeZoneLines(*allState, all);
         variants.Scale(*lazyState);
         variants.DrawCityDots();
         variants.DrawTimeZoneLines(*lazyState);
@@ -197,8 +195,8 @@ TEST(VariantsOnDemand, DrawingsWithoutAStyleKeepTheirOrder) {
     maps.Set([](SharedState& s) { SetFlags(s, kTrue, kTrue, false); });
     maps.RedrawAndCompare("both, natural");
     maps.Set([](SharedState& s) { s.MapKind = 9; });
-    DrawTimeZoneLines(*maps.allState, maps.all);
-    DrawCityDots(*maps.allState, maps.all);
+    reference::DrawTimeZoneLines(*maps.allState, maps.all);
+    reference::DrawCityDots(*maps.allState, maps.all);
     maps.variants.DrawTimeZoneLines(*maps.lazyState);
     maps.variants.DrawCityDots();
     maps.RedrawAndCompare("the lines, then the dots over them");

@@ -13,7 +13,6 @@
 namespace lumora {
 namespace {
 
-using test::kSizeClasses;
 using test::MapFixture;
 
 constexpr QRgb kHourColour = qRgb(255, 255, 127);
@@ -49,7 +48,7 @@ TEST(ZoneHours, CentreEachHourOnItsZonesMeridianAlongTheBottom) {
         float minute;
     };
     for (const Case& c : {Case{0, 0}, Case{0, 59}, Case{2, 30}, Case{3, 15}}) {
-        MapFixture f(kSizeClasses[c.sizeClass]);
+        MapFixture f(kMapSizes[c.sizeClass]);
         f.s.SizeClass = static_cast<int16_t>(c.sizeClass);
         f.s.UTMinute = c.minute;
         f.s.UTHour = 17;  // the hour does not move the labels
@@ -102,7 +101,7 @@ class DateBand : public ::testing::TestWithParam<BandCase> {};
 
 TEST_P(DateBand, MarksTheDatesEitherSideOfTheDateLine) {
     const BandCase& c = GetParam();
-    MapFixture f(kSizeClasses[c.sizeClass]);
+    MapFixture f(kMapSizes[c.sizeClass]);
     f.s.SizeClass = static_cast<int16_t>(c.sizeClass);
     const int w = f.s.MapWidth;
     const int screen = c.sizeClass == 3 ? 1280 : 1024;
@@ -182,7 +181,7 @@ TEST(DateLineCaptions, NameTwoConsecutiveDaysAndLeaveTheNextDayInTheWorkFields) 
         {-100, 2, 28, 13, 0, "Feb 28, -100", "Feb 29, -100", -100, 2, 29},  // Julian leap year
     };
     for (const Case& c : cases) {
-        MapFixture f(kSizeClasses[0]);
+        MapFixture f(kMapSizes[0]);
         InitMonthNames(f.s);
         f.s.WorkYear = c.year, f.s.WorkMonth = c.month, f.s.WorkDay = c.day;
         f.s.WorkHour = c.hour, f.s.WorkMinute = c.minute, f.s.WorkSecond = 0;
