@@ -165,6 +165,11 @@ void FormLMMain::createStrip() {
     for (QLabel* l : {LabelEastOfIDLDate, LabelWestOfIDLDate, LabelZonehour}) {
         SetTextColour(l, kLightYellow);
         SetFont(l, designed);
+        // The captions' boxes reach over the map's corners (the sundial's
+        // Options button, the pointer read-out): they lie under the map and
+        // let every click and pointer move through.
+        l->setAttribute(Qt::WA_TransparentForMouseEvents);
+        l->stackUnder(PictureLM);
     }
     LabelEastOfIDLDate->resize(81, 12);
     LabelWestOfIDLDate->resize(81, 12);
@@ -208,6 +213,7 @@ void FormLMMain::createMapControls() {
     SetTextColour(LabelWorking, Qt::black);
     SetFont(LabelWorking, {"MS Sans Serif", 9.75f});
     LabelWorking->resize(105, 41);
+    LabelWorking->setAttribute(Qt::WA_TransparentForMouseEvents);
     LabelWorking->hide();
 }
 
