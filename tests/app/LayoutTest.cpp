@@ -92,7 +92,7 @@ TEST(Layout, SizeClassesChooseMapAndPanelGeometry) {
         EXPECT_EQ(panel->x(), static_cast<int>(c.panelLeft));
         // The designed panels, pixels: the strip heights above are 1.4 of
         // these heights plus the map's.
-        const QSize kDesignedPanels[4] = {{553, 95}, {641, 122}, {713, 148}, {865, 196}};
+        const QSize kDesignedPanels[4] = {{565, 95}, {641, 122}, {713, 148}, {865, 196}};
         EXPECT_EQ(panel->size(), kDesignedPanels[c.sizeClass]);
     }
 }
@@ -102,13 +102,14 @@ TEST(Layout, StatusLabelsStackUpFromTheMapsLowerRightCorner) {
         int screenWidth;
         float height;       // of the five status labels
         float readoutWidth;
+        float animationWidth;
         const char* font;
         float points;
     };
-    const Case cases[] = {{640, 10, 97, "MS Serif", 6},
-                          {800, 10, 97, "MS Serif", 6},
-                          {1024, 12, 97, "MS Serif", 7},
-                          {1280, 16, 110, "MS Sans Serif", 10}};
+    const Case cases[] = {{640, 10, 97, 130, "MS Serif", 6},
+                          {800, 10, 97, 130, "MS Serif", 6},
+                          {1024, 12, 97, 130, "MS Serif", 7},
+                          {1280, 16, 134, 180, "MS Sans Serif", 10}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.screenWidth);
         SharedState s{};
@@ -121,7 +122,7 @@ TEST(Layout, StatusLabelsStackUpFromTheMapsLowerRightCorner) {
         EXPECT_EQ(L.LabelMouseLong.height, c.height);
         EXPECT_EQ(L.LabelMouseLong.width, c.readoutWidth);
         EXPECT_EQ(L.LabelMouseLat.width, c.readoutWidth);
-        EXPECT_EQ(L.LabelAnimInfo.width, c.readoutWidth);
+        EXPECT_EQ(L.LabelAnimInfo.width, c.animationWidth);
         EXPECT_EQ(L.LabelMouseLong.left, w - c.readoutWidth);
         EXPECT_EQ(L.LabelMouseLat.left, w - c.readoutWidth);
         EXPECT_NEAR17(L.LabelCity.left, w - 1.1 * 241, 1e-4);
@@ -133,7 +134,7 @@ TEST(Layout, StatusLabelsStackUpFromTheMapsLowerRightCorner) {
         EXPECT_EQ(L.CmdAnimStop.top, h - 108);
         EXPECT_NEAR17(L.LabelAnimInfo.top, L.CmdAnimStop.top - 1.3 * c.height, 1e-4);
         EXPECT_EQ(L.LabelAnimSteps.top, L.LabelAnimInfo.top - c.height);
-        EXPECT_EQ(L.LabelAnimInfo.left, w - c.readoutWidth);
+        EXPECT_EQ(L.LabelAnimInfo.left, w - c.animationWidth);
         EXPECT_EQ(L.LabelAnimSteps.left, L.LabelAnimInfo.left);
 
         // "Working...... Please wait" centred across the map, its top on
@@ -186,7 +187,7 @@ TEST(Layout, PanelsHoldTheirLabelsInTwoColumnPairs) {
     };
     const Case cases[] = {
         {"LabelLMLocalDate", 0, 120, 0},         {"LabelCountdownShow", 0, 1800, 1200},
-        {"LabelDaylightStdShow", 0, 2295, 150},  {"LabelDaylightStdShow", 1, 3000, 200},
+        {"LabelDaylightStdShow", 0, 2340, 150},  {"LabelDaylightStdShow", 1, 3000, 200},
         {"LabelSeasonShow", 1, 2400, 1395},      {"LabelCountdown", 1, 120, 1605},
         {"LabelDaylightStdShow", 2, 3120, 240},  {"LabelSolDec", 2, 5640, 1200},
         {"LabelPhaseOfMoonShow", 2, 7080, 1920}, {"LabelDaylightStdShow", 3, 3675, 400},
