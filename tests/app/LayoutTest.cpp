@@ -187,7 +187,7 @@ TEST(Layout, PanelsHoldTheirLabelsInTwoColumnPairs) {
     };
     const Case cases[] = {
         {"LabelLMLocalDate", 0, 120, 0},         {"LabelCountdownShow", 0, 1800, 1200},
-        {"LabelDaylightStdShow", 0, 2340, 150},  {"LabelDaylightStdShow", 1, 3000, 200},
+        {"LabelDaylightStdShow", 0, 2400, 150},  {"LabelDaylightStdShow", 1, 3000, 200},
         {"LabelSeasonShow", 1, 2400, 1395},      {"LabelCountdown", 1, 120, 1605},
         {"LabelDaylightStdShow", 2, 3120, 240},  {"LabelSolDec", 2, 5640, 1200},
         {"LabelPhaseOfMoonShow", 2, 7080, 1920}, {"LabelDaylightStdShow", 3, 3675, 400},
