@@ -5,9 +5,7 @@
 #include <QCheckBox>
 #include <QFontInfo>
 #include <QFontMetrics>
-#include <QImage>
 #include <QLabel>
-#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <gtest/gtest.h>
@@ -25,6 +23,7 @@
 #include "core/tables/NameTables.h"
 #include "core/tables/TimeZoneTable.h"
 #include "tests/app/ShellFakes.h"
+#include "tests/common/Ink.h"
 
 namespace lumora::test {
 namespace {
@@ -144,26 +143,6 @@ QStringList PanelValues(const std::string& name) {
     return {};
 }
 
-// Rows in which `text` leaves ink, drawn dark on white in `font`.
-int InkRows(const QFont& font, const QString& text) {
-    const QFontMetrics fm(font);
-    QImage image(fm.horizontalAdvance(text) + 4, fm.height() + 4, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter p(&image);
-    p.setFont(font);
-    p.setPen(Qt::black);
-    p.drawText(2, 2 + fm.ascent(), text);
-    p.end();
-    int rows = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (qGray(image.pixel(x, y)) < 128) {
-                ++rows;
-                break;
-            }
-    return rows;
-}
-
 // Collects the texts that do not fit, with how far they overflow.
 struct FitReport {
     std::ostringstream misses;
@@ -172,7 +151,7 @@ struct FitReport {
     // Type a person can read: a lower-case x at least 5 pixels high, as
     // drawn on the screen.
     void Legible(const QString& what, const QFont& font) {
-        const int x = InkRows(font, QStringLiteral("x"));
+        const int x = InkBox(font, QStringLiteral("x")).height();
         if (x >= 5) return;
         ++count;
         misses << what.toStdString() << ": an x " << x << " px high (" << font.family().toStdString()

@@ -1,13 +1,11 @@
 #include <QFontInfo>
-#include <QFontMetrics>
-#include <QImage>
-#include <QPainter>
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "platform/Fonts.h"
 #include "tests/common/GuiApplication.h"
+#include "tests/common/Ink.h"
 
 namespace lumora {
 namespace {
@@ -55,23 +53,6 @@ TEST(StandInFont, SmallTypeIsHintedDejaVuSansNarrowerFacesWhereAsked) {
     }
 }
 
-// Rows and columns in which `text` leaves ink, drawn dark on white.
-QSize Ink(const QFont& font, const QString& text) {
-    const QFontMetrics fm(font);
-    QImage image(fm.horizontalAdvance(text) + 4, fm.height() + 4, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter p(&image);
-    p.setFont(font);
-    p.setPen(Qt::black);
-    p.drawText(2, 2 + fm.ascent(), text);
-    p.end();
-    QRect ink;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (qGray(image.pixel(x, y)) < 128) ink |= QRect(x, y, 1, 1);
-    return ink.size();
-}
-
 // Whatever size a label was designed for, its type stays readable: a
 // lower-case x at least 5 pixels high, and a zero a head taller than an o.
 TEST(StandInFont, EveryStandInIsLegible) {
@@ -83,8 +64,9 @@ TEST(StandInFont, EveryStandInIsLegible) {
                     SCOPED_TRACE(std::string(family) + " " + std::to_string(points) + (bold ? " bold" : "") +
                                  (width == FaceWidth::Narrow ? " narrow" : ""));
                     const QFont font = StandInFont(QString::fromLatin1(family), points, bold, false, width);
-                    EXPECT_GE(Ink(font, QStringLiteral("x")).height(), 5);
-                    EXPECT_GE(Ink(font, QStringLiteral("0")).height(), Ink(font, QStringLiteral("o")).height() + 2);
+                    EXPECT_GE(test::InkBox(font, QStringLiteral("x")).height(), 5);
+                    EXPECT_GE(test::InkBox(font, QStringLiteral("0")).height(),
+                              test::InkBox(font, QStringLiteral("o")).height() + 2);
                 }
 }
 
