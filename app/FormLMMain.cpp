@@ -170,10 +170,17 @@ void FormLMMain::createStrip() {
     for (QLabel* l : {LabelEastOfIDLDate, LabelWestOfIDLDate, LabelZonehour}) {
         SetTextColour(l, kLightYellow);
         SetFont(l, designed);
+        // The captions' boxes reach over the map's corners (the sundial's
+        // Options button, the pointer read-out): they lie under the map and
+        // let every click and pointer move through.
+        l->setAttribute(Qt::WA_TransparentForMouseEvents);
+        l->stackUnder(PictureLM);
     }
     ResizeAsDesigned(LabelEastOfIDLDate, kDesigned.LabelEastOfIDLDate);
     ResizeAsDesigned(LabelWestOfIDLDate, kDesigned.LabelWestOfIDLDate);
     ResizeAsDesigned(LabelZonehour, kDesigned.LabelZonehour);
+    LabelZonehour->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    LabelZonehour->setWordWrap(true);
     LabelZonehour->hide();
 }
 
@@ -213,6 +220,7 @@ void FormLMMain::createMapControls() {
     SetTextColour(LabelWorking, Qt::black);
     SetFont(LabelWorking, {"MS Sans Serif", 9.75f});
     ResizeAsDesigned(LabelWorking, kDesigned.LabelWorking);
+    LabelWorking->setAttribute(Qt::WA_TransparentForMouseEvents);
     LabelWorking->hide();
 }
 
@@ -252,7 +260,9 @@ void FormLMMain::createSundial() {
         const int shown = k % 12 == 0 ? 12 : k % 12;
         QLabel* label = MakeLabel(PictureSundial, "LabelHour", QString::number(shown));
         SetTextColour(label, Qt::black);
-        SetFont(label, {"MS Serif", 6.75f});
+        // The condensed face comes closest to the designed digits, so
+        // that "10 11 12 1" along the top stand apart.
+        SetFont(label, {"MS Serif", 6.75f, false, false, FaceWidth::Narrow});
         label->adjustSize();
         label->hide();
         LabelHour[static_cast<size_t>(k)] = label;
@@ -278,7 +288,7 @@ void FormLMMain::createPanels() {
             QLabel* label = MakeLabel(panel, design.name, QString::fromLatin1(PanelCaption(design, c)));
             label->setToolTip(QString::fromLatin1(PanelToolTip(design)));
             SetTextColour(label, design.value ? Qt::white : kLightYellow);
-            SetFont(label, PanelLabelFont(design, c));
+            SetFont(label, PanelFont(c));
             PlaceTwips(label, PanelLabelRect(design, c));
             panelLabels_[static_cast<size_t>(c)].push_back(label);
         }
@@ -503,9 +513,6 @@ void FormLMMain::LayOutWindow() {
     for (QLabel* l : {LabelEastOfIDLDate, LabelWestOfIDLDate, LabelZonehour, LabelMouseLat,
                       LabelMouseLong, LabelCity, LabelAnimInfo, LabelAnimSteps})
         SetFont(l, L.statusFont);
-    SetFont(LabelMouseLat, L.readoutFont);
-    SetFont(LabelMouseLong, L.readoutFont);
-    SetFont(LabelAnimInfo, L.animInfoFont);
     for (const auto& [label, rect] :
          {std::pair{LabelMouseLat, L.LabelMouseLat}, {LabelMouseLong, L.LabelMouseLong},
           {LabelCity, L.LabelCity}, {LabelAnimInfo, L.LabelAnimInfo},

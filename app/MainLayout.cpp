@@ -40,32 +40,36 @@ struct ClassGeometry {
     float twilightLeft, twilightTop;
     float mottoWidth, mottoLeft, mottoTop, mottoPoints;
     float optionsTop;
-    // The status font made narrower or smaller where the stand-in faces run
-    // wider than the label: the pointer read-out, and the animation summary.
-    LayoutFont readoutFont;
-    LayoutFont animInfoFont;
 };
 
-constexpr FaceWidth kNarrow = FaceWidth::Narrow;
-constexpr FaceWidth kNarrowest = FaceWidth::Narrowest;
-
-// The animation summary ("-100y, -365d, -24h   Backward" at its longest)
-// needs the narrowest face everywhere, a little smaller than the status font
-// from class 2 on.
 constexpr ClassGeometry kClassGeometry[4] = {
-    {{553, 95}, 20, 72, 298, 10, 0.45f, 5, 3.5f, {"MS Serif", 6}, 10, 0, 97,
-     190, 142, 900, 1430, 2500, 180, 1500, 6, 1840,
-     {"MS Serif", 6}, {"MS Serif", 6, false, false, kNarrowest}},
+    {{565, 95}, 20, 72, 298, 10, 0.45f, 5, 3.5f, {"MS Serif", 6}, 10, 0, 97,
+     190, 142, 900, 1430, 2500, 180, 1500, 6, 1840},
     {{641, 122}, 20, 120, 392, 10, 0.45f, 5, 2.75f, {"MS Serif", 6}, 10, 0, 97,
-     220, 165, 1100, 1760, 2900, 160, 1800, 7, 2200,
-     {"MS Serif", 6}, {"MS Serif", 6, false, false, kNarrowest}},
+     220, 165, 1100, 1760, 2900, 160, 1800, 7, 2200},
     {{713, 148}, 20, 190, 518, 10, 1, 6, 2.5f, {"MS Serif", 7}, 12, 0, 97,
-     240, 180, 1200, 1920, 3060, 240, 1920, 8, 2400,
-     {"MS Serif", 7, false, false, kNarrow}, {"MS Serif", 6, false, false, kNarrowest}},
+     240, 180, 1200, 1920, 3060, 240, 1920, 8, 2400},
     {{865, 196}, 32, 250, 655, 14, 1, 7, 2.25f, {"MS Sans Serif", 10}, 16, 16, 110,
-     320, 240, 1850, 2700, 4000, 400, 2700, 10, 3300,
-     {"MS Sans Serif", 10, false, false, kNarrow}, {"MS Sans Serif", 7, false, false, kNarrowest}},
+     320, 240, 1850, 2700, 4000, 400, 2700, 10, 3300},
 };
+
+// Widths, pixels, where the stand-in type needs more room than the designed
+// labels give; each label still ends at the map's right edge. The status
+// type is DejaVu Sans Condensed at 9 pixels in classes 0 to 2 and at 13 in
+// class 3: there "Long: 180d 60m  West" needs 130 pixels, and the animation
+// summary at its longest, "-100y, -365d, -24h   Backward", 125 at 9 pixels
+// and 174 at 13. The label "Animation Steps:" above the summary shares its
+// left edge and so its width.
+// The dates beside the map need 84 pixels at 13 ("May 28, -4000"). The
+// smallest panel is widened from 553 to 565 pixels for the same reason
+// (PanelLayout.cpp).
+struct StandInWidths {
+    float readout;    // LabelMouseLat, LabelMouseLong
+    float animation;  // LabelAnimInfo, LabelAnimSteps
+    float dates;      // LabelEastOfIDLDate, LabelWestOfIDLDate
+};
+constexpr StandInWidths kStandInWidths[4] = {
+    {97, 130, 81}, {97, 130, 81}, {97, 130, 81}, {134, 180, 88}};
 
 const ClassGeometry& GeometryOf(int sizeClass) {
     return kClassGeometry[std::clamp(sizeClass, 0, 3)];
@@ -137,27 +141,29 @@ MainLayout LayoutOf(int sizeClass, int screenWidthPixels, int mapWidth, int mapH
 
     // Left strip beside the map.
     const DesignedSizes& D = kDesigned;
-    L.LabelEastOfIDLDate = {0, 0, D.LabelEastOfIDLDate.width, D.LabelEastOfIDLDate.height};
-    L.LabelWestOfIDLDate = {0, g.westDateTop, D.LabelWestOfIDLDate.width, D.LabelWestOfIDLDate.height};
+    const StandInWidths& widths = kStandInWidths[std::clamp(sizeClass, 0, 3)];
+    L.LabelEastOfIDLDate = {0, 0, widths.dates, D.LabelEastOfIDLDate.height};
+    L.LabelWestOfIDLDate = {0, g.westDateTop, widths.dates, D.LabelWestOfIDLDate.height};
     L.LabelZonehour = {0, g.zonehourTop, D.LabelZonehour.width, D.LabelZonehour.height};
     if (g.leftStripHeight > 0) {
         L.LabelEastOfIDLDate.height = g.leftStripHeight;
         L.LabelWestOfIDLDate.height = g.leftStripHeight;
         L.LabelZonehour.height = g.leftStripHeight;
     }
+    // One narrow face for all eight labels, as legible as the smallest
+    // designed size allows.
     L.statusFont = g.statusFont;
-    L.readoutFont = g.readoutFont;
-    L.animInfoFont = g.animInfoFont;
+    L.statusFont.width = FaceWidth::Narrow;
 
     const float w = L.PictureLM.width;
     const float h = L.PictureLM.height;
 
-    // The status labels take the class height; the read-out widths widen
-    // on the largest screens.
-    L.LabelMouseLat = {0, 0, g.readoutWidth, g.statusHeight};
-    L.LabelMouseLong = {0, 0, g.readoutWidth, g.statusHeight};
-    L.LabelAnimInfo = {0, 0, g.readoutWidth, g.statusHeight};
-    L.LabelAnimSteps = {0, 0, D.LabelAnimSteps.width, g.statusHeight};
+    // The status labels take the class height, and the widths their type
+    // needs.
+    L.LabelMouseLat = {0, 0, widths.readout, g.statusHeight};
+    L.LabelMouseLong = {0, 0, widths.readout, g.statusHeight};
+    L.LabelAnimInfo = {0, 0, widths.animation, g.statusHeight};
+    L.LabelAnimSteps = {0, 0, widths.animation, g.statusHeight};
     L.LabelCity = {0, 0, D.LabelCity.width, g.statusHeight};
 
     L.LabelWorking = {F((w - D.LabelWorking.width) / 2), F(h / 2.0), D.LabelWorking.width,
@@ -176,6 +182,15 @@ MainLayout LayoutOf(int sizeClass, int screenWidthPixels, int mapWidth, int mapH
 
     L.PictureSundial.top = F(h - g.sundialHeight - 2);
     L.PictureLM.left = L.PictureLMContainer.width - w;
+    // The caption's box ends where the map begins, so that none of it lies
+    // under the map; where that cuts its designed width it takes a second
+    // line, onto which "Standard Hour" wraps when the strip beside the map
+    // is narrower than the text.
+    const float strip = std::max(0.0f, L.PictureLM.left);
+    if (strip < L.LabelZonehour.width) {
+        L.LabelZonehour.width = strip;
+        L.LabelZonehour.height *= 2;
+    }
     L.PictureLMData.top = F(h * 1.01 + L.PictureLM.top);
 
     L.CmdAnimStop = {F(w - 2.0 * D.CmdAnimStop.width), F(h - 4.5 * D.CmdAnimStop.height),

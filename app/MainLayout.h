@@ -87,13 +87,8 @@ struct MainLayout {
     // In PictureSundial, twips.
     LayoutRect CommandSDOptions, LabelSundialMotto, LabelTwilightNight;
 
-    // The status labels in the map and the left-strip labels.
+    // The status labels in the map and the left-strip labels, all eight.
     LayoutFont statusFont;
-    // What LabelMouseLat and LabelMouseLong, and LabelAnimInfo, take
-    // instead: the status font, narrower or smaller where the stand-in face
-    // would cut their longest texts.
-    LayoutFont readoutFont;
-    LayoutFont animInfoFont;
     LayoutFont mottoFont;
 };
 

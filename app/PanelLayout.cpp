@@ -60,11 +60,16 @@ struct PanelGeometry {
     float daylightLeft;        // twips
 };
 
-// The local time value of the smallest panel is 495 twips wide and the
-// daylight caption stands directly right of it.
+// The daylight caption of the smallest panel stands directly right of the
+// local time value. That value was made 495 twips wide and the right-hand
+// values 5400 twips in; the stand-in type, at the smallest size it stays
+// legible, needs 540 twips for "23:59:59" (600 with a blank before the
+// caption), and 76 pixels for "Equation Of Time:" and 197 for
+// "100.0 %  (2nd Full Moon of Month -- Blue Moon)" in the right-hand pair,
+// which the panel's widening makes room for.
 constexpr PanelGeometry kPanels[4] = {
-    {{"MS Serif", 6}, 135, {120, 1800, 4320, 5400},
-     {0, 150, 300, 450, 600, 750, 900, 1050, 1200}, 1800 + 495},
+    {{"MS Serif", 6}, 135, {120, 1800, 4320, 5460},
+     {0, 150, 300, 450, 600, 750, 900, 1050, 1200}, 1800 + 600},
     {{"MS Serif", 6.75f}, 165, {120, 2400, 5040, 6480},
      {0, 200, 400, 600, 800, 1000, 1200, 1395, 1605}, 3000},
     {{"MS Sans Serif", 8.25f}, 255, {120, 2280, 5640, 7080},
@@ -102,14 +107,9 @@ const char* PanelToolTip(const PanelLabel& label) {
     return d ? d->toolTip : "";
 }
 
-LayoutFont PanelFont(int sizeClass) { return PanelOf(sizeClass).font; }
-
-LayoutFont PanelLabelFont(const PanelLabel& label, int sizeClass) {
-    LayoutFont font = PanelFont(sizeClass);
-    if (sizeClass <= 1) font.width = FaceWidth::Narrow;
-    // "23:59:59" in the 495 twips before the daylight caption.
-    if (sizeClass == 0 && std::strcmp(label.name, "LabelLMLocalTimeShow") == 0)
-        font.width = FaceWidth::Narrowest;
+LayoutFont PanelFont(int sizeClass) {
+    LayoutFont font = PanelOf(sizeClass).font;
+    font.width = FaceWidth::Narrow;
     return font;
 }
 

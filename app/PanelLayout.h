@@ -29,12 +29,7 @@ const char* PanelToolTip(const PanelLabel& label);
 // Place of a label inside the panel of a size class, twips.
 LayoutRect PanelLabelRect(const PanelLabel& label, int sizeClass);
 
-// Font of all 37 labels of a size class.
+// Font of all 37 labels of a size class, in the narrow stand-in face.
 LayoutFont PanelFont(int sizeClass);
-
-// The font a label of the panel is given: the panel's font, in a narrower
-// stand-in face where the usual one runs wider than the columns (the two
-// smallest panels, and the local time of the smallest one most of all).
-LayoutFont PanelLabelFont(const PanelLabel& label, int sizeClass);
 
 }  // namespace lumora

@@ -9,7 +9,6 @@ namespace {
 
 const QString kDejaVuSans = QStringLiteral("DejaVu Sans");
 const QString kDejaVuSerif = QStringLiteral("DejaVu Serif");
-const QString kNimbusSansNarrow = QStringLiteral("Nimbus Sans Narrow");
 
 }  // namespace
 
@@ -18,17 +17,16 @@ int PointsToPixels(double points) {
 }
 
 QFont StandInFont(const QString& family, double points, bool bold, bool italic, FaceWidth width) {
-    const int pixels = PointsToPixels(points);
+    const int pixels = std::max(kLegiblePixels, PointsToPixels(points));
     const bool small = pixels <= kSmallTypePixels;
     QFont font;
-    if (width == FaceWidth::Narrowest || (width == FaceWidth::Narrow && !small)) {
-        font.setFamilies({kNimbusSansNarrow, kDejaVuSans});
+    if (width == FaceWidth::Narrow) {
+        // DejaVu Sans Condensed as drawn, without a synthetic squeeze that
+        // would undo its hinting.
+        font.setFamilies({kDejaVuSans, QStringLiteral("Sans Serif")});
         font.setStretch(QFont::SemiCondensed);
     } else if (small) {
         font.setFamilies({kDejaVuSans, QStringLiteral("Sans Serif")});
-        // SemiCondensed is DejaVu Sans Condensed as drawn, without a
-        // synthetic squeeze that would undo its hinting.
-        font.setStretch(width == FaceWidth::Narrow ? QFont::SemiCondensed : QFont::Unstretched);
     } else {
         const bool serif = family == QLatin1String("MS Serif");
         font.setFamilies({serif ? kDejaVuSerif : kDejaVuSans,

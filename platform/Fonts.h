@@ -16,20 +16,26 @@ int PointsToPixels(double points);
 // Pixel sizes up to this one (7 points) take the small-type faces.
 inline constexpr int kSmallTypePixels = 9;
 
+// No stand-in is drawn smaller: at 9 pixels a lower-case x of the DejaVu
+// faces is 5 pixels high and their digits keep open counters, so 0 and o,
+// 3, 5, 6 and 8 stay apart. The designed 6-point type (8 pixels) is drawn
+// at this size.
+inline constexpr int kLegiblePixels = 9;
+
 // How narrow a face a label needs for its longest text.
 enum class FaceWidth {
     Standard,
-    Narrow,     // small type: DejaVu Sans Condensed; larger: Nimbus Sans Narrow
-    Narrowest,  // Nimbus Sans Narrow at every size
+    Narrow,  // DejaVu Sans Condensed at every size
 };
 
-// The stand-in for a designed family at a designed size.
+// The stand-in for a designed family at a designed size, never below
+// kLegiblePixels.
 //
-// Small type (6 to 7 points, 8 and 9 pixels) is DejaVu Sans for both
-// designed families, fully hinted: at these sizes the serif stand-ins blur
-// 06 into 05 and 08 into 03, while DejaVu's hinted digits keep their
-// counters open. Larger type keeps the condensed DejaVu faces, which come
-// closest to the widths of the designed fonts.
+// Small type (8 and 9 pixels) is DejaVu Sans for both designed families,
+// fully hinted: at these sizes the serif stand-ins blur 06 into 05 and 08
+// into 03, while DejaVu's hinted digits keep their counters open. Larger
+// type keeps the condensed DejaVu faces, which come closest to the widths
+// of the designed fonts.
 QFont StandInFont(const QString& family, double points, bool bold = false, bool italic = false,
                   FaceWidth width = FaceWidth::Standard);
 

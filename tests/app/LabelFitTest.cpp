@@ -3,6 +3,7 @@
 // stand-ins, through QFontMetrics under the offscreen platform).
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <vector>
 
 #include "app/FormAbout.h"
 #include "app/FormAnimation.h"
@@ -21,6 +23,7 @@
 #include "core/tables/NameTables.h"
 #include "core/tables/TimeZoneTable.h"
 #include "tests/app/ShellFakes.h"
+#include "tests/common/Ink.h"
 
 namespace lumora::test {
 namespace {
@@ -115,9 +118,11 @@ QStringList PanelValues(const std::string& name) {
     if (name == "LabelDaylightStdShow")
         return {QStringLiteral("(Daylight Savings Time)"), QStringLiteral("(Standard Time)")};
     if (name == "LabelLocSunriseShow" || name == "LabelLocSunsetShow") return SunTimes();
+    // A new moon is lit below 1 per cent (within 0.541 hours of elongation,
+    // 8.1 degrees), a full one above 99.
     if (name == "LabelPhaseOfMoonShow")
         return {QStringLiteral("100.0 %  (2nd Full Moon of Month -- Blue Moon)"),
-                QStringLiteral("100.0 %  (2nd New Moon of Month -- Black Moon)"),
+                QStringLiteral("9.9 %  (2nd New Moon of Month -- Black Moon)"),
                 QStringLiteral("100.0 %  (Full -- Moon Before Yule )")};
     if (name == "LabelAgeOfMoonShow") return {QStringLiteral("29.53 Days of 29.53 Day Synodic Cycle")};
     if (name == "LabelTimezoneShow") return ZoneLabels();
@@ -128,13 +133,12 @@ QStringList PanelValues(const std::string& name) {
         return {QStringLiteral("-20.00  Minutes (Sun Behind Clock)"),
                 QStringLiteral("20.00  Minutes (Sun Ahead of Clock)")};
     if (name == "LabelTimeOffsetShow") return {QStringLiteral("-2201234.567  Days")};
-    if (name == "LabelSeasonShow") {
-        QStringList texts;
-        for (const char* n : {"Winter", "Spring", "Summer", "Autumn"})
-            for (const char* s : {"Winter", "Spring", "Summer", "Autumn"})
-                texts << QStringLiteral("%1 in N. Hemi -- %2 in S. Hemi").arg(L1(n), L1(s));
-        return texts;
-    }
+    // The hemispheres always have opposite seasons.
+    if (name == "LabelSeasonShow")
+        return {QStringLiteral("Winter in N. Hemi -- Summer in S. Hemi"),
+                QStringLiteral("Spring in N. Hemi -- Autumn in S. Hemi"),
+                QStringLiteral("Summer in N. Hemi -- Winter in S. Hemi"),
+                QStringLiteral("Autumn in N. Hemi -- Spring in S. Hemi")};
     if (name == "LabelCountdownShow") return {QStringLiteral("93 Days, 24 Hours")};
     return {};
 }
@@ -144,13 +148,18 @@ struct FitReport {
     std::ostringstream misses;
     int count = 0;
 
+    // Type a person can read: a lower-case x at least 5 pixels high, as
+    // drawn on the screen.
+    void Legible(const QString& what, const QFont& font) {
+        const int x = InkBox(font, QStringLiteral("x")).height();
+        if (x >= 5) return;
+        ++count;
+        misses << what.toStdString() << ": an x " << x << " px high (" << font.family().toStdString()
+               << " " << font.pixelSize() << " px)\n";
+    }
     // One line of text in `width` pixels.
     void Line(const QString& what, const QFont& font, int width, const QStringList& texts) {
-        // Made to fit, but not by type below 6 points.
-        if (font.pixelSize() < 8) {
-            ++count;
-            misses << what.toStdString() << ": " << font.pixelSize() << " px type\n";
-        }
+        Legible(what, font);
         const QFontMetrics fm(font);
         int widest = 0;
         QString longest;
@@ -171,6 +180,7 @@ struct FitReport {
     }
     // Text wrapped at word boundaries in the label's box.
     void Wrapped(const QString& what, const QLabel* label, const QStringList& texts) {
+        Legible(what + QLatin1Char(' ') + label->objectName(), label->font());
         const QFontMetrics fm(label->font());
         const QRect box = label->contentsRect();
         for (const QString& t : texts) {
@@ -181,6 +191,22 @@ struct FitReport {
             misses << (what + QLatin1Char(' ') + label->objectName()).toStdString() << ": \""
                    << t.toStdString() << "\" needs " << need.width() << " by " << need.height()
                    << " px of " << box.width() << " by " << box.height() << "\n";
+        }
+    }
+    // Labels that are given one font show one face at one size.
+    void SameFont(const QString& what, const std::vector<const QLabel*>& labels) {
+        const QFontInfo first(labels.front()->font());
+        for (const QLabel* l : labels) {
+            const QFontInfo info(l->font());
+            if (info.family() == first.family() && info.styleName() == first.styleName() &&
+                info.pixelSize() == first.pixelSize())
+                continue;
+            ++count;
+            misses << what.toStdString() << ": " << l->objectName().toStdString() << " in "
+                   << info.family().toStdString() << " " << info.styleName().toStdString() << " "
+                   << info.pixelSize() << " px, " << labels.front()->objectName().toStdString() << " in "
+                   << first.family().toStdString() << " " << first.styleName().toStdString() << " "
+                   << first.pixelSize() << " px\n";
         }
     }
     // A button's caption inside its face, with room for the frame.
@@ -214,17 +240,30 @@ TEST_P(LabelFit, EveryLabelShowsItsLongestText) {
     r.Label(where, w.LabelAnimSteps, {w.LabelAnimSteps->text()});
     r.Label(where, w.LabelEastOfIDLDate, Dates(true));
     r.Label(where, w.LabelWestOfIDLDate, Dates(true));
-    r.Label(where, w.LabelZonehour, {QStringLiteral("Standard Hour")});
+    // Beside the map, wrapped where the strip is narrow, and none of it
+    // under the map.
+    r.Wrapped(where, w.LabelZonehour, {QStringLiteral("Standard Hour")});
+    if (w.LabelZonehour->geometry().right() >= w.PictureLM->x()) {
+        ++r.count;
+        r.misses << "LabelZonehour reaches under the map\n";
+    }
     r.Label(where, w.LabelTwilightNight, {QStringLiteral("Twilight or Night")});
     r.Wrapped(where, w.LabelSundialMotto, Mottos());
     r.Wrapped(where, w.LabelWorking, {w.LabelWorking->text()});
     r.Button(where, w.CommandSDOptions);
     r.Button(where, w.CmdAnimStop);
 
+    std::vector<const QLabel*> panel;
     for (const PanelLabel& design : PanelLabels()) {
         const QLabel* label = w.PanelLabel(design.name, c);
         r.Label(where, label, design.value ? PanelValues(design.name) : QStringList{label->text()});
+        panel.push_back(label);
     }
+    // One font for the five status labels and the three beside the map,
+    // one for the whole panel.
+    r.SameFont(where, {w.LabelMouseLat, w.LabelMouseLong, w.LabelCity, w.LabelAnimInfo, w.LabelAnimSteps,
+                       w.LabelEastOfIDLDate, w.LabelWestOfIDLDate, w.LabelZonehour});
+    r.SameFont(where, panel);
     EXPECT_EQ(r.count, 0) << r.misses.str();
 }
 

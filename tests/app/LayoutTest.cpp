@@ -126,7 +126,7 @@ TEST(Layout, SizeClassesChooseMapAndPanelGeometry) {
         EXPECT_EQ(panel->x(), static_cast<int>(c.panelLeft));
         // The designed panels, pixels: the strip heights above are 1.4 of
         // these heights plus the map's.
-        const QSize kDesignedPanels[4] = {{553, 95}, {641, 122}, {713, 148}, {865, 196}};
+        const QSize kDesignedPanels[4] = {{565, 95}, {641, 122}, {713, 148}, {865, 196}};
         EXPECT_EQ(panel->size(), kDesignedPanels[c.sizeClass]);
     }
 }
@@ -134,8 +134,10 @@ TEST(Layout, SizeClassesChooseMapAndPanelGeometry) {
 // The status labels by class, pixels inside the map picture. Worked out by
 // hand from the designed numbers (picture 584 by 288 in class 0, label
 // height 10, read-out width 97, city label 241 wide, Stop button 41 by 24,
-// "Working" label 105 wide): the read-outs end at the picture's right edge
-// (584 - 97 = 487), the city label 1.1 of its width from it
+// "Working" label 105 wide) and the widths the stand-in type needs (the
+// read-outs 134 wide in class 3, the animation labels 130 wide, 180 in
+// class 3): the read-outs and the animation labels end at the picture's
+// right edge (584 - 97 = 487, 584 - 130 = 454), the city label 1.1 of its width from it
 // (584 - 265.1 = 318.9); longitude 2.7 label heights above the lower edge
 // (288 - 27 = 261), latitude one height above that (251), the city 1.2
 // heights above the latitude (239); Stop two widths from the right edge
@@ -146,30 +148,30 @@ TEST(Layout, SizeClassesChooseMapAndPanelGeometry) {
 struct StatusCase {
     int screenWidth;
     float height;  // of the five status labels
-    float readoutWidth;
+    float readoutWidth, animationWidth;
     const char* font;
     float points;
-    float readoutLeft, cityLeft;
+    float readoutLeft, animationLeft, cityLeft;
     float longTop, latTop, cityTop;
     float stopLeft, stopTop, animInfoTop, animStepsTop;
     float workingLeft, workingTop;
 };
 
 const StatusCase kStatus[] = {
-    {.screenWidth = 640, .height = 10, .readoutWidth = 97, .font = "MS Serif", .points = 6,
-     .readoutLeft = 487, .cityLeft = 318.9f, .longTop = 261, .latTop = 251, .cityTop = 239,
+    {.screenWidth = 640, .height = 10, .readoutWidth = 97, .animationWidth = 130, .font = "MS Serif", .points = 6,
+     .readoutLeft = 487, .animationLeft = 454, .cityLeft = 318.9f, .longTop = 261, .latTop = 251, .cityTop = 239,
      .stopLeft = 502, .stopTop = 180, .animInfoTop = 167, .animStepsTop = 157,
      .workingLeft = 239.5f, .workingTop = 144},
-    {.screenWidth = 800, .height = 10, .readoutWidth = 97, .font = "MS Serif", .points = 6,
-     .readoutLeft = 647, .cityLeft = 478.9f, .longTop = 357, .latTop = 347, .cityTop = 335,
+    {.screenWidth = 800, .height = 10, .readoutWidth = 97, .animationWidth = 130, .font = "MS Serif", .points = 6,
+     .readoutLeft = 647, .animationLeft = 614, .cityLeft = 478.9f, .longTop = 357, .latTop = 347, .cityTop = 335,
      .stopLeft = 662, .stopTop = 276, .animInfoTop = 263, .animStepsTop = 253,
      .workingLeft = 319.5f, .workingTop = 192},
-    {.screenWidth = 1024, .height = 12, .readoutWidth = 97, .font = "MS Serif", .points = 7,
-     .readoutLeft = 863, .cityLeft = 694.9f, .longTop = 481.6f, .latTop = 469.6f, .cityTop = 455.2f,
+    {.screenWidth = 1024, .height = 12, .readoutWidth = 97, .animationWidth = 130, .font = "MS Serif", .points = 7,
+     .readoutLeft = 863, .animationLeft = 830, .cityLeft = 694.9f, .longTop = 481.6f, .latTop = 469.6f, .cityTop = 455.2f,
      .stopLeft = 878, .stopTop = 406, .animInfoTop = 390.4f, .animStepsTop = 378.4f,
      .workingLeft = 427.5f, .workingTop = 257},
-    {.screenWidth = 1280, .height = 16, .readoutWidth = 110, .font = "MS Sans Serif", .points = 10,
-     .readoutLeft = 1076, .cityLeft = 920.9f, .longTop = 600.8f, .latTop = 584.8f, .cityTop = 565.6f,
+    {.screenWidth = 1280, .height = 16, .readoutWidth = 134, .animationWidth = 180, .font = "MS Sans Serif", .points = 10,
+     .readoutLeft = 1052, .animationLeft = 1006, .cityLeft = 920.9f, .longTop = 600.8f, .latTop = 584.8f, .cityTop = 565.6f,
      .stopLeft = 1104, .stopTop = 536, .animInfoTop = 515.2f, .animStepsTop = 499.2f,
      .workingLeft = 540.5f, .workingTop = 322},
 };
@@ -186,7 +188,8 @@ TEST(Layout, StatusLabelsStackUpFromTheMapsLowerRightCorner) {
         EXPECT_EQ(L.LabelMouseLong.height, c.height);
         EXPECT_EQ(L.LabelMouseLong.width, c.readoutWidth);
         EXPECT_EQ(L.LabelMouseLat.width, c.readoutWidth);
-        EXPECT_EQ(L.LabelAnimInfo.width, c.readoutWidth);
+        EXPECT_EQ(L.LabelAnimInfo.width, c.animationWidth);
+        EXPECT_EQ(L.LabelAnimSteps.width, c.animationWidth);
 
         // Kept as 32-bit floats: 1e-4 covers their last place.
         const float tol = 1e-4f;
@@ -201,8 +204,8 @@ TEST(Layout, StatusLabelsStackUpFromTheMapsLowerRightCorner) {
         EXPECT_EQ(L.CmdAnimStop.top, c.stopTop);
         EXPECT_NEAR17(L.LabelAnimInfo.top, c.animInfoTop, tol);
         EXPECT_NEAR17(L.LabelAnimSteps.top, c.animStepsTop, tol);
-        EXPECT_EQ(L.LabelAnimInfo.left, c.readoutLeft);
-        EXPECT_EQ(L.LabelAnimSteps.left, c.readoutLeft);
+        EXPECT_EQ(L.LabelAnimInfo.left, c.animationLeft);
+        EXPECT_EQ(L.LabelAnimSteps.left, c.animationLeft);
 
         // "Working...... Please wait" centred across the map, its top on
         // the middle line.
@@ -254,7 +257,7 @@ TEST(Layout, PanelsHoldTheirLabelsInTwoColumnPairs) {
     };
     const Case cases[] = {
         {"LabelLMLocalDate", 0, 120, 0},         {"LabelCountdownShow", 0, 1800, 1200},
-        {"LabelDaylightStdShow", 0, 2295, 150},  {"LabelDaylightStdShow", 1, 3000, 200},
+        {"LabelDaylightStdShow", 0, 2400, 150},  {"LabelDaylightStdShow", 1, 3000, 200},
         {"LabelSeasonShow", 1, 2400, 1395},      {"LabelCountdown", 1, 120, 1605},
         {"LabelDaylightStdShow", 2, 3120, 240},  {"LabelSolDec", 2, 5640, 1200},
         {"LabelPhaseOfMoonShow", 2, 7080, 1920}, {"LabelDaylightStdShow", 3, 3675, 400},

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include "app/MapPictureWidget.h"
@@ -115,6 +116,51 @@ TEST(PointerReadout, MovingThePointerOverTheMapFillsTheLabels) {
     EXPECT_EQ(sh.w().LabelMouseLat->text(), "Lat: 5d 00m  North");
     EXPECT_EQ(sh.w().LabelMouseLong->text(), "Long: 0d 0m");
     EXPECT_EQ(sh.w().LabelCity->text(), "");
+}
+
+// The "Standard Hour" caption as designed (left 0, 102 pixels wide, at the
+// zone-hour row beside the map's bottom) reaches over the map's lower left
+// corner; with the sundial hidden the pointer read-out goes on there.
+TEST(PointerReadout, GoesOnOverTheMapsLowerLeftCornerUnderTheCaption) {
+    struct Case {
+        int screenWidth;
+        QRect caption;  // in the strip, pixels
+    };
+    const Case cases[] = {{640, {0, 298, 102, 14}},
+                          {800, {0, 392, 102, 14}},
+                          {1024, {0, 518, 102, 14}},
+                          {1280, {0, 655, 102, 16}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.screenWidth);
+        TempWorkDir dir;
+        Shell sh(c.screenWidth);
+        FormLMMain& w = sh.w();
+        w.Form_Load();
+        w.resize(c.screenWidth, c.screenWidth * 3 / 4);
+        w.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+        w.MenuShowHideSubTimezones->trigger();
+        ASSERT_TRUE(w.LabelZonehour->isVisible());
+        ASSERT_TRUE(w.PictureSundial->isHidden());
+
+        QWidget* map = w.PictureLM->Client();
+        const QRect mapArea(map->mapTo(&w, QPoint(0, 0)), map->size());
+        const QRect under =
+            QRect(w.PictureLMContainer->mapTo(&w, c.caption.topLeft()), c.caption.size()) & mapArea;
+        ASSERT_FALSE(under.isEmpty());
+        int missed = 0;
+        for (int y = under.top(); y <= under.bottom(); ++y)
+            for (int x = under.left(); x <= under.right(); ++x) {
+                w.LabelMouseLat->clear();
+                w.LabelMouseLong->clear();
+                QTest::mouseMove(w.windowHandle(), {x, y});
+                // The corner lies near 70 degrees South.
+                if (!w.LabelMouseLat->text().endsWith(QStringLiteral("South")) ||
+                    w.LabelMouseLong->text().isEmpty())
+                    ++missed;
+            }
+        EXPECT_EQ(missed, 0) << "of " << under.width() * under.height() << " points";
+    }
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 #include <QFontInfo>
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "platform/Fonts.h"
 #include "tests/common/GuiApplication.h"
+#include "tests/common/Ink.h"
 
 namespace lumora {
 namespace {
@@ -26,29 +29,45 @@ TEST(StandInFont, SmallTypeIsHintedDejaVuSansNarrowerFacesWhereAsked) {
         FaceWidth width;
         const char* face;   // the family drawn
         const char* style;  // its style
+        int pixels;
         bool fullHinting;
     };
     const Case cases[] = {
-        {"serif_6_point", "MS Serif", 6, FaceWidth::Standard, "DejaVu Sans", "Book", true},
-        {"serif_7_point", "MS Serif", 7, FaceWidth::Standard, "DejaVu Sans", "Book", true},
-        {"sans_6_75_point", "MS Sans Serif", 6.75, FaceWidth::Standard, "DejaVu Sans", "Book", true},
-        {"small_narrow", "MS Serif", 6, FaceWidth::Narrow, "DejaVu Sans", "Condensed", true},
-        {"small_narrowest", "MS Serif", 6, FaceWidth::Narrowest, "Nimbus Sans Narrow", "Regular", true},
-        {"sans_8_25_point", "MS Sans Serif", 8.25, FaceWidth::Standard, "DejaVu Sans", "Condensed", false},
-        {"serif_8_point", "MS Serif", 8, FaceWidth::Standard, "DejaVu Serif", "Condensed", false},
-        {"sans_10_point_narrow", "MS Sans Serif", 10, FaceWidth::Narrow, "Nimbus Sans Narrow", "Regular", false},
+        {"serif_6_point_drawn_at_9_pixels", "MS Serif", 6, FaceWidth::Standard, "DejaVu Sans", "Book", 9, true},
+        {"serif_7_point", "MS Serif", 7, FaceWidth::Standard, "DejaVu Sans", "Book", 9, true},
+        {"sans_6_75_point", "MS Sans Serif", 6.75, FaceWidth::Standard, "DejaVu Sans", "Book", 9, true},
+        {"small_narrow", "MS Serif", 6, FaceWidth::Narrow, "DejaVu Sans", "Condensed", 9, true},
+        {"sans_8_25_point", "MS Sans Serif", 8.25, FaceWidth::Standard, "DejaVu Sans", "Condensed", 11, false},
+        {"serif_8_point", "MS Serif", 8, FaceWidth::Standard, "DejaVu Serif", "Condensed", 11, false},
+        {"serif_8_point_narrow", "MS Serif", 8, FaceWidth::Narrow, "DejaVu Sans", "Condensed", 11, false},
+        {"sans_10_point_narrow", "MS Sans Serif", 10, FaceWidth::Narrow, "DejaVu Sans", "Condensed", 13, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const QFont font = StandInFont(QString::fromLatin1(c.family), c.points, false, false, c.width);
         const QFontInfo info(font);
-        // Where two foundries make a family, Qt names the one it took in
-        // brackets: "Nimbus Sans Narrow [UKWN]".
-        EXPECT_EQ(info.family().section(QStringLiteral(" ["), 0, 0).toStdString(), c.face);
+        EXPECT_EQ(info.family().toStdString(), c.face);
         EXPECT_EQ(info.styleName().toStdString(), c.style);
-        EXPECT_EQ(font.pixelSize(), PointsToPixels(c.points));
+        EXPECT_EQ(font.pixelSize(), c.pixels);
         EXPECT_EQ(font.hintingPreference() == QFont::PreferFullHinting, c.fullHinting);
     }
+}
+
+// Whatever size a label was designed for, its type stays readable: a
+// lower-case x at least 5 pixels high, and a zero a head taller than an o.
+TEST(StandInFont, EveryStandInIsLegible) {
+    test::EnsureGuiApplication();
+    for (const char* family : {"MS Serif", "MS Sans Serif"})
+        for (double points : {6.0, 6.75, 7.0, 8.0, 8.25, 9.75, 10.0})
+            for (FaceWidth width : {FaceWidth::Standard, FaceWidth::Narrow})
+                for (bool bold : {false, true}) {
+                    SCOPED_TRACE(std::string(family) + " " + std::to_string(points) + (bold ? " bold" : "") +
+                                 (width == FaceWidth::Narrow ? " narrow" : ""));
+                    const QFont font = StandInFont(QString::fromLatin1(family), points, bold, false, width);
+                    EXPECT_GE(test::InkBox(font, QStringLiteral("x")).height(), 5);
+                    EXPECT_GE(test::InkBox(font, QStringLiteral("0")).height(),
+                              test::InkBox(font, QStringLiteral("o")).height() + 2);
+                }
 }
 
 }  // namespace
