@@ -70,6 +70,13 @@ void FileSave(SharedState& s, ShellServices& services, const FileCommandSteps& u
         FileSaveAs(s, services, ui);
         return;
     }
+    if (!StartupFileCanHold(s.ConfigFilePath)) {
+        // A file the next start could not find again: nothing is written,
+        // Save As is offered for a name that can be kept.
+        TellFailure(services, kSaveFileErrorMessage);
+        FileSaveAs(s, services, ui);
+        return;
+    }
     if (WriteConfigurationFile(s, ui.SetCaption) == FileError::kNone) return;
     // Told as Save As tells it; then Save As is offered, for another name or
     // place. Nothing was written, the settings stay unsaved.
@@ -87,9 +94,15 @@ void FileSaveAs(SharedState& s, ShellServices& services, const FileCommandSteps&
         SetUpConfigDialog(services.fileDialog, kSaveDialogFlags);
         services.fileDialog.FileName = offered;
         if (!services.fileDialog.ShowSave()) return;
-        s.ConfigFilePath = services.fileDialog.FileName;
+        offered = services.fileDialog.FileName;
+        if (!StartupFileCanHold(offered)) {
+            // Refused before anything is written: the start-up file could
+            // not remember it, and every Quit would fail on it.
+            TellFailure(services, kSaveFileErrorMessage);
+            continue;
+        }
+        s.ConfigFilePath = offered;
         if (WriteConfigurationFile(s, ui.SetCaption) == FileError::kNone) return;
-        offered = s.ConfigFilePath;
         s.ConfigFilePath = current;
         TellFailure(services, kSaveAsErrorMessage);
     }
@@ -110,6 +123,12 @@ void QuitProgram(SharedState& s, ShellServices& services, const FileCommandSteps
             SetUpConfigDialog(services.fileDialog, kSaveDialogFlags);
             // Cancel ends the program at once, without a start-up file.
             if (!services.fileDialog.ShowSave()) break;
+            // A name the start-up file cannot hold is refused before the
+            // configuration is written under it.
+            if (!StartupFileCanHold(services.fileDialog.FileName)) {
+                TellFailure(services, kSaveFileErrorMessage);
+                continue;
+            }
             s.ConfigFilePath = services.fileDialog.FileName;
             if (WriteConfigurationFile(s, ui.SetCaption) != FileError::kNone) {
                 TellFailure(services, kSaveFileErrorMessage);

@@ -42,23 +42,27 @@ struct FileCommandSteps {
 void FileOpen(SharedState& s, ShellServices& services, const FileCommandSteps& ui);
 
 // File > Save: the current file written without a dialog. Without a current
-// file this is Save As. A write that fails is told ("Save-As Error"), then
-// Save As follows.
+// file this is Save As. A current name the start-up file cannot hold is
+// refused before anything is written ("Save File Error"), a write that fails
+// is told ("Save-As Error"); either way Save As follows.
 void FileSave(SharedState& s, ShellServices& services, const FileCommandSteps& ui);
 
 // File > Save As: the Save dialog showing the current file; the chosen file
-// written. A write that fails is told ("Save-As Error") and the dialog
-// offered again with that name. The current file changes
-// only with a save that succeeds; Cancel ends the command.
+// written. A name the start-up file cannot hold (StartupFileCanHold) is
+// refused before anything is written ("Save File Error"), a write that fails
+// is told ("Save-As Error"); either way the dialog is offered again with
+// that name. The current file changes only with a save that succeeds;
+// Cancel ends the command.
 void FileSaveAs(SharedState& s, ShellServices& services, const FileCommandSteps& ui);
 
 // The quit flow: asked whether to save settings that are in no file, then on
 // Yes the Save dialog (showing the name it last held) and the write; then the
 // start-up file names the current file; then ExitDone, the other windows
-// hidden and the program ended. A failed write of either file (also after
-// No) is told ("Save File Error") and the Save dialog
-// offered again, until a save and the start-up file succeed or Cancel, which
-// ends the program at once without a start-up file.
+// hidden and the program ended. A name the start-up file cannot hold,
+// refused before anything is written, and a failed write of either file
+// (also after No) are told ("Save File Error") and the Save dialog offered
+// again, until a save and the start-up file succeed or Cancel, which ends
+// the program at once without a start-up file.
 void QuitProgram(SharedState& s, ShellServices& services, const FileCommandSteps& ui);
 
 }  // namespace lumora
