@@ -2,24 +2,19 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <optional>
 #include <ostream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "core/tables/TimeZoneTable.h"
-#include "tests/app/ShellFakes.h"
+#include "tests/app/ConfigFixtures.h"
 #include "tests/common/CaseName.h"
 
 namespace lumora::test {
 namespace {
-
-namespace fs = std::filesystem;
 
 enum class Command { Open, Save, SaveAs, Quit };
 
@@ -75,24 +70,9 @@ const std::vector<std::string> kOpenSteps = {
     "SetCaption",        "ShowLoadedSettings", "ScaleMapPictures", "DrawCityDots",
     "DrawTimeZoneLines", "UpdateAlmanacPanel", "RedrawMap",        "StartClock"};
 
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
-
-class FileCommandsTable : public ::testing::TestWithParam<Row> {
+class FileCommandsTable : public ::testing::TestWithParam<Row>, protected FakeServices {
 protected:
     TempWorkDir dir;
-    FakeScreen screen;
-    FakeBeeper beeper;
-    FakeMessages messages;
-    FakeClock clock;
-    FakeFileDialog fileDialog;
-    FakeHelp help;
-    FakeProgramEnd programEnd;
-    ShellServices services{screen, beeper, messages, clock, fileDialog, help, programEnd};
     std::unique_ptr<SharedState> state = std::make_unique<SharedState>();
     std::vector<std::string> steps;
     std::string caption;
@@ -101,19 +81,10 @@ protected:
         return name.empty() || name == kPlaceholder ? name : dir.Path(name);
     }
 
-    void WriteConfig(const char* name, const char* location, float zone) {
-        auto c = std::make_unique<SharedState>();
-        ApplyStartupDefaults(*c);
-        c->LocationName = location;
-        c->ZoneHoursWest = zone;
-        c->ConfigFilePath = dir.Path(name);
-        ASSERT_EQ(WriteConfigurationFile(*c), FileError::kNone);
-    }
-
     // Every file of the folder and its bytes.
-    std::map<std::string, std::string> Files() const {
-        std::map<std::string, std::string> files;
-        for (const auto& [name, size] : dir.Listing()) files[name] = ReadFile(dir.Path(name));
+    std::map<std::string, QByteArray> Files() const {
+        std::map<std::string, QByteArray> files;
+        for (const auto& [name, size] : dir.Listing()) files[name] = ReadBytes(dir.Path(name));
         return files;
     }
 
@@ -143,23 +114,25 @@ TEST_P(FileCommandsTable, RunsItsBranch) {
     SharedState& s = *state;
     ApplyStartupDefaults(s);
     ASSERT_TRUE(InitTimeZoneTable(s));
-    if (row.current != std::string(kPlaceholder)) WriteConfig(row.current, "Cleveland, Ohio", 5);
-    WriteConfig("good.lmf", "Good Place", -1);
-    WriteConfig("bad.lmf", "Bad Place", 5.5f);
-    {
-        std::ofstream(dir.Path(kStartupFileName), std::ios::binary) << "\"" << dir.Path("old.lmf")
-                                                                    << "\"\r\n";
-    }
+    if (row.current != std::string(kPlaceholder)) WriteConfig(dir, row.current);
+    WriteConfig(dir, "good.lmf", [](SharedState& c) {
+        c.LocationName = "Good Place";
+        c.ZoneHoursWest = -1;
+    });
+    WriteConfig(dir, "bad.lmf", [](SharedState& c) {
+        c.LocationName = "Bad Place";
+        c.ZoneHoursWest = 5.5f;  // in no row of the zone table
+    });
+    WriteBytes(dir.Path(kStartupFileName), StartupBytes(dir.Path("old.lmf")));
     s.ShowSun = kTrue;
     s.ConfigFilePath = P(row.current);
     s.ConfigSaved = row.saved ? kTrue : kFalse;
     s.StartDirectory = row.startFolderGone ? dir.Path("gone") : dir.Path("");
     if (row.longLocation) s.LocationName = std::string(47, 'x');
-    messages.beeper = &beeper;
     messages.yesNoAnswer = row.answer;
     for (const auto& choice : row.choices)
         fileDialog.answers.push_back(choice ? std::optional(P(*choice)) : std::nullopt);
-    const std::map<std::string, std::string> before = Files();
+    const std::map<std::string, QByteArray> before = Files();
 
     const FileCommandSteps ui = Steps();
     switch (row.command) {
@@ -187,7 +160,7 @@ TEST_P(FileCommandsTable, RunsItsBranch) {
         EXPECT_EQ(r.flags, r.kind == kOpen ? 4100 : 2054);
     }
 
-    const std::map<std::string, std::string> after = Files();
+    const std::map<std::string, QByteArray> after = Files();
     std::vector<std::string> written;
     for (const auto& [name, bytes] : after) {
         const auto old = before.find(name);
@@ -196,13 +169,11 @@ TEST_P(FileCommandsTable, RunsItsBranch) {
     EXPECT_EQ(written, row.written);
     // A configuration written holds the settings in force.
     for (const std::string& name : written) {
-        if (name == kStartupFileName) continue;
-        auto back = std::make_unique<SharedState>();
-        back->ConfigOpenPath = dir.Path(name);
-        ASSERT_EQ(ReadConfigurationFile(*back), FileError::kNone) << name;
-        EXPECT_EQ(back->ShowSun, kTrue) << name;
+        if (name != kStartupFileName) {
+            EXPECT_EQ(ReadConfig(dir.Path(name))->ShowSun, kTrue) << name;
+        }
     }
-    EXPECT_EQ(after.at(kStartupFileName), "\"" + P(row.startupNames) + "\"\r\n");
+    EXPECT_EQ(after.at(kStartupFileName), StartupBytes(P(row.startupNames)));
 
     EXPECT_EQ(s.ConfigFilePath, P(row.currentAfter));
     EXPECT_EQ(s.ConfigSaved, row.savedAfter ? kTrue : kFalse);
