@@ -55,14 +55,6 @@ public:
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 
-// The configuration files' dialog: its filter, and the open-file-name flags
-// of Open (the file must exist) and of Save As and the quit flow (the folder
-// must exist, ask before overwriting); neither has a read-only check box.
-constexpr const char* kConfigFileFilter = "Lumora Files (*.lmf)|*.lmf|All Files (*.*)|*.*";
-constexpr int32_t kOpenDialogFlags = kOfnFileMustExist | kOfnHideReadOnly;
-constexpr int32_t kSaveDialogFlags = kOfnPathMustExist | kOfnHideReadOnly | kOfnOverwritePrompt;
-static_assert(kOpenDialogFlags == 4100 && kSaveDialogFlags == 2054);
-
 // The help file, named without a folder, as the help viewer finds it.
 constexpr const char* kHelpFile = "LM401.hlp";
 
@@ -86,6 +78,7 @@ FormLMMain::FormLMMain(SharedState& s, ShellServices& services, MapView& map, QW
       services_(services),
       map_(map),
       steps_(MakeUpdateSteps()),
+      fileSteps_(MakeFileCommandSteps()),
       panelTexts_(std::make_unique<AlmanacPanelTexts>()) {
     InitBuiltInPictures();
     setObjectName(QStringLiteral("FormLMMain"));
@@ -392,6 +385,20 @@ UpdateSteps FormLMMain::MakeUpdateSteps() {
     return ui;
 }
 
+FileCommandSteps FormLMMain::MakeFileCommandSteps() {
+    FileCommandSteps ui;
+    ui.SetCaption = [this](const std::string& caption) { setWindowTitle(Q(caption)); };
+    ui.ShowLoadedSettings = [this] {
+        ShowMenuMarks();
+        Configure().ComboSelTZ->setCurrentIndex(FindTimeZoneRow(s_).value_or(-1));
+        FillAnimationSettings();
+    };
+    ui.StartClock = [this] { Timer1->start(); };
+    ui.HideOtherWindows = [this] { HideOtherWindows(); };
+    ui.update = steps_;
+    return ui;
+}
+
 void FormLMMain::MenuConfigure_Click() { Configure().Open(); }
 
 void FormLMMain::MenuAnimationSubOptions_Click() { Animation().Open(); }
@@ -686,86 +693,11 @@ void FormLMMain::connectMenuCommands() {
     for (const auto& [action, handler] : commands) connect(action, &QAction::triggered, this, handler);
 }
 
-void FormLMMain::SetUpConfigDialog(int32_t flags) {
-    FileDialog& dialog = services_.fileDialog;
-    dialog.Filter = kConfigFileFilter;
-    dialog.FilterIndex = 1;
-    dialog.Flags = flags;
-}
+void FormLMMain::MenuFileSubOpen_Click() { FileOpen(s_, services_, fileSteps_); }
 
-void FormLMMain::MenuFileSubOpen_Click() {
-    for (;;) {
-        // The name box shows the name last held, also one that failed.
-        SetUpConfigDialog(kOpenDialogFlags);
-        if (!services_.fileDialog.ShowOpen()) return;
-        if (OpenConfiguration(services_.fileDialog.FileName)) return;
-        services_.beeper.Beep();
-        services_.beeper.Beep();
-        services_.messages.Show(kFileInvalidMessage);
-    }
-}
+void FormLMMain::MenuFileSubSave_Click() { FileSave(s_, services_, fileSteps_); }
 
-bool FormLMMain::OpenConfiguration(const std::string& path) {
-    // The file is read into a copy and taken over only when it is good as a
-    // whole, zone included: a failed Open leaves the settings, the current
-    // file and the caption as they were.
-    s_.ConfigOpenPath = path;
-    auto loaded = std::make_unique<SharedState>(s_);
-    if (ReadConfigurationFile(*loaded) != FileError::kNone) return false;
-    if (!SetZoneLabelFromTable(*loaded)) return false;
-    s_ = std::move(*loaded);
-    s_.ConfigFilePath = s_.ConfigOpenPath;
-    setWindowTitle(Q(MainWindowCaption(s_.ConfigFilePath)));
-
-    ShowMenuMarks();
-    Configure().ComboSelTZ->setCurrentIndex(FindTimeZoneRow(s_).value_or(-1));
-    FillAnimationSettings();
-
-    UpdateAfterFileOpen(s_, services_.clock, steps_);
-    // An animation that runs goes on, now with the clock beside it.
-    Timer1->start();
-    return true;
-}
-
-void FormLMMain::MenuFileSubSave_Click() {
-    if (s_.ConfigFilePath == kConfigPlaceholderPath) {
-        SaveConfigurationAs();
-        return;
-    }
-    if (WriteConfigurationFile(s_, [this](const std::string& c) { setWindowTitle(Q(c)); }) ==
-        FileError::kNone)
-        return;
-    // Told as Save As tells it; then Save As is offered, for another name or
-    // place. Nothing was written, the settings stay unsaved.
-    services_.beeper.Beep();
-    services_.beeper.Beep();
-    services_.messages.Show(kSaveAsErrorMessage);
-    SaveConfigurationAs();
-}
-
-void FormLMMain::MenuFileSubSaveAs_Click() { SaveConfigurationAs(); }
-
-void FormLMMain::SaveConfigurationAs() {
-    // The dialog offers the current file, and after a failure the name that
-    // failed; the current file changes only with a save that succeeds, so
-    // the caption, File > Save and the start-up file keep naming one file.
-    const std::string current = s_.ConfigFilePath;
-    std::string offered = current;
-    for (;;) {
-        SetUpConfigDialog(kSaveDialogFlags);
-        services_.fileDialog.FileName = offered;
-        if (!services_.fileDialog.ShowSave()) return;
-        s_.ConfigFilePath = services_.fileDialog.FileName;
-        if (WriteConfigurationFile(s_, [this](const std::string& c) { setWindowTitle(Q(c)); }) ==
-            FileError::kNone)
-            return;
-        offered = s_.ConfigFilePath;
-        s_.ConfigFilePath = current;
-        services_.beeper.Beep();
-        services_.beeper.Beep();
-        services_.messages.Show(kSaveAsErrorMessage);
-    }
-}
+void FormLMMain::MenuFileSubSaveAs_Click() { FileSaveAs(s_, services_, fileSteps_); }
 
 void FormLMMain::ToggleShowHide(QAction* item, int16_t& flag) {
     // The flag decides, not the mark: a flag of 1 counts as off.
@@ -827,41 +759,7 @@ void FormLMMain::MenuFileSubQuit_Click() { QuitProgram(); }
 
 void FormLMMain::MenuQuit_Click() { QuitProgram(); }
 
-void FormLMMain::QuitProgram() {
-    bool save = false;
-    if (!IsSet(s_.ConfigSaved)) {
-        services_.beeper.Beep();
-        services_.beeper.Beep();
-        save = services_.messages.Show(kSaveConfigurationQuestion) == MessageAnswer::Yes;
-    }
-    const std::filesystem::path startupFile =
-        std::filesystem::path(s_.StartDirectory) / kStartupFileName;
-    for (;;) {
-        if (save) {
-            // The name box shows the name last held by the dialog.
-            SetUpConfigDialog(kSaveDialogFlags);
-            // Cancel ends the program at once, without a start-up file.
-            if (!services_.fileDialog.ShowSave()) break;
-            s_.ConfigFilePath = services_.fileDialog.FileName;
-            if (WriteConfigurationFile(s_, [this](const std::string& c) { setWindowTitle(Q(c)); }) !=
-                FileError::kNone) {
-                services_.beeper.Beep();
-                services_.beeper.Beep();
-                services_.messages.Show(kSaveFileErrorMessage);
-                continue;
-            }
-        }
-        if (WriteStartupFile(startupFile, s_.ConfigFilePath) == FileError::kNone) break;
-        // Also after No: the way out is a save that succeeds, or Cancel.
-        services_.beeper.Beep();
-        services_.beeper.Beep();
-        services_.messages.Show(kSaveFileErrorMessage);
-        save = true;
-    }
-    s_.ExitDone = kTrue;
-    HideOtherWindows();
-    services_.programEnd.EndProgram();
-}
+void FormLMMain::QuitProgram() { lumora::QuitProgram(s_, services_, fileSteps_); }
 
 void FormLMMain::HideOtherWindows() {
     // The last made first. Only hidden: a dialog's own closing would run its

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/Animation.h"
+#include "app/FileCommands.h"
 #include "app/MainLayout.h"
 #include "app/Recompute.h"
 #include "app/Services.h"
@@ -176,6 +177,8 @@ private:
     DialogHost MakeDialogHost();
     // The drawing and showing steps of the update chains.
     UpdateSteps MakeUpdateSteps();
+    // What the File commands and the quit flow ask of this window.
+    FileCommandSteps MakeFileCommandSteps();
 
     // Steps of the load.
     bool LoadConfiguration();
@@ -199,9 +202,6 @@ private:
 
     // Steps of the File, Show/Hide and Map commands.
     void connectMenuCommands();
-    void SetUpConfigDialog(int32_t flags);
-    bool OpenConfiguration(const std::string& path);
-    void SaveConfigurationAs();
     void ToggleShowHide(QAction* item, int16_t& flag);
     void ChooseMapKind(int16_t kind);
     void HideOtherWindows();
@@ -212,6 +212,7 @@ private:
     MainLayout layout_;
     AnimationTicks ticks_;
     UpdateSteps steps_;
+    FileCommandSteps fileSteps_;
     int16_t locMarkerBlink_ = kFalse;
     std::unique_ptr<FormAnimation> formAnimation_;
     std::unique_ptr<FormConfigure> formConfigure_;

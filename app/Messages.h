@@ -30,7 +30,8 @@ inline const MessageBoxText kSaveConfigurationQuestion{
     "Save Configuration?", "Present Configuration not saved, do you wish to save it?",
     MessageIcon::Question, MessageButtons::YesNo};
 
-// The quit flow could not write the configuration or the start-up file.
+// The quit flow could not write the configuration or the start-up file, or
+// a save was given a name the start-up file cannot hold.
 inline const MessageBoxText kSaveFileErrorMessage{
     "Save File Error", "Error - Invalid Filename.", MessageIcon::Exclamation, MessageButtons::Ok};
 

@@ -674,12 +674,19 @@ FileError ReadStartupFile(const fs::path& file, std::string& configPath) {
     return FileError::kNone;
 }
 
-FileError WriteStartupFile(const fs::path& file, std::string_view configPath) {
-    if (configPath.find_first_of("\"\r\n") != std::string_view::npos)
-        return FileError::kTextNotEncodable;
+bool StartupFileCanHold(std::string_view configPath) {
+    // A quote or a line end would end the path early when read, a NUL would
+    // name another file, cut short there.
+    constexpr std::string_view kBreaksThePath("\"\r\n\0", 4);
+    if (configPath.find_first_of(kBreaksThePath) != std::string_view::npos) return false;
     const std::optional<std::string> bytes = Utf8ToWindows1252(configPath);
-    if (!bytes) return FileError::kTextNotEncodable;
-    return SaveFile(file, "\"" + *bytes + "\"\r\n", RecordFile::Rest::kDrop, Kind::kOwnFile);
+    return bytes && bytes->size() + 2 <= kStartupFileReadLimit;
+}
+
+FileError WriteStartupFile(const fs::path& file, std::string_view configPath) {
+    if (!StartupFileCanHold(configPath)) return FileError::kTextNotEncodable;
+    return SaveFile(file, "\"" + *Utf8ToWindows1252(configPath) + "\"\r\n",
+                    RecordFile::Rest::kDrop, Kind::kOwnFile);
 }
 
 }  // namespace lumora

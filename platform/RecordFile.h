@@ -191,10 +191,17 @@ inline constexpr std::size_t kStartupFileReadLimit = 8192;
 // `configPath` (UTF-8) is only changed on success.
 FileError ReadStartupFile(const std::filesystem::path& file, std::string& configPath);
 
+// Whether the start-up file can hold `configPath` (UTF-8) so that
+// ReadStartupFile gives it back as it went out: no double quote, line end
+// (CR or LF) or NUL inside, every character with a Windows-1252 byte, and
+// at most kStartupFileReadLimit - 2 bytes in Windows-1252, so that both
+// quotes lie within what the reader looks at. The one rule for a name the
+// program can remember between runs.
+bool StartupFileCanHold(std::string_view configPath);
+
 // Writes the start-up file: '"' + configPath + '"' + CR LF in Windows-1252.
-// A path that contains a double quote or a line end (it would read back cut
-// short) or a character without a Windows-1252 byte gives kTextNotEncodable and leaves
-// any existing file as it was.
+// A path the file cannot hold (StartupFileCanHold) gives kTextNotEncodable
+// and leaves any existing file as it was.
 // The start-up file is the program's own, so the name `file` itself gets a
 // new file, whatever is there now: a symbolic link is replaced (the file it
 // names, if any, is not touched), and so is a file with other hard links

@@ -205,9 +205,8 @@ inline std::vector<std::pair<std::string, qint64>> TempWorkDir::Listing() const 
     return files;
 }
 
-// A main window with fake services over the map view `Map`, not yet loaded.
-template <typename Map>
-struct ShellWith {
+// Every service faked, the message boxes counting the beeps before them.
+struct FakeServices {
     FakeScreen screen;
     FakeBeeper beeper;
     FakeMessages messages;
@@ -216,6 +215,15 @@ struct ShellWith {
     FakeHelp help;
     FakeProgramEnd programEnd;
     ShellServices services{screen, beeper, messages, clock, fileDialog, help, programEnd};
+
+    FakeServices() { messages.beeper = &beeper; }
+    FakeServices(const FakeServices&) = delete;
+    FakeServices& operator=(const FakeServices&) = delete;
+};
+
+// A main window with fake services over the map view `Map`, not yet loaded.
+template <typename Map>
+struct ShellWith : FakeServices {
     std::unique_ptr<SharedState> state = std::make_unique<SharedState>();
     Map map;
     std::unique_ptr<FormLMMain> window;
@@ -223,7 +231,6 @@ struct ShellWith {
     explicit ShellWith(int screenWidth = 1024) {
         EnsureApplication();
         screen.widthPixels = screenWidth;
-        messages.beeper = &beeper;
         window = std::make_unique<FormLMMain>(*state, services, map);
     }
     SharedState& s() { return *state; }

@@ -698,6 +698,7 @@ TEST(StartupFile, WritesTheQuotedPathWithCrLfInWindows1252) {
     TempDir dir;
     for (const auto& c : cases) {
         const fs::path file = dir / kStartupFileName;
+        EXPECT_TRUE(StartupFileCanHold(c.path)) << c.name;
         ASSERT_EQ(WriteStartupFile(file, c.path), FileError::kNone) << c.name;
         EXPECT_EQ(ReadBytes(file), ToBytes(c.bytes)) << c.name;
         std::string back = "unchanged";
@@ -807,14 +808,42 @@ TEST(StartupFile, WhatLeadsElsewhereInItsPlaceIsReplacedAndTheOtherFileLeftAlone
 }
 
 TEST(StartupFile, APathThatWouldNotReadBackIsRefusedAndTheOldFileKept) {
-    const char* refused[] = {"/tmp/say \"hi\".lmf", "/tmp/two\nlines.lmf",
-                             "/tmp/\xD0\x9C\xD0\xBE.lmf"};
+    // The reader looks at kStartupFileReadLimit bytes: the opening quote,
+    // the path and the closing quote must lie within them.
+    const std::string longest(kStartupFileReadLimit - 2, 'p');
+    const struct {
+        const char* name;
+        std::string path;
+    } refused[] = {
+        {"a double quote", "/tmp/say \"hi\".lmf"},
+        {"a line feed", "/tmp/two\nlines.lmf"},
+        {"a carriage return", "/tmp/two\rlines.lmf"},
+        {"Cyrillic", "/tmp/\xD0\x9C\xD0\xBE.lmf"},
+        {"z with acute", "/tmp/d\xC5\xBA.lmf"},
+        {"broken UTF-8", "/tmp/\xC5.lmf"},
+        {"a NUL", std::string("/tmp/a\0b.lmf", 12)},
+        {"one byte longer than is read", longest + "p"},
+        // Counted in Windows-1252 bytes: the euro sign is one there.
+        {"one byte longer with a euro sign", longest.substr(1) + "\xE2\x82\xAC" + "p"},
+    };
     TempDir dir;
     const fs::path file = dir / kStartupFileName;
     ASSERT_EQ(WriteStartupFile(file, "/old.lmf"), FileError::kNone);
-    for (const char* path : refused) {
-        EXPECT_EQ(WriteStartupFile(file, path), FileError::kTextNotEncodable) << path;
-        EXPECT_EQ(ReadBytes(file), ToBytes("\"/old.lmf\"\r\n")) << path;
+    for (const auto& c : refused) {
+        EXPECT_FALSE(StartupFileCanHold(c.path)) << c.name;
+        EXPECT_EQ(WriteStartupFile(file, c.path), FileError::kTextNotEncodable) << c.name;
+        EXPECT_EQ(ReadBytes(file), ToBytes("\"/old.lmf\"\r\n")) << c.name;
+    }
+    EXPECT_EQ(dir.Entries(), std::vector<std::string>{"Startup.dat"});
+
+    // The longest that is held reads back whole, also with a character
+    // whose UTF-8 form is longer than its Windows-1252 byte.
+    for (const std::string& path : {longest, longest.substr(1) + "\xE2\x82\xAC"}) {
+        EXPECT_TRUE(StartupFileCanHold(path));
+        ASSERT_EQ(WriteStartupFile(file, path), FileError::kNone);
+        std::string back;
+        ASSERT_EQ(ReadStartupFile(file, back), FileError::kNone);
+        EXPECT_EQ(back, path);
     }
 }
 
