@@ -25,6 +25,18 @@ constexpr SizeClassRow kSizeClasses[] = {
     {0, 0},
 };
 
+// What a size class lays out differently, pixels unless noted.
+//
+// The label widths are those the stand-in type needs where it runs wider
+// than the designed labels; each label still ends at the map's right edge.
+// The status type is DejaVu Sans Condensed at 9 pixels in classes 0 to 2
+// and at 13 in class 3: there "Long: 180d 60m  West" needs 130 pixels (the
+// read-outs are designed 110 wide), and the animation summary at its
+// longest, "-100y, -365d, -24h   Backward", needs 125 at 9 pixels and 174 at
+// 13 (designed 97 and 110); "Animation Steps:" above it shares its left
+// edge and so its width. The dates beside the map need 84 pixels at 13
+// ("May 28, -4000"; designed 81). The smallest panel is widened from 553 to
+// 565 pixels for the same reason (PanelLayout.cpp).
 struct ClassGeometry {
     PanelSize panel;
     float mapTop;
@@ -34,42 +46,52 @@ struct ClassGeometry {
     float cityDotRadius, symbolRadius, sunRayOffset;
     LayoutFont statusFont;
     float statusHeight;
-    float leftStripHeight;   // 0: as designed
-    float readoutWidth;      // width of LabelMouseLat, LabelMouseLong, LabelAnimInfo
+    float leftStripHeight;  // of the three captions beside the map; 0: as designed
+    float readoutWidth;     // LabelMouseLat, LabelMouseLong
+    float animationWidth;   // LabelAnimInfo, LabelAnimSteps
+    float dateWidth;        // LabelEastOfIDLDate, LabelWestOfIDLDate
     float sundialWidth, sundialHeight;
+    // In PictureSundial, twips.
     float twilightLeft, twilightTop;
-    float mottoWidth, mottoLeft, mottoTop, mottoPoints;
+    float mottoWidth, mottoLeft, mottoTop;
+    float mottoPoints;
     float optionsTop;
 };
 
 constexpr ClassGeometry kClassGeometry[4] = {
-    {{565, 95}, 20, 72, 298, 10, 0.45f, 5, 3.5f, {"MS Serif", 6}, 10, 0, 97,
-     190, 142, 900, 1430, 2500, 180, 1500, 6, 1840},
-    {{641, 122}, 20, 120, 392, 10, 0.45f, 5, 2.75f, {"MS Serif", 6}, 10, 0, 97,
-     220, 165, 1100, 1760, 2900, 160, 1800, 7, 2200},
-    {{713, 148}, 20, 190, 518, 10, 1, 6, 2.5f, {"MS Serif", 7}, 12, 0, 97,
-     240, 180, 1200, 1920, 3060, 240, 1920, 8, 2400},
-    {{865, 196}, 32, 250, 655, 14, 1, 7, 2.25f, {"MS Sans Serif", 10}, 16, 16, 110,
-     320, 240, 1850, 2700, 4000, 400, 2700, 10, 3300},
+    {.panel = {565, 95}, .mapTop = 20, .panelLeft = 72, .zonehourTop = 298, .westDateTop = 10,
+     .cityDotRadius = 0.45f, .symbolRadius = 5, .sunRayOffset = 3.5f,
+     .statusFont = {"MS Serif", 6}, .statusHeight = 10, .leftStripHeight = 0,
+     .readoutWidth = 97, .animationWidth = 130, .dateWidth = 81,
+     .sundialWidth = 190, .sundialHeight = 142,
+     .twilightLeft = 900, .twilightTop = 1430,
+     .mottoWidth = 2500, .mottoLeft = 180, .mottoTop = 1500, .mottoPoints = 6,
+     .optionsTop = 1840},
+    {.panel = {641, 122}, .mapTop = 20, .panelLeft = 120, .zonehourTop = 392, .westDateTop = 10,
+     .cityDotRadius = 0.45f, .symbolRadius = 5, .sunRayOffset = 2.75f,
+     .statusFont = {"MS Serif", 6}, .statusHeight = 10, .leftStripHeight = 0,
+     .readoutWidth = 97, .animationWidth = 130, .dateWidth = 81,
+     .sundialWidth = 220, .sundialHeight = 165,
+     .twilightLeft = 1100, .twilightTop = 1760,
+     .mottoWidth = 2900, .mottoLeft = 160, .mottoTop = 1800, .mottoPoints = 7,
+     .optionsTop = 2200},
+    {.panel = {713, 148}, .mapTop = 20, .panelLeft = 190, .zonehourTop = 518, .westDateTop = 10,
+     .cityDotRadius = 1, .symbolRadius = 6, .sunRayOffset = 2.5f,
+     .statusFont = {"MS Serif", 7}, .statusHeight = 12, .leftStripHeight = 0,
+     .readoutWidth = 97, .animationWidth = 130, .dateWidth = 81,
+     .sundialWidth = 240, .sundialHeight = 180,
+     .twilightLeft = 1200, .twilightTop = 1920,
+     .mottoWidth = 3060, .mottoLeft = 240, .mottoTop = 1920, .mottoPoints = 8,
+     .optionsTop = 2400},
+    {.panel = {865, 196}, .mapTop = 32, .panelLeft = 250, .zonehourTop = 655, .westDateTop = 14,
+     .cityDotRadius = 1, .symbolRadius = 7, .sunRayOffset = 2.25f,
+     .statusFont = {"MS Sans Serif", 10}, .statusHeight = 16, .leftStripHeight = 16,
+     .readoutWidth = 134, .animationWidth = 180, .dateWidth = 88,
+     .sundialWidth = 320, .sundialHeight = 240,
+     .twilightLeft = 1850, .twilightTop = 2700,
+     .mottoWidth = 4000, .mottoLeft = 400, .mottoTop = 2700, .mottoPoints = 10,
+     .optionsTop = 3300},
 };
-
-// Widths, pixels, where the stand-in type needs more room than the designed
-// labels give; each label still ends at the map's right edge. The status
-// type is DejaVu Sans Condensed at 9 pixels in classes 0 to 2 and at 13 in
-// class 3: there "Long: 180d 60m  West" needs 130 pixels, and the animation
-// summary at its longest, "-100y, -365d, -24h   Backward", 125 at 9 pixels
-// and 174 at 13. The label "Animation Steps:" above the summary shares its
-// left edge and so its width.
-// The dates beside the map need 84 pixels at 13 ("May 28, -4000"). The
-// smallest panel is widened from 553 to 565 pixels for the same reason
-// (PanelLayout.cpp).
-struct StandInWidths {
-    float readout;    // LabelMouseLat, LabelMouseLong
-    float animation;  // LabelAnimInfo, LabelAnimSteps
-    float dates;      // LabelEastOfIDLDate, LabelWestOfIDLDate
-};
-constexpr StandInWidths kStandInWidths[4] = {
-    {97, 130, 81}, {97, 130, 81}, {97, 130, 81}, {134, 180, 88}};
 
 const ClassGeometry& GeometryOf(int sizeClass) {
     return kClassGeometry[std::clamp(sizeClass, 0, 3)];
@@ -141,9 +163,8 @@ MainLayout LayoutOf(int sizeClass, int screenWidthPixels, int mapWidth, int mapH
 
     // Left strip beside the map.
     const DesignedSizes& D = kDesigned;
-    const StandInWidths& widths = kStandInWidths[std::clamp(sizeClass, 0, 3)];
-    L.LabelEastOfIDLDate = {0, 0, widths.dates, D.LabelEastOfIDLDate.height};
-    L.LabelWestOfIDLDate = {0, g.westDateTop, widths.dates, D.LabelWestOfIDLDate.height};
+    L.LabelEastOfIDLDate = {0, 0, g.dateWidth, D.LabelEastOfIDLDate.height};
+    L.LabelWestOfIDLDate = {0, g.westDateTop, g.dateWidth, D.LabelWestOfIDLDate.height};
     L.LabelZonehour = {0, g.zonehourTop, D.LabelZonehour.width, D.LabelZonehour.height};
     if (g.leftStripHeight > 0) {
         L.LabelEastOfIDLDate.height = g.leftStripHeight;
@@ -160,10 +181,10 @@ MainLayout LayoutOf(int sizeClass, int screenWidthPixels, int mapWidth, int mapH
 
     // The status labels take the class height, and the widths their type
     // needs.
-    L.LabelMouseLat = {0, 0, widths.readout, g.statusHeight};
-    L.LabelMouseLong = {0, 0, widths.readout, g.statusHeight};
-    L.LabelAnimInfo = {0, 0, widths.animation, g.statusHeight};
-    L.LabelAnimSteps = {0, 0, widths.animation, g.statusHeight};
+    L.LabelMouseLat = {0, 0, g.readoutWidth, g.statusHeight};
+    L.LabelMouseLong = {0, 0, g.readoutWidth, g.statusHeight};
+    L.LabelAnimInfo = {0, 0, g.animationWidth, g.statusHeight};
+    L.LabelAnimSteps = {0, 0, g.animationWidth, g.statusHeight};
     L.LabelCity = {0, 0, D.LabelCity.width, g.statusHeight};
 
     L.LabelWorking = {F((w - D.LabelWorking.width) / 2), F(h / 2.0), D.LabelWorking.width,
