@@ -21,6 +21,7 @@
 #include "app/ConfigureSettings.h"
 #include "app/Recompute.h"
 #include "core/Clock.h"
+#include "core/MapGeometry.h"
 #include "core/Numbers.h"
 #include "core/tables/NameTables.h"
 #include "core/tables/TimeZoneTable.h"
@@ -43,8 +44,8 @@ const SharedState& Prepared() {
         auto* s = new SharedState{};
         ApplyStartupDefaults(*s);
         s->SizeClass = 2;
-        s->MapWidth = 956;
-        s->MapHeight = 510;
+        s->MapWidth = kMapSizes[2].width;
+        s->MapHeight = kMapSizes[2].height;
         InitMonthNames(*s);
         InitFullMoonNames(*s);
         return s;

@@ -7,6 +7,7 @@
 
 #include "common/CaseName.h"
 #include "common/ExpectNear.h"
+#include "core/MapGeometry.h"
 #include "core/Sun.h"
 
 namespace lumora {
@@ -15,7 +16,7 @@ namespace {
 // The moon is always computed right after the sun of the same instant.
 SharedState SunAndMoonAt(double julianDay) {
     SharedState s{};
-    s.MapWidth = 956;
+    s.MapWidth = kMapSizes[2].width;
     s.CurrentJulianDay = julianDay;
     CalcSunPosition(s);
     CalcMoonPosition(s);
@@ -238,7 +239,7 @@ TEST(MoonPosition, ElongationJustBelow24IsTheEndOfTheMonth) {
 // range, and the map hour is the elongation turned by the sun's place.
 TEST(MoonPosition, SweepKeepsEveryResultInRange) {
     SharedState s{};
-    s.MapWidth = 956;
+    s.MapWidth = kMapSizes[2].width;
     for (int hour = 0; hour < 24 * 60; ++hour) {
         s.CurrentJulianDay = kNewMoon13Jan2002 + hour / 24.0;
         CalcSunPosition(s);

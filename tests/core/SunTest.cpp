@@ -7,6 +7,7 @@
 
 #include "common/CaseName.h"
 #include "common/ExpectNear.h"
+#include "core/MapGeometry.h"
 #include "core/Trig.h"
 
 namespace lumora {
@@ -63,7 +64,7 @@ TEST_P(SunPosition, MatchesKnownValue) {
     const SunCase& c = GetParam();
     SCOPED_TRACE(c.name);
     SharedState s{};
-    s.MapWidth = 956;
+    s.MapWidth = kMapSizes[2].width;
     s.CurrentJulianDay = c.julianDay;
     CalcSunPosition(s);
     EXPECT_NEAR17(Pick(s, c.value), c.expected, c.tolerance);
@@ -231,7 +232,7 @@ TEST(SunPosition, RightAscensionIsRoundedAtEachStore) {
     // result is 16.527873992919922, one step below the value rounded once
     // (16.527875900268555).
     SharedState s{};
-    s.MapWidth = 956;
+    s.MapWidth = kMapSizes[2].width;
     s.CurrentJulianDay = 260057.5 + 1.0 / 86400.0;
     CalcSunPosition(s);
     EXPECT_EQ(s.SunRightAscension, 16.527873992919922f);
@@ -251,7 +252,7 @@ TEST(SunPosition, RightAscensionStepsThroughSixHoursAtLongitude90) {
 TEST(SunPosition, StaysFiniteAndInRangeAtTheEndsOfTheYearRange) {
     for (const double firstDay : {260057.5, 3182395.5 - 366.0}) {
         SharedState s{};
-        s.MapWidth = 1182;
+        s.MapWidth = kMapSizes[3].width;
         for (int day = 0; day < 366; ++day) {
             s.CurrentJulianDay = firstDay + day;
             CalcSunPosition(s);
