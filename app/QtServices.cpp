@@ -1,10 +1,17 @@
 #include "app/QtServices.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
+#include <QItemSelectionModel>
+#include <QLineEdit>
+#include <QListView>
 #include <QMessageBox>
+#include <QPushButton>
+#include <optional>
 
 #include "app/HelpWindow.h"
 
@@ -37,14 +44,42 @@ MessageAnswer QtMessageService::Show(const MessageBoxText& box) {
 
 namespace {
 
-// Qt's dialog asks before overwriting and insists on an existing file by
-// itself; that the folder of a new file exists it leaves to us.
+// Qt's dialog reads a name holding a double quote as a list of quoted names
+// ("a" "b"), so that we"ird.lmf would stand for ird.lmf. With one file to
+// choose there is no list: such a name is taken whole, in the folder shown.
+// The list marks its file, the Open or Save button follows it, and it is
+// accepted as Qt accepts one name (a folder is opened, Open wants an
+// existing file, Save asks before overwriting). That the folder of a new
+// file exists, Qt's dialog leaves to us.
 class ConfigFileDialog final : public QFileDialog {
 public:
-    ConfigFileDialog(QWidget* parent, int32_t flags) : QFileDialog(parent), flags_(flags) {}
+    explicit ConfigFileDialog(QWidget* parent) : QFileDialog(parent) {
+        // Qt's own dialog makes its widgets here; ours are connected after
+        // Qt's own handlers, so that they have the last word.
+        setOption(DontUseNativeDialog);
+        nameBox_ = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        buttons_ = findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+        list_ = findChild<QListView*>(QStringLiteral("listView"));
+        if (nameBox_) connect(nameBox_, &QLineEdit::textChanged, this, [this] { FollowWholeName(); });
+    }
+
+    void Prepare(const FileDialogRequest& request) {
+        flags_ = request.flags;
+        PrepareFileDialog(*this, request);
+        FollowWholeName();
+    }
+
+    // The path chosen, once the dialog is accepted.
+    QString Chosen() const {
+        if (wholeChosen_) return *wholeChosen_;
+        const QStringList files = selectedFiles();
+        return files.isEmpty() ? QString() : files.first();
+    }
 
     void accept() override {
-        const QStringList files = selectedFiles();
+        wholeChosen_.reset();
+        const std::optional<QString> whole = WholeName();
+        const QStringList files = whole ? QStringList{*whole} : selectedFiles();
         if ((flags_ & kOfnPathMustExist) && !files.isEmpty()) {
             const QFileInfo chosen(files.first());
             if (!chosen.isDir() && !chosen.absoluteDir().exists()) {
@@ -55,11 +90,78 @@ public:
                 return;
             }
         }
+        if (whole) {
+            AcceptWholeName(*whole);
+            return;
+        }
         QFileDialog::accept();
     }
 
 private:
-    int32_t flags_;
+    QPushButton* AcceptButton() const {
+        if (!buttons_) return nullptr;
+        return buttons_->button(acceptMode() == AcceptOpen ? QDialogButtonBox::Open
+                                                           : QDialogButtonBox::Save);
+    }
+
+    // The path the name box names when Qt would read it as a list of names.
+    std::optional<QString> WholeName() const {
+        if (!nameBox_ || !nameBox_->text().contains(QLatin1Char('"'))) return std::nullopt;
+        return directory().absoluteFilePath(nameBox_->text());
+    }
+
+    // Shows the whole name's reading: its own row selected (or none) and the
+    // button enabled as for any name typed, an existing file for Open.
+    void FollowWholeName() {
+        const std::optional<QString> whole = WholeName();
+        if (!whole) return;
+        const QFileInfo info(*whole);
+        if (list_ && list_->selectionModel()) {
+            const auto* model = qobject_cast<const QFileSystemModel*>(list_->model());
+            const QModelIndex row = info.exists() && model ? model->index(*whole) : QModelIndex();
+            QItemSelectionModel* selection = list_->selectionModel();
+            if (!row.isValid())
+                selection->clearSelection();
+            else if (selection->selectedRows() != QModelIndexList{row})
+                selection->select(row, QItemSelectionModel::ClearAndSelect |
+                                           QItemSelectionModel::Rows);
+        }
+        QPushButton* button = AcceptButton();
+        const bool enable = fileMode() != ExistingFile || info.exists();
+        if (button && button->isEnabled() != enable) button->setEnabled(enable);
+    }
+
+    // What Qt's dialog does with one name, for the whole name.
+    void AcceptWholeName(const QString& path) {
+        const QFileInfo info(path);
+        if (info.isDir()) {
+            setDirectory(info.absoluteFilePath());
+            nameBox_->clear();
+            return;
+        }
+        if (!info.exists() && fileMode() == ExistingFile) {
+            QMessageBox::warning(this, windowTitle(),
+                                 QStringLiteral("%1\nFile not found.\nPlease verify the correct "
+                                                "file name was given.")
+                                     .arg(info.fileName()));
+            return;
+        }
+        if (info.exists() && acceptMode() == AcceptSave && !testOption(DontConfirmOverwrite) &&
+            QMessageBox::warning(this, windowTitle(),
+                                 QStringLiteral("%1 already exists.\nDo you want to replace it?")
+                                     .arg(info.fileName()),
+                                 QMessageBox::Yes | QMessageBox::No,
+                                 QMessageBox::No) != QMessageBox::Yes)
+            return;
+        wholeChosen_ = path;
+        QDialog::accept();
+    }
+
+    int32_t flags_ = 0;
+    QLineEdit* nameBox_ = nullptr;
+    QDialogButtonBox* buttons_ = nullptr;
+    QListView* list_ = nullptr;
+    std::optional<QString> wholeChosen_;
 };
 
 // "*.lmf;*.lm4" becomes "*.lmf *.lm4"; "*.*", every file on Windows, "*".
@@ -98,12 +200,12 @@ void PrepareFileDialog(QFileDialog& dialog, const FileDialogRequest& request) {
 }
 
 std::optional<std::string> QtFileDialog::Run(const FileDialogRequest& request) {
-    ConfigFileDialog dialog(QApplication::activeWindow(), request.flags);
-    PrepareFileDialog(dialog, request);
+    ConfigFileDialog dialog(QApplication::activeWindow());
+    dialog.Prepare(request);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-    const QStringList files = dialog.selectedFiles();
-    if (files.isEmpty()) return std::nullopt;
-    return QDir::toNativeSeparators(files.first()).toStdString();
+    const QString chosen = dialog.Chosen();
+    if (chosen.isEmpty()) return std::nullopt;
+    return QDir::toNativeSeparators(chosen).toStdString();
 }
 
 QtHelpViewer::QtHelpViewer() : screen_(qtScreen_) {}
