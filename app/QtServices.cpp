@@ -1,10 +1,23 @@
 #include "app/QtServices.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
+#include <QHeaderView>
+#include <QIcon>
+#include <QIdentityProxyModel>
+#include <QImage>
+#include <QItemSelectionModel>
+#include <QLineEdit>
+#include <QListView>
 #include <QMessageBox>
+#include <QPixmap>
+#include <QPushButton>
+#include <QTreeView>
+#include <optional>
 
 #include "app/HelpWindow.h"
 
@@ -37,14 +50,80 @@ MessageAnswer QtMessageService::Show(const MessageBoxText& box) {
 
 namespace {
 
-// Qt's dialog asks before overwriting and insists on an existing file by
-// itself; that the folder of a new file exists it leaves to us.
+// Qt's file system model gives the title of the name column a new blank
+// icon at every paint of the titles, and each leaves its pixmaps in Qt's
+// pixmap cache, so that every showing of the dialog grew the program. The
+// first icon is kept and given again.
+class SteadyTitleIcon final : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+        QVariant data = QIdentityProxyModel::headerData(section, orientation, role);
+        if (role != Qt::DecorationRole || data.typeId() != QMetaType::QImage) return data;
+        if (icon_.isNull()) icon_ = QIcon(QPixmap::fromImage(data.value<QImage>()));
+        return icon_;
+    }
+
+private:
+    mutable QIcon icon_;
+};
+
+}  // namespace
+
+// Qt's dialog reads a name holding a double quote as a list of quoted names
+// ("a" "b"), so that we"ird.lmf would stand for ird.lmf. With one file to
+// choose there is no list: such a name is taken whole, in the folder shown.
+// The list marks its file, the Open or Save button follows it, and it is
+// accepted as Qt accepts one name (a folder is opened, Open wants an
+// existing file, Save asks before overwriting). That the folder of a new
+// file exists, Qt's dialog leaves to us.
 class ConfigFileDialog final : public QFileDialog {
 public:
-    ConfigFileDialog(QWidget* parent, int32_t flags) : QFileDialog(parent), flags_(flags) {}
+    explicit ConfigFileDialog(QWidget* parent) : QFileDialog(parent) {
+        // Qt's own dialog makes its widgets here; ours are connected after
+        // Qt's own handlers, so that they have the last word.
+        setOption(DontUseNativeDialog);
+        files_ = findChild<QFileSystemModel*>();
+        nameBox_ = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        buttons_ = findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+        list_ = findChild<QListView*>(QStringLiteral("listView"));
+        // The views see the files through a model that keeps the column
+        // titles' icon; the titles keep their widths and order.
+        if (auto* details = findChild<QTreeView*>(QStringLiteral("treeView"))) {
+            const QByteArray titles = details->header()->saveState();
+            setProxyModel(new SteadyTitleIcon(this));
+            details->header()->restoreState(titles);
+        }
+        if (nameBox_)
+            connect(nameBox_, &QLineEdit::textChanged, this, [this] { FollowWholeName(); });
+    }
+
+    // Readies the dialog for one use; nothing of the last use but the
+    // folder, the view and the size is left.
+    void Prepare(const FileDialogRequest& request) {
+        flags_ = request.flags;
+        wholeChosen_.reset();
+        // Emptied first, so that the name given (or none) is always news to
+        // Qt's dialog, which then reads it in the folder given.
+        if (nameBox_) nameBox_->clear();
+        PrepareFileDialog(*this, request);
+        if (request.fileName.empty() && list_ && list_->selectionModel())
+            list_->selectionModel()->clearSelection();
+        FollowWholeName();
+    }
+
+    // The path chosen, once the dialog is accepted.
+    QString Chosen() const {
+        if (wholeChosen_) return *wholeChosen_;
+        const QStringList files = selectedFiles();
+        return files.isEmpty() ? QString() : files.first();
+    }
 
     void accept() override {
-        const QStringList files = selectedFiles();
+        wholeChosen_.reset();
+        const std::optional<QString> whole = WholeName();
+        const QStringList files = whole ? QStringList{*whole} : selectedFiles();
         if ((flags_ & kOfnPathMustExist) && !files.isEmpty()) {
             const QFileInfo chosen(files.first());
             if (!chosen.isDir() && !chosen.absoluteDir().exists()) {
@@ -55,12 +134,83 @@ public:
                 return;
             }
         }
+        if (whole) {
+            AcceptWholeName(*whole);
+            return;
+        }
         QFileDialog::accept();
     }
 
 private:
-    int32_t flags_;
+    QPushButton* AcceptButton() const {
+        if (!buttons_) return nullptr;
+        return buttons_->button(acceptMode() == AcceptOpen ? QDialogButtonBox::Open
+                                                           : QDialogButtonBox::Save);
+    }
+
+    // The path the name box names when Qt would read it as a list of names.
+    std::optional<QString> WholeName() const {
+        if (!nameBox_ || !nameBox_->text().contains(QLatin1Char('"'))) return std::nullopt;
+        return directory().absoluteFilePath(nameBox_->text());
+    }
+
+    // Shows the whole name's reading: its own row selected (or none) and the
+    // button enabled as for any name typed, an existing file for Open.
+    void FollowWholeName() {
+        const std::optional<QString> whole = WholeName();
+        if (!whole) return;
+        const QFileInfo info(*whole);
+        if (list_ && list_->selectionModel() && files_) {
+            const auto* shown = qobject_cast<const QAbstractProxyModel*>(list_->model());
+            QModelIndex row = info.exists() ? files_->index(*whole) : QModelIndex();
+            if (shown) row = shown->mapFromSource(row);
+            QItemSelectionModel* selection = list_->selectionModel();
+            if (!row.isValid())
+                selection->clearSelection();
+            else if (selection->selectedRows() != QModelIndexList{row})
+                selection->select(row, QItemSelectionModel::ClearAndSelect |
+                                           QItemSelectionModel::Rows);
+        }
+        QPushButton* button = AcceptButton();
+        const bool enable = fileMode() != ExistingFile || info.exists();
+        if (button && button->isEnabled() != enable) button->setEnabled(enable);
+    }
+
+    // What Qt's dialog does with one name, for the whole name.
+    void AcceptWholeName(const QString& path) {
+        const QFileInfo info(path);
+        if (info.isDir()) {
+            setDirectory(info.absoluteFilePath());
+            nameBox_->clear();
+            return;
+        }
+        if (!info.exists() && fileMode() == ExistingFile) {
+            QMessageBox::warning(this, windowTitle(),
+                                 QStringLiteral("%1\nFile not found.\nPlease verify the correct "
+                                                "file name was given.")
+                                     .arg(info.fileName()));
+            return;
+        }
+        if (info.exists() && acceptMode() == AcceptSave && !testOption(DontConfirmOverwrite) &&
+            QMessageBox::warning(this, windowTitle(),
+                                 QStringLiteral("%1 already exists.\nDo you want to replace it?")
+                                     .arg(info.fileName()),
+                                 QMessageBox::Yes | QMessageBox::No,
+                                 QMessageBox::No) != QMessageBox::Yes)
+            return;
+        wholeChosen_ = path;
+        QDialog::accept();
+    }
+
+    int32_t flags_ = 0;
+    QFileSystemModel* files_ = nullptr;
+    QLineEdit* nameBox_ = nullptr;
+    QDialogButtonBox* buttons_ = nullptr;
+    QListView* list_ = nullptr;
+    std::optional<QString> wholeChosen_;
 };
+
+namespace {
 
 // "*.lmf;*.lm4" becomes "*.lmf *.lm4"; "*.*", every file on Windows, "*".
 QString QtPatterns(const std::string& patterns) {
@@ -79,7 +229,10 @@ void PrepareFileDialog(QFileDialog& dialog, const FileDialogRequest& request) {
     // alone and filters by the patterns in the last brackets.
     dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::HideNameFilterDetails);
     const bool open = request.kind == FileDialogKind::Open;
-    dialog.setAcceptMode(open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+    // Qt makes the Open or Save button and Cancel anew on every call, with
+    // new icons whose pixmaps stay in its pixmap cache: only on a change.
+    const QFileDialog::AcceptMode accept = open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave;
+    if (dialog.acceptMode() != accept) dialog.setAcceptMode(accept);
     dialog.setFileMode(open && (request.flags & kOfnFileMustExist) ? QFileDialog::ExistingFile
                                                                      : QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite,
@@ -97,13 +250,22 @@ void PrepareFileDialog(QFileDialog& dialog, const FileDialogRequest& request) {
     if (!request.fileName.empty()) dialog.selectFile(QString::fromStdString(request.fileName));
 }
 
+QtFileDialog::QtFileDialog() = default;
+QtFileDialog::~QtFileDialog() { delete dialog_.data(); }
+
 std::optional<std::string> QtFileDialog::Run(const FileDialogRequest& request) {
-    ConfigFileDialog dialog(QApplication::activeWindow(), request.flags);
-    PrepareFileDialog(dialog, request);
+    // Shown over the window in use, which owns it from then on.
+    QWidget* over = QApplication::activeWindow();
+    if (!dialog_)
+        dialog_ = new ConfigFileDialog(over);
+    else if (dialog_->parentWidget() != over)
+        dialog_->setParent(over, dialog_->windowFlags());
+    ConfigFileDialog& dialog = *dialog_;
+    dialog.Prepare(request);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-    const QStringList files = dialog.selectedFiles();
-    if (files.isEmpty()) return std::nullopt;
-    return QDir::toNativeSeparators(files.first()).toStdString();
+    const QString chosen = dialog.Chosen();
+    if (chosen.isEmpty()) return std::nullopt;
+    return QDir::toNativeSeparators(chosen).toStdString();
 }
 
 QtHelpViewer::QtHelpViewer() : screen_(qtScreen_) {}

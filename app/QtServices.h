@@ -2,6 +2,7 @@
 // the help viewer and the end of the program.
 #pragma once
 
+#include <QPointer>
 #include <memory>
 
 #include "platform/Beeper.h"
@@ -28,11 +29,26 @@ public:
     MessageAnswer Show(const MessageBoxText& box) override;
 };
 
+class ConfigFileDialog;
+
 // Qt's own file dialog (not the desktop's), so that it looks and behaves the
-// same on every desktop.
+// same on every desktop. Like the control it stands for, it is one dialog for
+// the control's life, made at the first use and then only shown and hidden:
+// it keeps its folder, view and size, and a new dialog for each use would
+// leave the pixmaps of its icons in Qt's pixmap cache every time.
 class QtFileDialog final : public FileDialog {
+public:
+    QtFileDialog();
+    ~QtFileDialog() override;
+    QtFileDialog(const QtFileDialog&) = delete;
+    QtFileDialog& operator=(const QtFileDialog&) = delete;
+
 protected:
     std::optional<std::string> Run(const FileDialogRequest& request) override;
+
+private:
+    // Owned here, or by the window it is shown over while that lives.
+    QPointer<ConfigFileDialog> dialog_;
 };
 
 // Gives a Qt file dialog the settings of a request: the filter choices, the

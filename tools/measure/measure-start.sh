@@ -17,18 +17,7 @@ for p in "$@"; do programs+=("$(realpath "$p")"); done
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 cc -O2 -o "$work/startwatch" "$here/startwatch.c" -lX11
-python3 - "$work" <<'PY'
-import struct, sys
-records = [struct.pack('<d', 0.0), struct.pack('<f', 5.0), struct.pack('<h', 0), struct.pack('<h', 0)]
-records += [struct.pack('<h', 0)] * 6
-records += [struct.pack('<f', 0.0), struct.pack('<f', 0.0), struct.pack('<f', 1.0), struct.pack('<h', -1)]
-name = b'Cleveland, Ohio'
-records += [struct.pack('<H', len(name)) + name, struct.pack('<d', 41.598), struct.pack('<f', -81.697)]
-records += [struct.pack('<h', 0)] * 4
-data = b''.join(r.ljust(48, b'\0') for r in records)
-open(sys.argv[1] + '/default.lmf', 'wb').write(data)
-open(sys.argv[1] + '/Startup.dat', 'wb').write(b'"' + (sys.argv[1] + '/default.lmf').encode() + b'"\r\n')
-PY
+python3 "$here/start-folder.py" "$work"
 cd "$work"
 if [ "$rounds" -le 1 ]; then
   for p in "${programs[@]}"; do

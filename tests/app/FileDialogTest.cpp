@@ -1,0 +1,270 @@
+// The Qt file dialog driven with real keys: the name typed in the name box
+// is the name the caller gets, and the Open or Save button says so; one
+// dialog serves every use of the control.
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QIcon>
+#include <QLineEdit>
+#include <QListView>
+#include <QMessageBox>
+#include <QPixmap>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QTreeView>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/QtServices.h"
+#include "tests/app/ShellFakes.h"
+
+namespace lumora::test {
+namespace {
+
+constexpr int32_t kOpenFlags = 4100;  // the file must exist, no read-only box
+constexpr int32_t kSaveFlags = 2054;  // the folder must exist, ask before overwriting
+
+// What the user saw and what the control held after one use of the dialog.
+struct DialogUse {
+    const QFileDialog* dialog = nullptr;  // the dialog shown
+    std::string shownName;                // in the name box when it showed
+    const QPushButton* button = nullptr;  // its Open or Save button
+    bool buttonEnabled = false;           // that button, after typing
+    std::vector<std::string> selected;    // the files marked in the list, after typing
+    std::vector<std::string> questions;   // the texts of the boxes it asked, each answered Yes
+    std::optional<std::string> chosen;    // the name taken, nothing when the dialog gave none
+};
+
+// Types into the name box of a shown dialog as a user does, then presses
+// `last` (Enter or Escape); message boxes the dialog asks are answered Yes
+// (or OK).
+void TypeAndPress(QFileDialog& dialog, FileDialogKind kind, const char* typed, Qt::Key last,
+                  DialogUse& use) {
+    auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    auto* buttons = dialog.findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+    auto* list = dialog.findChild<QListView*>(QStringLiteral("listView"));
+    ASSERT_NE(name, nullptr);
+    ASSERT_NE(buttons, nullptr);
+    ASSERT_NE(list, nullptr);
+    use.dialog = &dialog;
+    use.shownName = name->text().toStdString();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    name->setFocus();
+    ASSERT_TRUE(name->hasFocus());
+    name->selectAll();
+    QTest::keyClicks(name, QString::fromUtf8(typed));
+
+    QPushButton* ok = buttons->button(kind == FileDialogKind::Open ? QDialogButtonBox::Open
+                                                                   : QDialogButtonBox::Save);
+    ASSERT_NE(ok, nullptr);
+    use.button = ok;
+    use.buttonEnabled = ok->isEnabled();
+    for (const QModelIndex& row : list->selectionModel()->selectedRows())
+        use.selected.push_back(row.data().toString().toStdString());
+
+    QTimer answerer;
+    QObject::connect(&answerer, &QTimer::timeout, [&use] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        use.questions.push_back(box->text().toStdString());
+        QAbstractButton* yes = box->button(QMessageBox::Yes);
+        (yes ? yes : box->defaultButton())->click();
+    });
+    answerer.start(10);
+    QTest::keyClick(name, last);
+}
+
+// Shows the control's dialog on the name `start`, types into it, then
+// presses `last`. A dialog still open after that (the name refused) is
+// cancelled.
+DialogUse UseDialog(QtFileDialog& control, FileDialogKind kind, const std::string& start,
+                    const char* typed, Qt::Key last = Qt::Key_Return) {
+    DialogUse use;
+    QTimer::singleShot(0, [&] {
+        QWidget* shown = QApplication::activeModalWidget();
+        auto* dialog = qobject_cast<QFileDialog*>(shown);
+        if (dialog) {
+            TypeAndPress(*dialog, kind, typed, last, use);
+        } else {
+            ADD_FAILURE() << "no file dialog shown";
+        }
+        if (shown && shown->isVisible()) shown->close();
+    });
+    control.Filter = "Lumora Files (*.lmf)|*.lmf|All Files (*.*)|*.*";
+    control.FilterIndex = 1;
+    control.Flags = kind == FileDialogKind::Open ? kOpenFlags : kSaveFlags;
+    control.FileName = start;
+    const bool taken = kind == FileDialogKind::Open ? control.ShowOpen() : control.ShowSave();
+    if (taken) use.chosen = control.FileName;
+    return use;
+}
+
+TEST(QtFileDialogKeys, TheNameTypedIsTheNameChosen) {
+    EnsureApplication();
+    const auto replace = [](const char* name) {
+        return std::string(name) + " already exists.\nDo you want to replace it?";
+    };
+    const auto notFound = [](const char* name) {
+        return std::string(name) +
+               "\nFile not found.\nPlease verify the correct file name was given.";
+    };
+    using Names = std::vector<std::string>;
+    struct Row {
+        const char* what;
+        FileDialogKind kind;
+        Names files;  // in the folder before the dialog shows
+        const char* typed;
+        bool buttonEnabled;
+        Names selected;
+        Names questions;     // "%1" stands for the folder, with its '/'
+        const char* chosen;  // in the folder; nullptr for no choice
+    };
+    const auto Save = FileDialogKind::Save;
+    const auto Open = FileDialogKind::Open;
+    const Row rows[] = {
+        {"save, a name with a double quote", Save, {}, "we\"ird.lmf", true, {}, {},
+         "we\"ird.lmf"},
+        {"save, the quoted name beside the file its tail names", Save, {"ird.lmf"},
+         "we\"ird.lmf", true, {}, {}, "we\"ird.lmf"},
+        {"save over a name with a double quote asks first", Save, {"we\"ird.lmf", "ird.lmf"},
+         "we\"ird.lmf", true, {"we\"ird.lmf"}, {replace("we\"ird.lmf")}, "we\"ird.lmf"},
+        {"save, what reads as a list of two files is one name", Save, {"a.lmf", "b.lmf"},
+         "\"a.lmf\" \"b.lmf\"", true, {}, {}, "\"a.lmf\" \"b.lmf\""},
+        {"save, a name that ends in a double quote", Save, {"ird.lmf"}, "24\"", true, {}, {},
+         "24\""},
+        {"save, a plain name", Save, {"ird.lmf"}, "plain.lmf", true, {}, {}, "plain.lmf"},
+        {"save over a plain name asks first", Save, {"old.lmf"}, "old.lmf", true, {"old.lmf"},
+         {replace("old.lmf")}, "old.lmf"},
+        {"save into a folder that is not there", Save, {}, "gone/we\"ird.lmf", true, {},
+         {"%1gone\nThe folder does not exist. Check the folder name and try again."}, nullptr},
+        {"open a name with a double quote", Open, {"we\"ird.lmf", "ird.lmf"}, "we\"ird.lmf",
+         true, {"we\"ird.lmf"}, {}, "we\"ird.lmf"},
+        {"open, a quoted name that is not there", Open, {"ird.lmf"}, "we\"ird.lmf", false, {},
+         {notFound("we\"ird.lmf")}, nullptr},
+        {"open a plain name", Open, {"old.lmf"}, "old.lmf", true, {"old.lmf"}, {}, "old.lmf"},
+        {"open, a plain name that is not there", Open, {"old.lmf"}, "new.lmf", false, {},
+         {notFound("new.lmf")}, nullptr},
+    };
+
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        TempWorkDir dir;
+        for (const std::string& file : row.files) {
+            QFile f(QString::fromStdString(dir.Path(file)));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        }
+        QtFileDialog control;
+        const DialogUse use =
+            UseDialog(control, row.kind, dir.Path("start.lmf"), row.typed);
+        EXPECT_EQ(use.buttonEnabled, row.buttonEnabled);
+        EXPECT_EQ(use.selected, row.selected);
+        const QString folder = QString::fromStdString(dir.Path(""));
+        Names questions;
+        for (const std::string& q : row.questions)
+            questions.push_back(
+                QString::fromStdString(q).replace(QStringLiteral("%1"), folder).toStdString());
+        EXPECT_EQ(use.questions, questions);
+        EXPECT_EQ(use.chosen, row.chosen ? std::optional(dir.Path(row.chosen)) : std::nullopt);
+        // A dialog that gave nothing leaves the control's name as it was.
+        if (!row.chosen) {
+            EXPECT_EQ(control.FileName, dir.Path("start.lmf"));
+        }
+    }
+}
+
+// The control is one dialog for its whole life, as the program's one file
+// dialog control is: each use starts from the control's settings alone,
+// whatever the last use left in the dialog.
+TEST(QtFileDialogKeys, OneDialogServesEveryUse) {
+    EnsureApplication();
+    TempWorkDir dir;
+    for (const char* file : {"old.lmf", "ird.lmf"}) {
+        QFile f(QString::fromStdString(dir.Path(file)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    auto window = std::make_unique<QWidget>();
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+
+    QtFileDialog control;
+    const DialogUse saved =
+        UseDialog(control, FileDialogKind::Save, dir.Path("a.lmf"), "we\"ird.lmf");
+    EXPECT_EQ(saved.chosen, dir.Path("we\"ird.lmf"));
+    EXPECT_EQ(saved.shownName, "a.lmf");
+    EXPECT_EQ(saved.dialog->parentWidget(), window.get());
+
+    // Open, with no name: the box is empty, the Open button follows Open.
+    const DialogUse opened = UseDialog(control, FileDialogKind::Open, "", "ird.lmf");
+    EXPECT_EQ(opened.dialog, saved.dialog);
+    EXPECT_EQ(opened.shownName, "");
+    EXPECT_TRUE(opened.buttonEnabled);
+    EXPECT_EQ(opened.chosen, dir.Path("ird.lmf"));
+
+    // A name typed and cancelled is gone next time; the control's name shows.
+    // The buttons stay while the kind of dialog stays.
+    const DialogUse cancelled =
+        UseDialog(control, FileDialogKind::Open, dir.Path("old.lmf"), "typed.lmf", Qt::Key_Escape);
+    EXPECT_EQ(cancelled.dialog, saved.dialog);
+    EXPECT_EQ(cancelled.button, opened.button);
+    EXPECT_EQ(cancelled.chosen, std::nullopt);
+    EXPECT_EQ(control.FileName, dir.Path("old.lmf"));
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    const DialogUse again = UseDialog(control, FileDialogKind::Open, control.FileName, "ird.lmf");
+    EXPECT_EQ(again.shownName, "old.lmf");
+    EXPECT_EQ(again.chosen, dir.Path("ird.lmf"));
+
+    // The window it was shown over goes, and the dialog with it; the next
+    // use makes another.
+    ASSERT_EQ(again.dialog->parentWidget(), window.get());
+    window.reset();
+    const DialogUse afterWindow =
+        UseDialog(control, FileDialogKind::Save, dir.Path("b.lmf"), "c.lmf");
+    EXPECT_EQ(afterWindow.shownName, "b.lmf");
+    EXPECT_EQ(afterWindow.chosen, dir.Path("c.lmf"));
+}
+
+// The icon before the title of the name column, as the column titles take it
+// at each paint: the key of the pixmap they draw.
+qint64 NameTitleIconKey(const QAbstractItemModel& model) {
+    const QVariant data = model.headerData(0, Qt::Horizontal, Qt::DecorationRole);
+    QIcon icon = qvariant_cast<QIcon>(data);
+    if (icon.isNull()) icon = QIcon(qvariant_cast<QPixmap>(data));
+    return icon.pixmap(icon.actualSize(QSize(16, 16))).cacheKey();
+}
+
+// Every paint of the column titles takes the one icon, so that the pixmaps
+// Qt caches for it are found again rather than added anew.
+TEST(QtFileDialogKeys, TheColumnTitlesKeepOneIcon) {
+    EnsureApplication();
+    TempWorkDir dir;
+    QtFileDialog control;
+    const QAbstractItemModel* titles = nullptr;
+    QTimer::singleShot(0, [&titles] {
+        QWidget* shown = QApplication::activeModalWidget();
+        if (!shown) return;
+        if (auto* details = shown->findChild<QTreeView*>(QStringLiteral("treeView")))
+            titles = details->header()->model();
+        shown->close();
+    });
+    control.Flags = kOpenFlags;
+    control.FileName = dir.Path("a.lmf");
+    EXPECT_FALSE(control.ShowOpen());
+    ASSERT_NE(titles, nullptr);
+    const qint64 first = NameTitleIconKey(*titles);
+    EXPECT_NE(first, 0);
+    EXPECT_EQ(NameTitleIconKey(*titles), first);
+}
+
+}  // namespace
+}  // namespace lumora::test
