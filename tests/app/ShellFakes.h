@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QImage>
 #include <QPainter>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <deque>
 #include <memory>
@@ -29,6 +30,9 @@ inline void EnsureApplication() {
     static char name[] = "test_app";
     static char* argv[] = {name, nullptr};
     static QApplication* app = [] {
+        // What Qt keeps for the user (its file dialog's folders, widths and
+        // history) goes to a folder of the tests' own, not to the user's.
+        QStandardPaths::setTestModeEnabled(true);
         auto* a = new QApplication(argc, argv);
         InstallFontSubstitutes();
         return a;
