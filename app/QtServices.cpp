@@ -16,6 +16,7 @@
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTreeView>
 #include <optional>
 
@@ -97,6 +98,13 @@ public:
         }
         if (nameBox_)
             connect(nameBox_, &QLineEdit::textChanged, this, [this] { FollowWholeName(); });
+        // Qt's side bar of places starts narrower than its entries
+        // ("Computer" shows cut short): it is kept as wide as its longest.
+        if (auto* places = findChild<QListView*>(QStringLiteral("sidebar"))) {
+            const int scrollBar = places->verticalScrollBar()->sizeHint().width();
+            places->setMinimumWidth(places->sizeHintForColumn(0) + 2 * places->frameWidth() +
+                                    scrollBar);
+        }
     }
 
     // Readies the dialog for one use; nothing of the last use but the

@@ -12,6 +12,7 @@
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPushButton>
+#include <QSettings>
 #include <QTest>
 #include <QTimer>
 #include <QTreeView>
@@ -264,6 +265,32 @@ TEST(QtFileDialogKeys, TheColumnTitlesKeepOneIcon) {
     const qint64 first = NameTitleIconKey(*titles);
     EXPECT_NE(first, 0);
     EXPECT_EQ(NameTitleIconKey(*titles), first);
+}
+
+// The side bar of places shows its entries whole ("Computer" and the home
+// folder), also where Qt's remembered width, kept for the user across
+// programs, would start it narrower.
+TEST(QtFileDialogKeys, ThePlacesShowWhole) {
+    EnsureApplication();
+    TempWorkDir dir;
+    QSettings(QSettings::UserScope, QStringLiteral("QtProject"))
+        .setValue(QStringLiteral("FileDialog/sidebarWidth"), 40);
+    QtFileDialog control;
+    int shownWidth = -1, longestEntry = 0;
+    QTimer::singleShot(0, [&] {
+        QWidget* shown = QApplication::activeModalWidget();
+        if (!shown) return;
+        if (auto* places = shown->findChild<QListView*>(QStringLiteral("sidebar"))) {
+            shownWidth = places->viewport()->width();
+            longestEntry = places->sizeHintForColumn(0);
+        }
+        shown->close();
+    });
+    control.Flags = kOpenFlags;
+    control.FileName = dir.Path("a.lmf");
+    EXPECT_FALSE(control.ShowOpen());
+    EXPECT_GT(longestEntry, 0);
+    EXPECT_GE(shownWidth, longestEntry);
 }
 
 }  // namespace
