@@ -550,9 +550,12 @@ Outcome WriteReplacement(int folder, const std::string& name, const fs::path& ta
     if (!file.Create()) return old != nullptr && keepAll ? Outcome::kCannotKeep : Outcome::kFailed;
     if (old != nullptr) {
         // Owner and group first (a change of owner may clear the mode's
-        // special bits); only the superuser may give a file away.
+        // special bits); only the superuser may give a file away. A file
+        // that could not be given away stays ours, and must not take the
+        // bits that would make it run as us.
         const bool owner = ::fchown(file.fd(), old->st_uid, old->st_gid) == 0;
-        if (::fchmod(file.fd(), old->st_mode & 07777) != 0) return Outcome::kFailed;
+        const mode_t mode = old->st_mode & (owner ? 07777 : 01777);
+        if (::fchmod(file.fd(), mode) != 0) return Outcome::kFailed;
         const bool kept = owner && CopyExtendedAttributes(target, file.fd());
         if (!kept && keepAll) return Outcome::kCannotKeep;
     }

@@ -208,7 +208,8 @@ bool StartupFileCanHold(std::string_view configPath);
 // (they keep the old content). Otherwise it is saved as ReplaceFileContent
 // saves (the same checks of an existing file, a new file that takes its
 // mode and, where the system allows, its owner, group and attributes,
-// synced, nothing left behind), but never in place.
+// synced, nothing left behind), but never in place. A new file that cannot
+// take the owner stays this user's, without the set-user and set-group bits.
 FileError WriteStartupFile(const std::filesystem::path& file, std::string_view configPath);
 
 }  // namespace lumora

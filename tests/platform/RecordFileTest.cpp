@@ -807,6 +807,26 @@ TEST(StartupFile, WhatLeadsElsewhereInItsPlaceIsReplacedAndTheOtherFileLeftAlone
     }
 }
 
+// Another user's start-up file that all may write, in a folder all may
+// write: the new file is ours, so it must not take the set-user and
+// set-group bits that run a program as its owner.
+TEST(StartupFile, ANewFileOfAnotherOwnerDropsTheBitsThatRunAsTheOwner) {
+    if (!MayGiveFilesAway()) GTEST_SKIP() << "needs the superuser to save as another user";
+    TempDir dir;
+    ASSERT_EQ(::chmod(dir.path().c_str(), 0777), 0);
+    const fs::path file = dir / kStartupFileName;
+    WriteBytes(file, Bytes(10, 0x11));
+    ASSERT_EQ(::chown(file.c_str(), 0, 0), 0);
+    ASSERT_EQ(::chmod(file.c_str(), 06777), 0);
+
+    EXPECT_EQ(SaveAsOtherUser([&] { return WriteStartupFile(file, "/a.lmf"); }),
+              FileError::kNone);
+    const struct stat after = LinkStat(file);
+    EXPECT_EQ(after.st_uid, kOtherUser);
+    EXPECT_EQ(after.st_mode & 07777, 0777u);
+    EXPECT_EQ(ReadBytes(file), ToBytes("\"/a.lmf\"\r\n"));
+}
+
 TEST(StartupFile, APathThatWouldNotReadBackIsRefusedAndTheOldFileKept) {
     // The reader looks at kStartupFileReadLimit bytes: the opening quote,
     // the path and the closing quote must lie within them.
