@@ -33,6 +33,15 @@ void TellFailure(ShellServices& services, const MessageBoxText& box) {
     services.messages.Show(box);
 }
 
+// A name the start-up file cannot hold is refused before anything is
+// written under it: the next start could not find the file again, and every
+// Quit would fail on it.
+bool RefusedAsUnkeepable(ShellServices& services, const std::string& path) {
+    if (StartupFileCanHold(path)) return false;
+    TellFailure(services, kSaveFileErrorMessage);
+    return true;
+}
+
 bool TakeConfiguration(SharedState& s, ShellServices& services, const FileCommandSteps& ui,
                        const std::string& path) {
     // The file is read into a copy and taken over only when it is good as a
@@ -70,10 +79,8 @@ void FileSave(SharedState& s, ShellServices& services, const FileCommandSteps& u
         FileSaveAs(s, services, ui);
         return;
     }
-    if (!StartupFileCanHold(s.ConfigFilePath)) {
-        // A file the next start could not find again: nothing is written,
-        // Save As is offered for a name that can be kept.
-        TellFailure(services, kSaveFileErrorMessage);
+    if (RefusedAsUnkeepable(services, s.ConfigFilePath)) {
+        // Save As is offered, for a name that can be kept.
         FileSaveAs(s, services, ui);
         return;
     }
@@ -95,12 +102,7 @@ void FileSaveAs(SharedState& s, ShellServices& services, const FileCommandSteps&
         services.fileDialog.FileName = offered;
         if (!services.fileDialog.ShowSave()) return;
         offered = services.fileDialog.FileName;
-        if (!StartupFileCanHold(offered)) {
-            // Refused before anything is written: the start-up file could
-            // not remember it, and every Quit would fail on it.
-            TellFailure(services, kSaveFileErrorMessage);
-            continue;
-        }
+        if (RefusedAsUnkeepable(services, offered)) continue;
         s.ConfigFilePath = offered;
         if (WriteConfigurationFile(s, ui.SetCaption) == FileError::kNone) return;
         s.ConfigFilePath = current;
@@ -123,12 +125,7 @@ void QuitProgram(SharedState& s, ShellServices& services, const FileCommandSteps
             SetUpConfigDialog(services.fileDialog, kSaveDialogFlags);
             // Cancel ends the program at once, without a start-up file.
             if (!services.fileDialog.ShowSave()) break;
-            // A name the start-up file cannot hold is refused before the
-            // configuration is written under it.
-            if (!StartupFileCanHold(services.fileDialog.FileName)) {
-                TellFailure(services, kSaveFileErrorMessage);
-                continue;
-            }
+            if (RefusedAsUnkeepable(services, services.fileDialog.FileName)) continue;
             s.ConfigFilePath = services.fileDialog.FileName;
             if (WriteConfigurationFile(s, ui.SetCaption) != FileError::kNone) {
                 TellFailure(services, kSaveFileErrorMessage);

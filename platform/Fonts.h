@@ -31,7 +31,7 @@ enum class FaceWidth {
 // The stand-in for a designed family at a designed size, never below
 // kLegiblePixels.
 //
-// Small type (8 and 9 pixels) is DejaVu Sans for both designed families,
+// Small type (6 to 7 points, drawn at 9 pixels) is DejaVu Sans for both designed families,
 // fully hinted: at these sizes the serif stand-ins blur 06 into 05 and 08
 // into 03, while DejaVu's hinted digits keep their counters open. Larger
 // type keeps the condensed DejaVu faces, which come closest to the widths

@@ -56,7 +56,8 @@ struct HourRange {
     double belowLatitude;
     int16_t first, last;
 };
-constexpr HourRange kHourRanges[] = {{10, 7, 17}, {40, 4, 20}, {53, 3, 21}, {60, 2, 22}};
+constexpr HourRange kHourRanges[] = {
+    {kLowLatitude, 7, 17}, {40, 4, 20}, {53, 3, 21}, {60, 2, 22}};
 constexpr HourRange kPolarHourRange = {90, 0, 23};
 
 // Where an hour's number stands against the end of its line (the top-left
