@@ -94,6 +94,9 @@ struct ConfigureRow {
     Stored stored;
     // Done with the dialog after the start and before the opening looked at.
     std::function<void(Started&)> before = {};
+    // Entered in the open dialog before OK; changes what the next opening
+    // shows to what OK stored.
+    std::function<void(FormConfigure&, Shown&)> entered = {};
 };
 
 void PrintTo(const ConfigureRow& r, std::ostream* os) { *os << r.name; }
@@ -147,6 +150,13 @@ const ConfigureRow kConfigureRows[] = {
      }),
      {-(69 + 59 / 60.0), static_cast<float>(-(179 + 59 / 60.0)), 5, "GMT - 5:00", 0,
       kClockJulianDay}},
+    {"first_degree_last_minute_0_59_North_0_59_West",
+     {.latitude = 59 / 60.0, .longitude = -59 / 60.0f},
+     With([](Shown& s) {
+         s.latDeg = " 0", s.latMin = " 59";
+         s.longDeg = " 0", s.longMin = " 59";
+     }),
+     {59 / 60.0, static_cast<float>(-59 / 60.0), 5, "GMT - 5:00", 0, kClockJulianDay}},
     // Places the lists do not reach show their last degree and minute.
     {"beyond_the_lists_85_North_180_West", {.latitude = 85, .longitude = -180},
      With([](Shown& s) {
@@ -171,6 +181,26 @@ const ConfigureRow kConfigureRows[] = {
       kClockJulianDay}},
     // 12:00 UT is 0:00 on 4 July twelve hours West, 0:00 on 5 July twelve
     // hours East.
+    // 7:00 on 4 July taken twelve hours West is 19:00 UT (JD 2452460.2916667),
+    // twelve hours East 19:00 UT on 3 July (JD 2452459.2916667).
+    {"first_zone_picked_from_the_list", {}, kDefaultShown,
+     {41 + 36 / 60.0, static_cast<float>(-(81 + 42 / 60.0)), 12, "GMT - 12:00", 0,
+      2452460.0 + 7 / 24.0},
+     {},
+     [](FormConfigure& d, Shown& next) {
+         d.ComboSelTZ->setFocus();
+         QTest::keyClick(d.ComboSelTZ, Qt::Key_Home);
+         next.zoneRow = 0;
+     }},
+    {"last_zone_picked_from_the_list", {}, kDefaultShown,
+     {41 + 36 / 60.0, static_cast<float>(-(81 + 42 / 60.0)), -12, "GMT + 12:00", 0,
+      2452459.0 + 7 / 24.0},
+     {},
+     [](FormConfigure& d, Shown& next) {
+         d.ComboSelTZ->setFocus();
+         QTest::keyClick(d.ComboSelTZ, Qt::Key_End);
+         next.zoneRow = 31;
+     }},
     {"first_zone_GMT_minus_12", {.zoneHoursWest = 12},
      With([](Shown& s) {
          s.zoneRow = 0;
@@ -196,6 +226,18 @@ const ConfigureRow kConfigureRows[] = {
          s.month = "January", s.day = " 1", s.year = "2003", s.hour = " 0", s.minute = " 0";
      }),
      {41 + 36 / 60.0, static_cast<float>(-(81 + 42 / 60.0)), 5, "GMT - 5:00", 0, 2452640.7083333335}},
+    // The first and last years: 1 January -4000 12:00 UT (JD 260058.0,
+    // Julian calendar) and 31 December 4000 12:00 UT (JD 3182395.0).
+    {"first_year_minus_4000", {.instant = 260058.0},
+     With([](Shown& s) {
+         s.month = "January", s.day = " 1", s.year = "-4000";
+     }),
+     {41 + 36 / 60.0, static_cast<float>(-(81 + 42 / 60.0)), 5, "GMT - 5:00", 0, 260058.0}},
+    {"last_year_4000", {.instant = 3182395.0},
+     With([](Shown& s) {
+         s.month = "December", s.day = " 31", s.year = "4000";
+     }),
+     {41 + 36 / 60.0, static_cast<float>(-(81 + 42 / 60.0)), 5, "GMT - 5:00", 0, 3182395.0}},
     {"last_city_of_the_list", {.name = "Zurich, Switzerland", .latitude = 47 + 23 / 60.0,
                                .longitude = 8 + 32 / 60.0f},
      With([](Shown& s) {
@@ -244,6 +286,8 @@ TEST_P(ConfigureAsLoaded, OpensOnTheSettingsAndOkStoresThem) {
     EXPECT_EQ(ShownBy(d), row.shown);
     EXPECT_EQ(d.ComboSetLatDeg->count(), row.shown.latHemisphere == "South" ? 70 : 80);
 
+    Shown next = row.shown;
+    if (row.entered) row.entered(d, next);
     QTest::mouseClick(d.OptionDateTime[1], Qt::LeftButton);
     QTest::mouseClick(d.CmdConfigureOK, Qt::LeftButton);
     ASSERT_FALSE(d.isVisible());
@@ -258,9 +302,9 @@ TEST_P(ConfigureAsLoaded, OpensOnTheSettingsAndOkStoresThem) {
     EXPECT_NEAR17(s.CurrentJulianDay, row.stored.instant, kInstantTolerance);
     EXPECT_NEAR17(s.TimeOffsetDays, row.stored.instant - kClockJulianDay, kInstantTolerance);
 
-    // The next opening shows what OK stored: the same controls.
+    // The next opening shows what OK stored.
     st.w().MenuConfigure->trigger();
-    EXPECT_EQ(ShownBy(d), row.shown);
+    EXPECT_EQ(ShownBy(d), next);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, ConfigureAsLoaded, ::testing::ValuesIn(kConfigureRows), LUMORA_ROW_NAMES);
