@@ -102,7 +102,10 @@ struct ConfigureRow {
 void PrintTo(const ConfigureRow& r, std::ostream* os) { *os << r.name; }
 
 // The defaults: Cleveland, 41.598 North, 81.697 West, 5 hours West,
-// standard time; at 12:00 UT it is 7:00 there.
+// standard time; at 12:00 UT it is 7:00 there. OK stores the place to the
+// whole minute the lists show, 41 36' North, 81 42' West.
+const double kDefaultLatitude = 41 + 36 / 60.0;
+const float kDefaultLongitude = static_cast<float>(-(81 + 42 / 60.0));
 const Shown kDefaultShown{"Cleveland, Ohio", "North", " 41", " 36", "West", " 81", " 42", 7,
                           "July", " 4", "2002", " 7", " 0", "Standard Time"};
 
@@ -116,13 +119,13 @@ Shown With(const std::function<void(Shown&)>& change) {
 // 69 South, the longitude degrees 0 to 179.
 const ConfigureRow kConfigureRows[] = {
     {"defaults_North_and_West_standard_time", {}, kDefaultShown,
-     {41 + 36 / 60.0, static_cast<float>(-(81 + 42 / 60.0)), 5, "GMT - 5:00", 0, kClockJulianDay}},
+     {kDefaultLatitude, kDefaultLongitude, 5, "GMT - 5:00", 0, kClockJulianDay}},
     {"daylight_saving_time_in_force", {.daylight = 1},
      With([](Shown& s) {
          s.hour = " 8";
          s.daylight = "Daylight Savings Time";
      }),
-     {41 + 36 / 60.0, static_cast<float>(-(81 + 42 / 60.0)), 5, "GMT - 5:00", 1, kClockJulianDay}},
+     {kDefaultLatitude, kDefaultLongitude, 5, "GMT - 5:00", 1, kClockJulianDay}},
     {"South_and_East", {.latitude = -(12 + 34 / 60.0), .longitude = 123 + 45 / 60.0f},
      With([](Shown& s) {
          s.latHemisphere = "South", s.latDeg = " 12", s.latMin = " 34";
@@ -184,7 +187,7 @@ const ConfigureRow kConfigureRows[] = {
     // 7:00 on 4 July taken twelve hours West is 19:00 UT (JD 2452460.2916667),
     // twelve hours East 19:00 UT on 3 July (JD 2452459.2916667).
     {"first_zone_picked_from_the_list", {}, kDefaultShown,
-     {41 + 36 / 60.0, static_cast<float>(-(81 + 42 / 60.0)), 12, "GMT - 12:00", 0,
+     {kDefaultLatitude, kDefaultLongitude, 12, "GMT - 12:00", 0,
       2452460.0 + 7 / 24.0},
      {},
      [](FormConfigure& d, Shown& next) {
@@ -193,7 +196,7 @@ const ConfigureRow kConfigureRows[] = {
          next.zoneRow = 0;
      }},
     {"last_zone_picked_from_the_list", {}, kDefaultShown,
-     {41 + 36 / 60.0, static_cast<float>(-(81 + 42 / 60.0)), -12, "GMT + 12:00", 0,
+     {kDefaultLatitude, kDefaultLongitude, -12, "GMT + 12:00", 0,
       2452459.0 + 7 / 24.0},
      {},
      [](FormConfigure& d, Shown& next) {
@@ -206,13 +209,13 @@ const ConfigureRow kConfigureRows[] = {
          s.zoneRow = 0;
          s.hour = " 0";
      }),
-     {41 + 36 / 60.0, static_cast<float>(-(81 + 42 / 60.0)), 12, "GMT - 12:00", 0, kClockJulianDay}},
+     {kDefaultLatitude, kDefaultLongitude, 12, "GMT - 12:00", 0, kClockJulianDay}},
     {"last_zone_GMT_plus_12", {.zoneHoursWest = -12},
      With([](Shown& s) {
          s.zoneRow = 31;
          s.day = " 5", s.hour = " 0";
      }),
-     {41 + 36 / 60.0, static_cast<float>(-(81 + 42 / 60.0)), -12, "GMT + 12:00", 0,
+     {kDefaultLatitude, kDefaultLongitude, -12, "GMT + 12:00", 0,
       kClockJulianDay}},
     // 1 January 2003 4:59 UT (JD 2452640.707638889) is 23:59 on 31
     // December 2002 five hours West; a minute later the new year begins.
@@ -220,24 +223,24 @@ const ConfigureRow kConfigureRows[] = {
      With([](Shown& s) {
          s.month = "December", s.day = " 31", s.hour = " 23", s.minute = " 59";
      }),
-     {41 + 36 / 60.0, static_cast<float>(-(81 + 42 / 60.0)), 5, "GMT - 5:00", 0, 2452640.707638889}},
+     {kDefaultLatitude, kDefaultLongitude, 5, "GMT - 5:00", 0, 2452640.707638889}},
     {"first_month_day_hour_and_minute_of_a_year", {.instant = 2452640.7083333335},
      With([](Shown& s) {
          s.month = "January", s.day = " 1", s.year = "2003", s.hour = " 0", s.minute = " 0";
      }),
-     {41 + 36 / 60.0, static_cast<float>(-(81 + 42 / 60.0)), 5, "GMT - 5:00", 0, 2452640.7083333335}},
+     {kDefaultLatitude, kDefaultLongitude, 5, "GMT - 5:00", 0, 2452640.7083333335}},
     // The first and last years: 1 January -4000 12:00 UT (JD 260058.0,
     // Julian calendar) and 31 December 4000 12:00 UT (JD 3182395.0).
     {"first_year_minus_4000", {.instant = 260058.0},
      With([](Shown& s) {
          s.month = "January", s.day = " 1", s.year = "-4000";
      }),
-     {41 + 36 / 60.0, static_cast<float>(-(81 + 42 / 60.0)), 5, "GMT - 5:00", 0, 260058.0}},
+     {kDefaultLatitude, kDefaultLongitude, 5, "GMT - 5:00", 0, 260058.0}},
     {"last_year_4000", {.instant = 3182395.0},
      With([](Shown& s) {
          s.month = "December", s.day = " 31", s.year = "4000";
      }),
-     {41 + 36 / 60.0, static_cast<float>(-(81 + 42 / 60.0)), 5, "GMT - 5:00", 0, 3182395.0}},
+     {kDefaultLatitude, kDefaultLongitude, 5, "GMT - 5:00", 0, 3182395.0}},
     {"last_city_of_the_list", {.name = "Zurich, Switzerland", .latitude = 47 + 23 / 60.0,
                                .longitude = 8 + 32 / 60.0f},
      With([](Shown& s) {
@@ -250,7 +253,7 @@ const ConfigureRow kConfigureRows[] = {
     // day list to 30 days; the opening must still offer the 31st.
     {"the_31st_after_a_month_of_30_days_was_shown", {.instant = 2452487.0},
      With([](Shown& s) { s.day = " 31"; }),
-     {41 + 36 / 60.0, static_cast<float>(-(81 + 42 / 60.0)), 5, "GMT - 5:00", 0, 2452487.0},
+     {kDefaultLatitude, kDefaultLongitude, 5, "GMT - 5:00", 0, 2452487.0},
      [](Started& st) {
          st.w().MenuConfigure->trigger();
          FormConfigure& d = st.w().Configure();
