@@ -4,12 +4,17 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <gtest/gtest.h>
+
+#include <optional>
 
 #include "app/AnimationSettings.h"
 #include "app/ConfigFile.h"
 #include "app/FormAnimation.h"
+#include "tests/app/ConfigFixtures.h"
 #include "tests/app/DialogFixture.h"
+#include "tests/common/CaseName.h"
 
 namespace lumora::test {
 namespace {
@@ -207,6 +212,151 @@ TEST(AnimationDialog, CancelPutsTheSettingsBackSoStartRunsWhatTheSummarySays) {
     EXPECT_FALSE(r.d().isVisible());
     EXPECT_EQ(r.d().TextStepYears->text(), "0");
 }
+
+// ------------------------------------------- the steps as loaded, the ends
+
+struct Steps {
+    float years, days, hours;
+    bool forward;
+    bool operator==(const Steps&) const = default;
+};
+
+void PrintTo(const Steps& st, std::ostream* os) {
+    *os << st.years << " y, " << st.days << " d, " << st.hours << " h, "
+        << (st.forward ? "forward" : "backward");
+}
+
+// What the dialog shows: the three boxes and the chosen direction.
+struct StepTexts {
+    std::string years, days, hours, direction;
+    bool operator==(const StepTexts&) const = default;
+};
+
+void PrintTo(const StepTexts& t, std::ostream* os) {
+    *os << "'" << t.years << "' '" << t.days << "' '" << t.hours << "' " << t.direction;
+}
+
+struct AnimationRow {
+    const char* name;
+    Steps loaded;  // as the configuration file holds them
+    StepTexts shown;
+    // Typed over the boxes before OK (null: left as shown).
+    const char *typedYears, *typedDays, *typedHours;
+    // What OK stores, in memory and in the file, with the summary; or,
+    // when the row is rejected, nothing.
+    std::optional<Steps> stored;
+    const char* summary;
+    // When rejected: the box the focus returns to and its message.
+    const char* rejectedBox;
+    const char* message;
+};
+
+void PrintTo(const AnimationRow& r, std::ostream* os) { *os << r.name; }
+
+constexpr const char* kForward = "Move Forward In Time";
+constexpr const char* kBackward = "Move Backward In Time";
+constexpr const char* kYearsMessage = "Year steps must be from -100 through +100: Please re-enter.";
+constexpr const char* kDaysMessage = "Day steps must be from -365 through +365: Please re-enter.";
+constexpr const char* kHoursMessage = "Hour steps must be from -24 through +24: Please re-enter.";
+constexpr Steps kDefaultSteps{0, 0, 1, true};
+constexpr Steps kHighestSteps{100, 365, 24, true};
+
+const AnimationRow kAnimationRows[] = {
+    {"defaults", kDefaultSteps, {"0", "0", "1", kForward}, nullptr, nullptr, nullptr,
+     kDefaultSteps, "0y, 0d, 1h   Forward", nullptr, nullptr},
+    {"lowest_steps_backward", {-100, -365, -24, false}, {"-100", "-365", "-24", kBackward},
+     nullptr, nullptr, nullptr, Steps{-100, -365, -24, false}, "-100y, -365d, -24h   Backward",
+     nullptr, nullptr},
+    {"highest_steps_forward", kHighestSteps, {"100", "365", "24", kForward}, nullptr, nullptr,
+     nullptr, kHighestSteps, "100y, 365d, 24h   Forward", nullptr, nullptr},
+    {"fractions", {0.5f, -1.25f, 1.5f, false}, {"0.5", "-1.25", "1.5", kBackward}, nullptr,
+     nullptr, nullptr, Steps{0.5f, -1.25f, 1.5f, false}, "0.5y, -1.25d, 1.5h   Backward", nullptr,
+     nullptr},
+    {"lowest_typed", kDefaultSteps, {"0", "0", "1", kForward}, "-100", "-365", "-24",
+     Steps{-100, -365, -24, true}, "-100y, -365d, -24h   Forward", nullptr, nullptr},
+    {"highest_typed", {-1, -1, -1, false}, {"-1", "-1", "-1", kBackward}, "100", "365", "24",
+     Steps{100, 365, 24, false}, "100y, 365d, 24h   Backward", nullptr, nullptr},
+    // Just beyond each end: the box is rejected and nothing is stored, not
+    // even the boxes before it.
+    {"years_just_above_100", kHighestSteps, {"100", "365", "24", kForward}, "100.001", "1", "1",
+     std::nullopt, nullptr, "TextStepYears", kYearsMessage},
+    {"years_just_below_minus_100", kHighestSteps, {"100", "365", "24", kForward}, "-100.001", "1",
+     "1", std::nullopt, nullptr, "TextStepYears", kYearsMessage},
+    {"days_just_above_365", kHighestSteps, {"100", "365", "24", kForward}, "1", "365.001", "1",
+     std::nullopt, nullptr, "TextStepDays", kDaysMessage},
+    {"days_just_below_minus_365", kHighestSteps, {"100", "365", "24", kForward}, "1", "-365.001",
+     "1", std::nullopt, nullptr, "TextStepDays", kDaysMessage},
+    {"hours_just_above_24", kHighestSteps, {"100", "365", "24", kForward}, "1", "1", "24.001",
+     std::nullopt, nullptr, "TextStepHours", kHoursMessage},
+    {"hours_just_below_minus_24", kHighestSteps, {"100", "365", "24", kForward}, "1", "1",
+     "-24.001", std::nullopt, nullptr, "TextStepHours", kHoursMessage},
+};
+
+Steps StepsIn(const SharedState& s) {
+    return {s.AnimStepYears, s.AnimStepDays, s.AnimStepHours, IsSet(s.AnimForward)};
+}
+
+StepTexts TextsOf(const FormAnimation& d) {
+    return {d.TextStepYears->text().toStdString(), d.TextStepDays->text().toStdString(),
+            d.TextStepHours->text().toStdString(),
+            d.OptionAnimOptionsFwdBack[1]->isChecked()
+                ? (d.OptionAnimOptionsFwdBack[0]->isChecked() ? "both" : kBackward)
+                : (d.OptionAnimOptionsFwdBack[0]->isChecked() ? kForward : "none")};
+}
+
+// Types into a box as a user does: the old text selected, then the keys.
+void TypeOver(QLineEdit* box, const char* text) {
+    if (!text) return;
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, QString::fromLatin1(text));
+}
+
+class AnimationAsLoaded : public ::testing::TestWithParam<AnimationRow> {};
+
+TEST_P(AnimationAsLoaded, OpensOnTheStepsAndOkStoresWhatTheBoxesHold) {
+    const AnimationRow& row = GetParam();
+    Started st([&](SharedState& s) {
+        s.AnimStepYears = row.loaded.years;
+        s.AnimStepDays = row.loaded.days;
+        s.AnimStepHours = row.loaded.hours;
+        s.AnimForward = row.loaded.forward ? kTrue : kFalse;
+    });
+    ASSERT_EQ(StepsIn(st.s()), row.loaded);
+    const QString summaryAsLoaded = st.w().LabelAnimInfo->text();
+
+    st.w().MenuAnimationSubOptions->trigger();
+    FormAnimation& d = st.w().Animation();
+    ASSERT_TRUE(d.isVisible());
+    EXPECT_EQ(TextsOf(d), row.shown);
+
+    TypeOver(d.TextStepYears, row.typedYears);
+    TypeOver(d.TextStepDays, row.typedDays);
+    TypeOver(d.TextStepHours, row.typedHours);
+    QTest::mouseClick(d.CmdAnimOptionsOK, Qt::LeftButton);
+
+    if (row.stored) {
+        EXPECT_TRUE(st.messages.shown.empty());
+        EXPECT_FALSE(d.isVisible());
+        EXPECT_EQ(StepsIn(st.s()), *row.stored);
+        EXPECT_EQ(st.w().LabelAnimInfo->text().toStdString(), row.summary);
+        EXPECT_EQ(StepsIn(*ReadConfig(st.startFile)), *row.stored);
+        return;
+    }
+    ASSERT_EQ(st.messages.shown.size(), 1u);
+    EXPECT_EQ(st.messages.shown[0].title, "Input Out Of Range");
+    EXPECT_EQ(st.messages.shown[0].text, row.message);
+    EXPECT_EQ(st.messages.beepsBefore[0], 2);
+    EXPECT_TRUE(d.isVisible());
+    ASSERT_NE(d.focusWidget(), nullptr);
+    EXPECT_EQ(d.focusWidget()->objectName().toStdString(), row.rejectedBox);
+    EXPECT_EQ(StepsIn(st.s()), row.loaded);
+    EXPECT_EQ(st.w().LabelAnimInfo->text(), summaryAsLoaded);
+    EXPECT_EQ(StepsIn(*ReadConfig(st.startFile)), row.loaded);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, AnimationAsLoaded, ::testing::ValuesIn(kAnimationRows),
+                         LUMORA_ROW_NAMES);
 
 }  // namespace
 }  // namespace lumora::test

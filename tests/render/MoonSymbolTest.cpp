@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <initializer_list>
+#include <string>
+#include <tuple>
 #include <vector>
 
 #include "MapFixture.h"
@@ -89,6 +94,171 @@ INSTANTIATE_TEST_SUITE_P(
         MoonCase{"gibbous 10 r5", 1, 10.0f, {{-5, 0, kDark}, {-4, 0, kLit}, {2, 0, kLit}, {3, 0, kDark}}},
         MoonCase{"large gibbous 10 r6", 2, 10.0f, {{-6, 0, kLit}, {2, 0, kLit}, {3, 0, kDark}, {6, 0, kDark}}}),
     LUMORA_ROW_NAMES);
+
+// ----------------------------------------------- every range, every class
+
+// What a person sees of the symbol, told from its pixels alone.
+enum class Look {
+    Nothing,        // no symbol drawn
+    Dark,           // the dark disc only
+    Arc,            // a dark disc with lit arcs on its rim only
+    Crescent,       // lit disc eaten by a dark ellipse: the terminator 2 or
+                    // more pixels into the lit half on the middle row
+    Half,           // lit disc, terminator within a pixel of the centre and
+                    // straight: no row more than a pixel off the middle one
+    NarrowGibbous,  // dark disc with a lit ellipse reaching at most a pixel
+                    // past the centre
+    BroadGibbous,   // ... reaching 2 or more pixels past it
+    Full,           // the lit disc only
+    Other,          // lit and dark parts in none of these shapes
+};
+enum class LitSide { None, Left, Right, All };  // as seen on the screen
+
+const char* Name(Look l) {
+    constexpr const char* names[] = {"nothing",       "dark disc",      "thin arc", "crescent",
+                                     "half",          "narrow gibbous", "broad gibbous",
+                                     "full disc",     "other shape"};
+    return names[static_cast<int>(l)];
+}
+const char* Name(LitSide s) {
+    constexpr const char* names[] = {"no side", "left", "right", "all"};
+    return names[static_cast<int>(s)];
+}
+
+struct MoonSeen {
+    Look look = Look::Nothing;
+    LitSide side = LitSide::None;
+    int arcs = 0;  // lit pixels on the middle row of a thin arc
+    bool operator==(const MoonSeen&) const = default;
+};
+
+void PrintTo(const MoonSeen& m, std::ostream* os) {
+    *os << Name(m.look) << ", lit " << Name(m.side);
+    if (m.look == Look::Arc) *os << ", " << m.arcs << " arc(s)";
+}
+
+// Reads the symbol of radius r around the pixel (cx, cy): a pixel is lit
+// (RGB 255, 240, 190), dark (the workspace grey) or the map.
+MoonSeen ReadMoon(const PictureBox& map, int cx, int cy, int r) {
+    const auto at = [&](int dx, int dy) { return *map.PixelAt(cx + dx, cy + dy); };
+    int lit = 0, dark = 0, litDx = 0;
+    bool litOffRim = false;
+    for (int dy = -r - 2; dy <= r + 2; ++dy) {
+        for (int dx = -r - 3; dx <= r + 3; ++dx) {
+            const QRgb c = at(dx, dy);
+            if (c == kDark) ++dark;
+            if (c != kLit) continue;
+            ++lit;
+            litDx += dx;
+            if (dx * dx + dy * dy <= (r - 2) * (r - 2)) litOffRim = true;
+        }
+    }
+    MoonSeen seen;
+    if (lit + dark == 0) return seen;
+    if (lit == 0) return {Look::Dark, LitSide::None, 0};
+    if (dark == 0) return {Look::Full, LitSide::All, 0};
+    seen.side = litDx < 0 ? LitSide::Left : LitSide::Right;
+    // u counts pixels from the centre towards the lit side.
+    const int toLit = seen.side == LitSide::Left ? -1 : 1;
+    // The terminator of a row: the lit pixel nearest the dark side.
+    const auto terminator = [&](int dy) {
+        for (int u = -r - 3; u <= r + 3; ++u)
+            if (at(u * toLit, dy) == kLit) return u;
+        return r + 4;
+    };
+    const int t = terminator(0);
+    const bool litDisc = at(0, -r) == kLit && at(0, r) == kLit;
+    if (litDisc) {
+        if (t >= 2) {
+            seen.look = Look::Crescent;
+        } else {
+            bool straight = t >= 0;
+            for (int dy = -(r - 2); dy <= r - 2; ++dy) straight &= std::abs(terminator(dy) - t) <= 1;
+            seen.look = straight ? Look::Half : Look::Other;
+        }
+    } else if (!litOffRim) {
+        seen.look = Look::Arc;
+        for (int u = -r; u <= r; ++u) seen.arcs += at(u * toLit, 0) == kLit;
+    } else {
+        seen.look = t >= -1 ? Look::NarrowGibbous : Look::BroadGibbous;
+    }
+    return seen;
+}
+
+// The thirteen ranges of the elongation, new moon to new moon: the lit part
+// grows on the left up to full and shrinks on the right after it.
+constexpr struct {
+    Look look;
+    LitSide side;
+} kRanges[13] = {
+    {Look::Dark, LitSide::None},           {Look::Arc, LitSide::Left},
+    {Look::Crescent, LitSide::Left},       {Look::Half, LitSide::Left},
+    {Look::NarrowGibbous, LitSide::Left},  {Look::BroadGibbous, LitSide::Left},
+    {Look::Full, LitSide::All},            {Look::BroadGibbous, LitSide::Right},
+    {Look::NarrowGibbous, LitSide::Right}, {Look::Half, LitSide::Right},
+    {Look::Crescent, LitSide::Right},      {Look::Arc, LitSide::Right},
+    {Look::Dark, LitSide::None},
+};
+
+// The designed bounds, hours. Each middle range holds both its bounds and
+// the first range holding A is drawn, so a bound belongs to the range below
+// it; only the first range is open (A < 0.541), so 0.541 itself is the
+// thin arc.
+constexpr float kDesignedBounds[12] = {0.541f, 2.2f,   5.23f,  6.77f,  9.07f,  11.459f,
+                                       12.541f, 14.93f, 17.23f, 18.77f, 21.8f, 23.459f};
+
+struct ElongationRow {
+    std::string name;
+    float a;    // hours
+    int range;  // 0 to 12
+};
+
+void PrintTo(const ElongationRow& r, std::ostream* os) { *os << r.name; }
+
+// Every bound and the 32-bit floats next to it, and A = 0.
+std::vector<ElongationRow> ElongationRows() {
+    std::vector<ElongationRow> rows{{"A_0", 0.0f, 0}};
+    for (int b = 0; b < 12; ++b) {
+        const float bound = kDesignedBounds[b];
+        char text[16];
+        std::snprintf(text, sizeof text, "%g", bound);
+        std::string at = text;
+        for (char& ch : at) ch = ch == '.' ? '_' : ch;
+        if (b == 0) rows.push_back({"just_below_" + at, std::nextafter(bound, 0.0f), 0});
+        rows.push_back({"A_" + at, bound, b == 0 ? 1 : b});
+        rows.push_back({"just_above_" + at, std::nextafter(bound, 24.0f), b + 1});
+    }
+    return rows;
+}
+
+class MoonEveryRange : public ::testing::TestWithParam<std::tuple<ElongationRow, int>> {};
+
+TEST_P(MoonEveryRange, ShowsItsShapeLitOnItsSide) {
+    const auto& [row, sizeClass] = GetParam();
+    MapFixture f(kMapSizes[sizeClass]);
+    const int radii[4] = {5, 5, 6, 7};
+    const int r = radii[sizeClass];
+    f.s.SizeClass = static_cast<int16_t>(sizeClass);
+    f.s.SymbolRadius = static_cast<float>(r);
+    f.s.MoonMapHour = 12;
+    f.s.MoonDeclination = 5;
+    f.s.MoonElongationHours = row.a;
+    DrawMoon(f.s, f.p);
+
+    MoonSeen want{kRanges[row.range].look, kRanges[row.range].side, 0};
+    // The thin crescent is one arc in classes 0 and 1, two side by side in
+    // classes 2 and 3.
+    if (want.look == Look::Arc) want.arcs = sizeClass < 2 ? 1 : 2;
+    EXPECT_EQ(ReadMoon(f.p.PictureNightSplit, f.s.MapWidth / 2, 75 * f.s.MapHeight / 150, r), want)
+        << "range " << row.range;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BoundsAndClasses, MoonEveryRange,
+    ::testing::Combine(::testing::ValuesIn(ElongationRows()), ::testing::Range(0, 4)),
+    [](const auto& info) {
+        return std::get<0>(info.param).name + "_class_" + std::to_string(std::get<1>(info.param));
+    });
 
 // A moon at the map's edge is cut off there, not repeated at the other edge.
 TEST(MoonSymbol, IsCutAtTheEdgeOfTheMap) {
