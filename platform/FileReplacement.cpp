@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <charconv>
 #include <optional>
 #include <string>
@@ -41,26 +42,19 @@ bool PermissionBitsLetWrite(uint32_t mode, uint32_t fileUid, uint32_t fileGid,
     return (mode & S_IWOTH) != 0;
 }
 
+void FileDescriptor::Reset(int fd) {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = fd;
+}
+
+FileDescriptor& FileDescriptor::operator=(FileDescriptor&& other) noexcept {
+    if (this != &other) Reset(other.Release());
+    return *this;
+}
+
 namespace {
 
-// A file descriptor, closed with its holder.
-class Descriptor {
-public:
-    explicit Descriptor(int fd = -1) : fd_(fd) {}
-    ~Descriptor() { Reset(); }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-
-    int get() const { return fd_; }
-    explicit operator bool() const { return fd_ >= 0; }
-    void Reset(int fd = -1) {
-        if (fd_ >= 0) ::close(fd_);
-        fd_ = fd;
-    }
-
-private:
-    int fd_;
-};
+using Descriptor = FileDescriptor;
 
 // What a save writes to.
 enum class Kind {
@@ -85,31 +79,91 @@ bool SystemWouldFollow(uid_t linkOwner, const struct stat& folder, uid_t user) {
     return linkOwner == user || !IsSharedFolder(folder) || folder.st_uid == linkOwner;
 }
 
-fs::path FolderOf(const fs::path& file) {
-    return file.has_parent_path() ? file.parent_path() : fs::path(".");
+// Adds the names of `path` to `pending`, the next name to walk last.
+void PushNames(std::vector<std::string>& pending, std::string_view path) {
+    std::vector<std::string> names;
+    for (std::size_t at = 0;;) {
+        const std::size_t slash = path.find('/', at);
+        names.emplace_back(path.substr(at, slash == std::string_view::npos ? slash : slash - at));
+        if (slash == std::string_view::npos) break;
+        at = slash + 1;
+    }
+    pending.insert(pending.end(), names.rbegin(), names.rend());
 }
 
-// `path` with the symbolic links at its end followed, each only where
-// SystemWouldFollow, whether or not the system has its guard switched on: a
-// save must not be the way around it. A link to nothing leads to the name it
-// holds. nullopt where a link may not be followed or read, or where one leads
-// through more than kMostLinks.
-std::optional<fs::path> FollowLinks(fs::path path) {
-    for (int links = 0;; ++links) {
-        struct stat link {};
-        if (::lstat(path.c_str(), &link) != 0)
-            return errno == ENOENT ? std::optional<fs::path>(path) : std::nullopt;
-        if (!S_ISLNK(link.st_mode)) return path;
-        const fs::path folder = FolderOf(path);
-        struct stat folderStat {};
-        if (links == kMostLinks || ::stat(folder.c_str(), &folderStat) != 0 ||
-            !SystemWouldFollow(link.st_uid, folderStat, ::geteuid()))
+// What the link `link` (a descriptor of the link itself) holds, or nullopt.
+std::optional<std::string> LinkTarget(int link) {
+    std::string target(PATH_MAX, '\0');
+    const ssize_t size = ::readlinkat(link, "", target.data(), target.size());
+    if (size <= 0 || static_cast<std::size_t>(size) >= target.size()) return std::nullopt;
+    target.resize(static_cast<std::size_t>(size));
+    return target;
+}
+
+// Where a path leads: the folder that holds its last name, and that name.
+struct Place {
+    Descriptor folder;  // a place to start from (O_PATH), no more
+    std::string name;
+};
+
+// Whether a symbolic link that is the last name of a path is followed.
+enum class LastLink { kFollow, kKeep };
+
+// Walks `path` one name at a time, as the system does, but each name is
+// opened from the folder before it without following a link, and a link is
+// followed only where SystemWouldFollow, wherever on the path it lies,
+// whether or not the system has its guard switched on: a save or a read must
+// not be the way around it. A link's target is walked from the root or, when
+// relative, from the link's own folder; ".." goes up from the folder reached.
+// The folder found is held from then on, so that no link put on the path
+// later can move what is written. A last name that is not there (or a link
+// to nothing) gives its place; nullopt where a folder on the way is missing,
+// a link may not be followed or read, more than kMostLinks are met, or the
+// path ends in a folder.
+std::optional<Place> Walk(std::string_view path, LastLink lastLink) {
+    if (path.empty()) return std::nullopt;
+    Descriptor folder(::open(path.front() == '/' ? "/" : ".", O_PATH | O_DIRECTORY | O_CLOEXEC));
+    if (!folder) return std::nullopt;
+    std::vector<std::string> pending;
+    PushNames(pending, path);
+    for (int links = 0; !pending.empty();) {
+        std::string name = std::move(pending.back());
+        pending.pop_back();
+        const bool last = pending.empty();
+        if (name.empty() || name == "." || name == "..") {
+            if (last) return std::nullopt;
+            if (name == "..")
+                folder.Reset(::openat(folder.get(), "..", O_PATH | O_DIRECTORY | O_CLOEXEC));
+            if (!folder) return std::nullopt;
+            continue;
+        }
+        if (last && lastLink == LastLink::kKeep) return Place{std::move(folder), std::move(name)};
+        Descriptor entry(::openat(folder.get(), name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+        if (!entry) {
+            if (last && errno == ENOENT) return Place{std::move(folder), std::move(name)};
             return std::nullopt;
-        std::error_code ec;
-        const fs::path to = fs::read_symlink(path, ec);
-        if (ec) return std::nullopt;
-        path = to.is_absolute() ? to : folder / to;
+        }
+        struct stat st {};
+        if (::fstatat(entry.get(), "", &st, AT_EMPTY_PATH | AT_SYMLINK_NOFOLLOW) != 0)
+            return std::nullopt;
+        if (S_ISLNK(st.st_mode)) {
+            struct stat folderStat {};
+            if (++links > kMostLinks || ::fstat(folder.get(), &folderStat) != 0 ||
+                !SystemWouldFollow(st.st_uid, folderStat, ::geteuid()))
+                return std::nullopt;
+            const std::optional<std::string> target = LinkTarget(entry.get());
+            if (!target) return std::nullopt;
+            if (target->front() == '/')
+                folder.Reset(::open("/", O_PATH | O_DIRECTORY | O_CLOEXEC));
+            if (!folder) return std::nullopt;
+            PushNames(pending, *target);
+            continue;
+        }
+        if (last) return Place{std::move(folder), std::move(name)};
+        if (!S_ISDIR(st.st_mode)) return std::nullopt;
+        folder = std::move(entry);
     }
+    return std::nullopt;
 }
 
 // A save names its new file ".NAME.new-PID-N" for the rename. The process id
@@ -282,25 +336,31 @@ std::optional<std::string> AttributeValue(const Get& get) {
     return value;
 }
 
-// Gives `to` the extended attributes of the file at `from`, its access list
-// among them, where it does not hold them alike already (a file gets its
-// security label from its folder). False when one cannot be given.
-bool CopyExtendedAttributes(const fs::path& from, int to) {
-    const ssize_t size = ::llistxattr(from.c_str(), nullptr, 0);
+// Gives `to` the extended attributes of the file `name` in `folder`, the
+// regular file `old` describes, its access list among them, where it does
+// not hold them alike already (a file gets its security label from its
+// folder). False when one cannot be given.
+bool CopyExtendedAttributes(int folder, const std::string& name, const struct stat& old, int to) {
+    const Descriptor file(::openat(folder, name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+    if (!file || !IsFile(file.get(), old)) return false;
+    // The attribute calls take no descriptor opened only as a place; the
+    // descriptor's name in /proc leads to the file itself.
+    const std::string from = "/proc/self/fd/" + std::to_string(file.get());
+    const ssize_t size = ::listxattr(from.c_str(), nullptr, 0);
     if (size < 0) return errno == ENOTSUP;  // a file system without them
     std::string names(static_cast<std::size_t>(size), '\0');
-    if (::llistxattr(from.c_str(), names.data(), names.size()) != size) return false;
+    if (::listxattr(from.c_str(), names.data(), names.size()) != size) return false;
     for (std::size_t at = 0; at < names.size();) {
-        const std::string name(names.c_str() + at);
-        at += name.size() + 1;
+        const std::string attribute(names.c_str() + at);
+        at += attribute.size() + 1;
         const std::optional<std::string> value = AttributeValue([&](void* v, std::size_t n) {
-            return ::lgetxattr(from.c_str(), name.c_str(), v, n);
+            return ::getxattr(from.c_str(), attribute.c_str(), v, n);
         });
         if (!value) return false;
         const std::optional<std::string> held = AttributeValue(
-            [&](void* v, std::size_t n) { return ::fgetxattr(to, name.c_str(), v, n); });
+            [&](void* v, std::size_t n) { return ::fgetxattr(to, attribute.c_str(), v, n); });
         if (held != value &&
-            ::fsetxattr(to, name.c_str(), value->data(), value->size(), 0) != 0)
+            ::fsetxattr(to, attribute.c_str(), value->data(), value->size(), 0) != 0)
             return false;
     }
     return true;
@@ -312,8 +372,7 @@ enum class Outcome { kWritten, kFailed, kCannotKeep };
 // the name. `old`, the file it replaces (nullptr when none), lends it owner,
 // group, mode and extended attributes. kCannotKeep when `keepAll` asks for
 // all of them and the new file cannot take them, or cannot be made.
-Outcome WriteReplacement(int folder, const std::string& name, const fs::path& target,
-                         const struct stat* old, std::string_view bytes, Rest rest,
+Outcome WriteReplacement(int folder, const std::string& name, const struct stat* old, std::string_view bytes, Rest rest,
                          bool keepAll) {
     Replacement file(folder, name);
     if (!file.Create()) return old != nullptr && keepAll ? Outcome::kCannotKeep : Outcome::kFailed;
@@ -325,7 +384,7 @@ Outcome WriteReplacement(int folder, const std::string& name, const fs::path& ta
         const bool owner = ::fchown(file.fd(), old->st_uid, old->st_gid) == 0;
         const mode_t mode = old->st_mode & (owner ? 07777 : 01777);
         if (::fchmod(file.fd(), mode) != 0) return Outcome::kFailed;
-        const bool kept = owner && CopyExtendedAttributes(target, file.fd());
+        const bool kept = owner && CopyExtendedAttributes(folder, name, *old, file.fd());
         if (!kept && keepAll) return Outcome::kCannotKeep;
     }
     bool ok = WriteAll(file.fd(), bytes.data(), bytes.size(), 0);
@@ -367,11 +426,14 @@ FileError WriteInPlace(int folder, const std::string& name, const struct stat& o
 FileError SaveFile(const fs::path& path, std::string_view bytes, Rest rest,
                    Kind kind) {
     const bool userFile = kind == Kind::kUserFile;
-    const std::optional<fs::path> target = userFile ? FollowLinks(path) : path;
-    if (!target || !target->has_filename()) return FileError::kCannotWrite;
-    const Descriptor folder(::open(FolderOf(*target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    const std::optional<Place> place =
+        Walk(path.native(), userFile ? LastLink::kFollow : LastLink::kKeep);
+    if (!place) return FileError::kCannotWrite;
+    // Read for the leftovers and synced after the rename.
+    const Descriptor folder(
+        ::openat(place->folder.get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!folder) return FileError::kCannotWrite;
-    const std::string name = target->filename().string();
+    const std::string& name = place->name;
 
     struct stat old {};
     bool replacing = false;  // an old file whose content and attributes count
@@ -401,8 +463,8 @@ FileError SaveFile(const fs::path& path, std::string_view bytes, Rest rest,
     const bool inPlace = userFile && replacing && old.st_nlink > 1 &&
                          ::fstat(folder.get(), &folderStat) == 0 && !IsSharedFolder(folderStat);
     if (!inPlace) {
-        switch (WriteReplacement(folder.get(), name, *target, replacing ? &old : nullptr, bytes,
-                                 rest, userFile)) {
+        switch (WriteReplacement(folder.get(), name, replacing ? &old : nullptr, bytes, rest,
+                                 userFile)) {
             case Outcome::kWritten: return FileError::kNone;
             case Outcome::kFailed: return FileError::kCannotWrite;
             case Outcome::kCannotKeep: break;
@@ -419,6 +481,13 @@ FileError ReplaceFileContent(const fs::path& path, std::string_view bytes, Rest 
 
 FileError ReplaceProgramFile(const fs::path& path, std::string_view bytes) {
     return SaveFile(path, bytes, Rest::kDrop, Kind::kOwnFile);
+}
+
+FileDescriptor OpenFileToRead(const fs::path& path) {
+    const std::optional<Place> place = Walk(path.native(), LastLink::kFollow);
+    if (!place) return FileDescriptor();
+    return FileDescriptor(::openat(place->folder.get(), place->name.c_str(),
+                                   O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
 }
 
 }  // namespace lumora

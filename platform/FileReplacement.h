@@ -17,6 +17,29 @@
 
 namespace lumora {
 
+// A file descriptor, closed with its holder.
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int fd = -1) : fd_(fd) {}
+    ~FileDescriptor() { Reset(); }
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    FileDescriptor(FileDescriptor&& other) noexcept : fd_(other.Release()) {}
+    FileDescriptor& operator=(FileDescriptor&& other) noexcept;
+
+    int get() const { return fd_; }
+    explicit operator bool() const { return fd_ >= 0; }
+    void Reset(int fd = -1);
+    int Release() {
+        const int fd = fd_;
+        fd_ = -1;
+        return fd;
+    }
+
+private:
+    int fd_;
+};
+
 // Who asks to write a file, as the system knows the process.
 struct FileUser {
     uint32_t uid = 0;
@@ -38,14 +61,17 @@ enum class Rest { kDrop, kKeep };
 
 // Writes `bytes` as the content of the file at `path`, a file the user named.
 //
-// Symbolic links at the end of `path` are followed only where the system's
-// guard against links planted in shared folders (fs.protected_symlinks)
-// would follow them, whether or not it is switched on: the link is this
-// user's, or its folder is not both sticky and writable by all, or the
-// folder's owner owns the link. A link that may not be followed fails the
-// save (kCannotWrite) with nothing written. A link to nothing is followed
-// like any other, under the same rule: the file it names is created and the
-// link stays.
+// The path is walked one name at a time. A symbolic link anywhere on it, a
+// folder's as well as the file's, is followed only where the system's guard
+// against links planted in shared folders (fs.protected_symlinks) would
+// follow it, whether or not it is switched on: the link is this user's, or
+// its folder is not both sticky and writable by all, or the folder's owner
+// owns the link. A relative link leads on from its own folder; at most 40
+// links are followed. A link that may not be followed fails the save
+// (kCannotWrite) with nothing written. A link to nothing is followed like
+// any other, under the same rule: the file it names is created and the link
+// stays. The folder the walk ends in is held from then on, so a link put on
+// the path meanwhile cannot move the save elsewhere.
 //
 // An existing file is first checked: when its permission bits, or the
 // system (a read-only file system, an access list), do not let this user
@@ -85,7 +111,8 @@ FileError ReplaceFileContent(const std::filesystem::path& path, std::string_view
 
 
 // Writes `bytes` as the whole content of the program's own file at `path`.
-// Whatever has the name is replaced: a symbolic link (the file it names, if
+// The folders on the way are walked as ReplaceFileContent walks them; the
+// last name itself is never followed. Whatever has the name is replaced: a symbolic link (the file it names, if
 // any, is not touched) or a file with other hard links (they keep the old
 // content) gets a new file under the name. Otherwise it is saved as
 // ReplaceFileContent saves (the same checks of an existing file, a new file
@@ -94,5 +121,12 @@ FileError ReplaceFileContent(const std::filesystem::path& path, std::string_view
 // that cannot take the owner stays this user's, without the set-user and
 // set-group bits.
 FileError ReplaceProgramFile(const std::filesystem::path& path, std::string_view bytes);
+
+// Opens the file at `path` for reading, without waiting (a pipe cannot hold
+// the reader up), its links followed only as ReplaceFileContent follows
+// them, so that a file is read from where it would be saved. No descriptor
+// where the path leads nowhere, through a link that may not be followed, or
+// to nothing that can be opened; the caller checks what kind of file it got.
+FileDescriptor OpenFileToRead(const std::filesystem::path& path);
 
 }  // namespace lumora

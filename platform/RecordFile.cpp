@@ -121,22 +121,17 @@ std::optional<std::string> Utf8ToWindows1252(std::string_view utf8) {
 // --- RecordFile --------------------------------------------------------------
 
 FileError RecordFile::Load(const fs::path& path, RecordFile& out, std::size_t maxBytes) {
-    // Opened without waiting, so that a pipe named as a file cannot hold the
-    // program up; anything but a regular file is refused once open.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return FileError::kCannotOpen;
+    // Anything but a regular file is refused once open.
+    const FileDescriptor file = OpenFileToRead(path);
     struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        return FileError::kCannotOpen;
-    }
+    if (!file || ::fstat(file.get(), &st) != 0 || !S_ISREG(st.st_mode)) return FileError::kCannotOpen;
     std::vector<uint8_t> bytes;
     constexpr std::size_t kChunk = 64 * 1024;
     bool failed = false;
     while (bytes.size() < maxBytes) {
         const std::size_t had = bytes.size();
         bytes.resize(had + std::min(kChunk, maxBytes - had));
-        const ssize_t got = ::read(fd, bytes.data() + had, bytes.size() - had);
+        const ssize_t got = ::read(file.get(), bytes.data() + had, bytes.size() - had);
         if (got < 0 && errno == EINTR) {
             bytes.resize(had);
             continue;
@@ -145,7 +140,6 @@ FileError RecordFile::Load(const fs::path& path, RecordFile& out, std::size_t ma
         bytes.resize(had + static_cast<std::size_t>(std::max<ssize_t>(got, 0)));
         if (got <= 0) break;
     }
-    ::close(fd);
     if (failed) return FileError::kCannotRead;
     out = RecordFile(std::move(bytes));
     return FileError::kNone;

@@ -57,9 +57,11 @@ public:
 
     // Reads the file at `path`, its first `maxBytes` bytes at most, so that a
     // reader that needs the start of a file reads no more of a huge one.
-    // kCannotOpen when it does not exist, is no regular file (a folder, a
-    // pipe, a device) or cannot be opened, kCannotRead when reading fails.
-    // `out` is only changed on success.
+    // Links on the path are followed only as a save follows them
+    // (OpenFileToRead). kCannotOpen when it does not exist, is no regular
+    // file (a folder, a pipe, a device), cannot be opened or lies behind a
+    // link that may not be followed, kCannotRead when reading fails. `out`
+    // is only changed on success.
     static FileError Load(const std::filesystem::path& path, RecordFile& out,
                           std::size_t maxBytes = SIZE_MAX);
 

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <optional>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -144,6 +145,125 @@ TEST(FileReplacement, SaveFollowsALinkOnlyWhereTheSystemWould) {
         EXPECT_EQ(LinkStat(link).st_uid, c.linkOwner) << c.name;
         EXPECT_EQ(std::vector<std::string>(1, "link.lmf"), TempDir::EntriesOf(dir / "shared"))
             << c.name;
+    }
+}
+
+// What a read of `path` finds: the bytes, or nothing where it may not or
+// cannot be opened.
+std::optional<Bytes> ReadThroughWalk(const fs::path& path) {
+    const FileDescriptor file = OpenFileToRead(path);
+    if (!file) return std::nullopt;
+    Bytes bytes(4096);
+    const ssize_t got = ::read(file.get(), bytes.data(), bytes.size());
+    bytes.resize(static_cast<std::size_t>(std::max<ssize_t>(got, 0)));
+    return bytes;
+}
+
+// Every entry under `folder`, links not followed, each with its kind.
+std::vector<std::string> Tree(const fs::path& folder, const std::string& prefix = "") {
+    std::vector<std::string> entries;
+    for (const auto& e : fs::directory_iterator(folder)) {
+        const std::string name = prefix + e.path().filename().string();
+        const fs::file_status kind = e.symlink_status();
+        if (fs::is_directory(kind)) {
+            entries.push_back(name + "/");
+            const std::vector<std::string> inside = Tree(e.path(), name + "/");
+            entries.insert(entries.end(), inside.begin(), inside.end());
+        } else {
+            entries.push_back(name + (fs::is_symlink(kind) ? " link" : " file"));
+        }
+    }
+    std::sort(entries.begin(), entries.end());
+    return entries;
+}
+
+// A symbolic link to make: where (in the test's folder), what it holds
+// (a leading '/' names a place in the test's folder) and whether another
+// user made it.
+struct LinkToMake {
+    std::string at;
+    std::string to;
+    bool others = false;
+};
+
+// `count` links of ours in "ours", each leading to the next, the last to `end`.
+std::vector<LinkToMake> Chain(int count, const std::string& end) {
+    std::vector<LinkToMake> links;
+    for (int i = 1; i <= count; ++i)
+        links.push_back({"ours/l" + std::to_string(i),
+                         i == count ? end : "l" + std::to_string(i + 1), false});
+    return links;
+}
+
+// The folders' links are checked as the file's are, wherever on the path
+// they lie: another user's link in a folder that is sticky and writable by
+// all leads no save and no read into a folder of ours, be it the first or the
+// last link of a chain. A relative link leads on from its own folder, and
+// ".." from the folder a link led to; 40 links are followed, not 41.
+TEST(FileReplacement, ALinkAnywhereOnThePathIsFollowedOnlyWhereTheSystemWould) {
+    if (!MayGiveFilesAway()) GTEST_SKIP() << "needs the superuser to plant another user's link";
+    const struct {
+        const char* name;
+        std::vector<LinkToMake> links;
+        std::string saved;  // the name saved and read, in the test's folder
+        bool followed;      // the save and the read reach "target/victim.lmf"
+    } cases[] = {
+        {"another user's folder link in a shared folder", {{"shared/d", "/target", true}},
+         "shared/d/victim.lmf", false},
+        {"our own folder link in a shared folder", {{"shared/d", "/target"}},
+         "shared/d/victim.lmf", true},
+        {"another user's folder link in a folder without the sticky bit",
+         {{"open/d", "/target", true}}, "open/d/victim.lmf", true},
+        {"another user's relative folder link in a shared folder",
+         {{"shared/d", "../target", true}}, "shared/d/victim.lmf", false},
+        {"a relative folder link leads on from its own folder",
+         {{"ours/sub/d", "../../target"}}, "ours/sub/d/victim.lmf", true},
+        {"'..' after a folder link goes up from where the link led",
+         {{"ours/d", "/target/sub"}}, "ours/d/../victim.lmf", true},
+        {"a chain whose first link another user planted",
+         {{"shared/d", "../ours/e", true}, {"ours/e", "../target"}}, "shared/d/victim.lmf",
+         false},
+        {"a chain whose last link another user planted",
+         {{"ours/e", "../shared/d"}, {"shared/d", "/target", true}}, "ours/e/victim.lmf", false},
+        {"a chain of our own folder links", {{"ours/e", "sub/f"}, {"ours/sub/f", "../../target"}},
+         "ours/e/victim.lmf", true},
+        {"a folder link then a file link, both another user's in a folder of theirs",
+         {{"theirs/d", "/target", true}, {"theirs/f", "d/victim.lmf", true}}, "theirs/f", true},
+        {"40 links on the way", Chain(40, "../target"), "ours/l1/victim.lmf", true},
+        {"41 links on the way", Chain(41, "../target"), "ours/l1/victim.lmf", false},
+        {"40 links at the end", Chain(40, "../target/victim.lmf"), "ours/l1", true},
+        {"41 links at the end", Chain(41, "../target/victim.lmf"), "ours/l1", false},
+    };
+    const Bytes old(100, 0x11);
+    for (const auto& c : cases) {
+        TempDir dir;
+        for (const char* folder : {"target", "target/sub", "ours", "ours/sub", "shared", "open",
+                                   "theirs"})
+            fs::create_directory(dir / folder);
+        ASSERT_EQ(::chmod((dir / "shared").c_str(), 01777), 0);
+        ASSERT_EQ(::chmod((dir / "open").c_str(), 0777), 0);
+        ASSERT_EQ(::chmod((dir / "theirs").c_str(), 01777), 0);
+        ASSERT_EQ(::chown((dir / "theirs").c_str(), kOtherUser, kOtherUser), 0);
+        ASSERT_EQ(::chmod((dir / "target").c_str(), 0700), 0);  // the superuser's own
+        WriteBytes(dir / "target" / "victim.lmf", old);
+        for (const LinkToMake& link : c.links) {
+            const fs::path at = dir / link.at;
+            fs::create_symlink(link.to.front() == '/' ? (dir / link.to.substr(1)).string() : link.to,
+                               at);
+            if (link.others) {
+                ASSERT_EQ(::lchown(at.c_str(), kOtherUser, kOtherUser), 0) << c.name;
+            }
+        }
+
+        const std::vector<std::string> tree = Tree(dir.path());
+        EXPECT_EQ(ReadThroughWalk(dir / c.saved), c.followed ? std::optional(old) : std::nullopt)
+            << c.name;
+        EXPECT_EQ(Save(dir / c.saved, Bytes(10, 0x22)),
+                  c.followed ? FileError::kNone : FileError::kCannotWrite)
+            << c.name;
+        EXPECT_EQ(ReadBytes(dir / "target" / "victim.lmf"), c.followed ? Bytes(10, 0x22) : old)
+            << c.name;
+        EXPECT_EQ(Tree(dir.path()), tree) << c.name;
     }
 }
 

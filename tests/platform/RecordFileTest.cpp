@@ -446,6 +446,57 @@ TEST(StartupFile, ANewFileOfAnotherOwnerDropsTheBitsThatRunAsTheOwner) {
     EXPECT_EQ(ReadBytes(file), ToBytes("\"/a.lmf\"\r\n"));
 }
 
+// The start-up file and a record file are read only where a save would
+// write them: a folder link that another user planted in a folder sticky and
+// writable by all is not followed, our own is. The start-up file's own name
+// is replaced, never followed, whatever folder it lies in.
+TEST(StartupFile, AFolderLinkAboveItIsFollowedOnlyWhereTheSystemWould) {
+    if (!MayGiveFilesAway()) GTEST_SKIP() << "needs the superuser to plant another user's link";
+    const struct {
+        const char* name;
+        uid_t linkOwner;
+        bool followed;
+    } cases[] = {
+        {"another user's folder link in a shared folder", kOtherUser, false},
+        {"our own folder link in a shared folder", ::geteuid(), true},
+    };
+    const Bytes records = PatternedBytes(1008, 3);
+    for (const auto& c : cases) {
+        TempDir dir;
+        fs::create_directory(dir / "target");
+        ASSERT_EQ(::chmod((dir / "target").c_str(), 0700), 0);  // the superuser's own
+        fs::create_directory(dir / "shared");
+        ASSERT_EQ(::chmod((dir / "shared").c_str(), 01777), 0);
+        WriteBytes(dir / "target" / kStartupFileName, ToBytes("\"/old.lmf\"\r\n"));
+        WriteBytes(dir / "target" / "a.lmf", records);
+        fs::create_symlink(dir / "target", dir / "shared" / "d");
+        ASSERT_EQ(::lchown((dir / "shared" / "d").c_str(), c.linkOwner, c.linkOwner), 0);
+        const fs::path through = dir / "shared" / "d";
+
+        std::string path = "unchanged";
+        EXPECT_EQ(ReadStartupFile(through / kStartupFileName, path),
+                  c.followed ? FileError::kNone : FileError::kCannotOpen)
+            << c.name;
+        EXPECT_EQ(path, c.followed ? "/old.lmf" : "unchanged") << c.name;
+        RecordFile loaded;
+        EXPECT_EQ(RecordFile::Load(through / "a.lmf", loaded),
+                  c.followed ? FileError::kNone : FileError::kCannotOpen)
+            << c.name;
+        EXPECT_EQ(loaded.Bytes(), c.followed ? records : Bytes{}) << c.name;
+
+        EXPECT_EQ(WriteStartupFile(through / kStartupFileName, "/new.lmf"),
+                  c.followed ? FileError::kNone : FileError::kCannotWrite)
+            << c.name;
+        EXPECT_EQ(ReadBytes(dir / "target" / kStartupFileName),
+                  ToBytes(c.followed ? "\"/new.lmf\"\r\n" : "\"/old.lmf\"\r\n"))
+            << c.name;
+        EXPECT_EQ(TempDir::EntriesOf(dir / "target"),
+                  (std::vector<std::string>{"Startup.dat", "a.lmf"}))
+            << c.name;
+        EXPECT_EQ(TempDir::EntriesOf(dir / "shared"), std::vector<std::string>{"d"}) << c.name;
+    }
+}
+
 TEST(StartupFile, APathThatWouldNotReadBackIsRefusedAndTheOldFileKept) {
     // The reader looks at kStartupFileReadLimit bytes: the opening quote,
     // the path and the closing quote must lie within them.
