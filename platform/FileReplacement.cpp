@@ -3,6 +3,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -166,14 +167,28 @@ std::optional<Place> Walk(std::string_view path, LastLink lastLink) {
     return std::nullopt;
 }
 
-// A save names its new file ".NAME.new-PID-N" for the rename. The process id
-// tells a file that a killed save left from one a running save still needs.
+// A save names its new file ".NAME.new-PID-DRAW" for the rename, DRAW 16
+// random hexadecimal digits: in a folder that others may write, nobody can
+// take the name in advance and so make the save fail. The process id tells
+// a file that a killed save left from one a running save still needs.
 std::string ReplacementPrefix(std::string_view name) {
     return "." + std::string(name) + ".new-";
 }
 
-std::string ReplacementName(std::string_view name, int attempt) {
-    return ReplacementPrefix(name) + std::to_string(::getpid()) + "-" + std::to_string(attempt);
+constexpr std::size_t kDrawDigits = 16;
+
+// A new such name, or nullopt when the system gives no random bytes.
+std::optional<std::string> ReplacementName(std::string_view name) {
+    uint64_t draw = 0;
+    ssize_t got = -1;
+    do {
+        got = ::getrandom(&draw, sizeof draw, 0);
+    } while (got < 0 && errno == EINTR);
+    if (got != static_cast<ssize_t>(sizeof draw)) return std::nullopt;
+    std::string digits(kDrawDigits, '0');
+    for (std::size_t i = 0; i < kDrawDigits; ++i, draw >>= 4)
+        digits[kDrawDigits - 1 - i] = "0123456789abcdef"[draw & 0xF];
+    return ReplacementPrefix(name) + std::to_string(::getpid()) + "-" + digits;
 }
 
 // The process id in `entry` when it is such a name for `name`, else 0.
@@ -182,12 +197,18 @@ pid_t ReplacementOwner(std::string_view entry, std::string_view name) {
         return !s.empty() && s.size() <= 9 &&
                std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
     };
+    const auto isDraw = [](std::string_view s) {
+        return !s.empty() && s.size() <= kDrawDigits &&
+               std::all_of(s.begin(), s.end(), [](char c) {
+                   return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+               });
+    };
     const std::string prefix = ReplacementPrefix(name);
     if (!entry.starts_with(prefix)) return 0;
     entry.remove_prefix(prefix.size());
     const std::size_t dash = entry.find('-');
     if (dash == std::string_view::npos || !isNumber(entry.substr(0, dash)) ||
-        !isNumber(entry.substr(dash + 1)))
+        !isDraw(entry.substr(dash + 1)))
         return 0;
     pid_t pid = 0;
     std::from_chars(entry.data(), entry.data() + dash, pid);
@@ -258,19 +279,24 @@ public:
     }
 
 private:
-    // Names the file by `make`, trying the next name while one is taken.
+    // Names the file by `make`, drawing another name while one is taken.
     template <typename Make>
     bool Name(const Make& make) {
-        for (int attempt = 0; attempt < 100; ++attempt) {
-            std::string temp = ReplacementName(name_, attempt);
-            if (make(temp.c_str())) {
-                temp_ = std::move(temp);
+        for (int attempt = 0; attempt < kMostDraws; ++attempt) {
+            std::optional<std::string> temp = ReplacementName(name_);
+            if (!temp) return false;
+            if (make(temp->c_str())) {
+                temp_ = std::move(*temp);
                 return true;
             }
             if (errno != EEXIST) return false;
         }
         return false;
     }
+
+    // Two draws of 64 bits alike are not to be met; the tries only make
+    // sure that a name somebody took by chance is not the end of the save.
+    static constexpr int kMostDraws = 8;
 
     int folder_;
     std::string name_;

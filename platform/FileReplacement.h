@@ -83,10 +83,13 @@ enum class Rest { kDrop, kKeep };
 // which the folder is synced too; so a failure leaves the old file exactly
 // as it was, and a power cut after the save cannot bring it back. The new
 // file has no name while it is written (where the file system allows), so a
-// save killed part-way leaves nothing; and each save removes what earlier
-// saves of the same name, killed between naming their new file and the
-// rename, left beside it (".NAME.new-PID-N", only regular files of this
-// user whose process has ended).
+// save killed part-way leaves nothing. The name it takes for the rename,
+// ".NAME.new-PID-DRAW", holds a random draw that nobody can know in
+// advance, so that another user who makes names beside the file cannot make
+// the save fail; a name taken all the same is drawn again. Each save removes
+// what earlier saves of the same name, killed between naming their new file
+// and the rename, left beside it (only regular files of this user whose
+// process has ended).
 //
 // Where a new file could not keep what the old one has, the old file is
 // written in place instead (its first bytes overwritten, then synced), so

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <optional>
 #include <cstdint>
 #include <string>
@@ -267,9 +268,10 @@ TEST(FileReplacement, ALinkAnywhereOnThePathIsFollowedOnlyWhereTheSystemWould) {
     }
 }
 
-// A save killed between writing its new file and the rename leaves that
-// file beside the old one, named ".NAME.new-PID-N"; the next save of the
-// same file removes it once its process is gone, and nothing else.
+// A save killed between naming its new file and the rename leaves that file
+// beside the old one, named ".NAME.new-PID-DRAW" (DRAW up to 16 hexadecimal
+// digits); the next save of the same file removes it once its process is
+// gone, and nothing else.
 TEST(FileReplacement, SaveRemovesWhatASaveKilledPartWayLeftBeside) {
     const std::string ended = std::to_string(EndedProcessId());
     const struct {
@@ -281,6 +283,9 @@ TEST(FileReplacement, SaveRemovesWhatASaveKilledPartWayLeftBeside) {
     } cases[] = {
         {"the new file of a save that was killed", ".a.lmf.new-" + ended + "-0", 'f', false, true},
         {"that save's second try", ".a.lmf.new-" + ended + "-12", 'f', false, true},
+        {"a draw of all 16 digits", ".a.lmf.new-" + ended + "-0123456789abcdef", 'f', false,
+         true},
+        {"a draw of 17 digits", ".a.lmf.new-" + ended + "-0123456789abcdef0", 'f', false, false},
         // Process 1 runs as long as the system does.
         {"the new file of a save still running", ".a.lmf.new-1-0", 'f', false, false},
         {"the new file of another file", ".b.lmf.new-" + ended + "-0", 'f', false, false},
@@ -311,6 +316,52 @@ TEST(FileReplacement, SaveRemovesWhatASaveKilledPartWayLeftBeside) {
     EXPECT_EQ(ReadBytes(dir / "a.lmf"), Bytes(10, 0x22));
 }
 
+
+// In a folder that all may write, another user makes, before the save, the
+// names beside the file that a save could take: every name of the form
+// ".NAME.new-PID-N" for the saving process and N from 0 to 99, as files,
+// folders and links, and a flood of longer ones, as files and links. The
+// save goes through, and leaves their entries as they were and nothing of
+// its own.
+TEST(FileReplacement, NamesAnotherUserMadeInAdvanceDoNotBlockTheSave) {
+    if (!MayGiveFilesAway()) GTEST_SKIP() << "needs the superuser to act as another user";
+    TempDir dir;
+    ASSERT_EQ(::chmod(dir.path().c_str(), 01777), 0);
+    WriteBytes(dir / "a.lmf", Bytes(100, 0x11));
+    const std::string prefix = ".a.lmf.new-" + std::to_string(::getpid()) + "-";
+    std::vector<std::string> planted;
+    for (int n = 0; n < 100; ++n) planted.push_back(prefix + std::to_string(n));
+    for (unsigned n = 0; n < 4096; ++n) {
+        char draw[17];
+        std::snprintf(draw, sizeof draw, "%016llx", n * 0x9E3779B97F4A7C15ull);
+        planted.push_back(prefix + draw);
+        planted.push_back(prefix + std::to_string(100 + n));
+    }
+    ASSERT_EQ(SaveAsOtherUser([&] {
+                  for (std::size_t n = 0; n < planted.size(); ++n) {
+                      const fs::path at = dir / planted[n];
+                      const int kind = n < 100 ? static_cast<int>(n % 3) : 1 + static_cast<int>(n % 2);
+                      const bool made =
+                          kind == 0   ? ::mkdir(at.c_str(), 0755) == 0
+                          : kind == 1 ? ::symlink("a.lmf", at.c_str()) == 0
+                                      : ::close(::open(at.c_str(), O_WRONLY | O_CREAT | O_EXCL,
+                                                       0644)) == 0;
+                      if (!made) return FileError::kCannotWrite;
+                  }
+                  return FileError::kNone;
+              }),
+              FileError::kNone);
+    std::vector<std::string> expected = planted;
+    expected.push_back("a.lmf");
+    std::sort(expected.begin(), expected.end());
+    ASSERT_EQ(dir.Entries(), expected);
+
+    EXPECT_EQ(Save(dir / "a.lmf", Bytes(10, 0x22)), FileError::kNone);
+    EXPECT_EQ(ReadBytes(dir / "a.lmf"), Bytes(10, 0x22));
+    EXPECT_EQ(dir.Entries(), expected);
+    for (const std::string& name : {planted.front(), planted.back()})
+        EXPECT_EQ(LinkStat(dir / name).st_uid, kOtherUser) << name;
+}
 
 TEST(FileReplacement, SaveThatCannotWriteReportsItAndCreatesNothing) {
     TempDir dir;
