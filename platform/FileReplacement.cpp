@@ -53,6 +53,66 @@ FileDescriptor& FileDescriptor::operator=(FileDescriptor&& other) noexcept {
     return *this;
 }
 
+bool AccessListLetsWrite(std::string_view list, uint32_t fileUid, uint32_t fileGid,
+                         const FileUser& user) {
+    // The entries' tags and the write permission, as the system stores them
+    // (little-endian): a version of 2, then 8 bytes an entry.
+    constexpr uint32_t kVersion = 2;
+    enum Tag : uint16_t {
+        kOwner = 0x01, kUser = 0x02, kOwningGroup = 0x04, kGroup = 0x08, kMask = 0x10,
+        kOthers = 0x20,
+    };
+    constexpr uint16_t kWrite = 2;
+    constexpr std::size_t kHeader = 4, kEntry = 8;
+    const auto number = [&](std::size_t at, std::size_t size) {
+        uint32_t v = 0;
+        for (std::size_t i = 0; i < size; ++i)
+            v |= static_cast<uint32_t>(static_cast<uint8_t>(list[at + i])) << (8 * i);
+        return v;
+    };
+    if (list.size() < kHeader || (list.size() - kHeader) % kEntry != 0 ||
+        number(0, 4) != kVersion)
+        return false;
+    const auto inGroup = [&](uint32_t gid) {
+        return user.gid == gid ||
+               std::find(user.groups.begin(), user.groups.end(), gid) != user.groups.end();
+    };
+    // The entry that applies, as the system chooses it (POSIX.1e): the
+    // owner's; else a named user's, under the mask; else, of the group
+    // entries that match, one that lets write, under the mask, and none
+    // lets when some match; else the others'.
+    std::optional<uint16_t> owner, named, others, mask;
+    bool groupMatched = false, groupLets = false;
+    for (std::size_t at = kHeader; at < list.size(); at += kEntry) {
+        const auto tag = static_cast<uint16_t>(number(at, 2));
+        const auto perm = static_cast<uint16_t>(number(at + 2, 2));
+        const uint32_t id = number(at + 4, 4);
+        const bool lets = (perm & kWrite) != 0;
+        switch (tag) {
+            case kOwner: owner = perm; break;
+            case kUser:
+                if (id == user.uid) named = perm;
+                break;
+            case kOwningGroup:
+            case kGroup:
+                if (inGroup(tag == kOwningGroup ? fileGid : id)) {
+                    groupMatched = true;
+                    groupLets = groupLets || lets;
+                }
+                break;
+            case kMask: mask = perm; break;
+            case kOthers: others = perm; break;
+            default: return false;
+        }
+    }
+    if (!owner || !others) return false;
+    const bool maskLets = !mask || (*mask & kWrite) != 0;
+    if (user.uid == fileUid) return (*owner & kWrite) != 0;
+    if (named) return (*named & kWrite) != 0 && maskLets;
+    if (groupMatched) return groupLets && maskLets;
+    return (*others & kWrite) != 0;
+}
+
 namespace {
 
 using Descriptor = FileDescriptor;
@@ -79,6 +139,10 @@ bool IsSharedFolder(const struct stat& folder) {
 bool SystemWouldFollow(uid_t linkOwner, const struct stat& folder, uid_t user) {
     return linkOwner == user || !IsSharedFolder(folder) || folder.st_uid == linkOwner;
 }
+
+// The name in /proc through which the calls that take a name reach the file
+// `fd` holds, also one opened only as a place (O_PATH).
+std::string ProcName(int fd) { return "/proc/self/fd/" + std::to_string(fd); }
 
 // Adds the names of `path` to `pending`, the next name to walk last.
 void PushNames(std::vector<std::string>& pending, std::string_view path) {
@@ -252,12 +316,12 @@ public:
     Replacement(const Replacement&) = delete;
     Replacement& operator=(const Replacement&) = delete;
 
-    bool Create() {
-        file_.Reset(::openat(folder_, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666));
+    bool Create(mode_t mode) {
+        file_.Reset(::openat(folder_, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, mode));
         if (file_) return true;
-        return Name([this](const char* temp) {  // a file system without unnamed files
+        return Name([&](const char* temp) {  // a file system without unnamed files
             file_.Reset(::openat(folder_, temp, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                                 0666));
+                                 mode));
             return static_cast<bool>(file_);
         });
     }
@@ -267,7 +331,7 @@ public:
     // Gives the file the old name, in one step.
     bool Rename() {
         if (temp_.empty()) {
-            const std::string self = "/proc/self/fd/" + std::to_string(file_.get());
+            const std::string self = ProcName(file_.get());
             const bool named = Name([&](const char* temp) {
                 return ::linkat(AT_FDCWD, self.c_str(), folder_, temp, AT_SYMLINK_FOLLOW) == 0;
             });
@@ -362,57 +426,48 @@ std::optional<std::string> AttributeValue(const Get& get) {
     return value;
 }
 
-// Gives `to` the extended attributes of the file `name` in `folder`, the
-// regular file `old` describes, its access list among them, where it does
-// not hold them alike already (a file gets its security label from its
-// folder). False when one cannot be given.
-bool CopyExtendedAttributes(int folder, const std::string& name, const struct stat& old, int to) {
-    const Descriptor file(::openat(folder, name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
-    if (!file || !IsFile(file.get(), old)) return false;
-    // The attribute calls take no descriptor opened only as a place; the
-    // descriptor's name in /proc leads to the file itself.
-    const std::string from = "/proc/self/fd/" + std::to_string(file.get());
-    const ssize_t size = ::listxattr(from.c_str(), nullptr, 0);
+// Gives `to` the extended attributes of the file `from` holds, its access
+// list among them, where it does not hold them alike already (a file gets
+// its security label from its folder). False when one cannot be given.
+bool CopyExtendedAttributes(int from, int to) {
+    const std::string file = ProcName(from);
+    const ssize_t size = ::listxattr(file.c_str(), nullptr, 0);
     if (size < 0) return errno == ENOTSUP;  // a file system without them
     std::string names(static_cast<std::size_t>(size), '\0');
-    if (::listxattr(from.c_str(), names.data(), names.size()) != size) return false;
+    if (::listxattr(file.c_str(), names.data(), names.size()) != size) return false;
     for (std::size_t at = 0; at < names.size();) {
-        const std::string attribute(names.c_str() + at);
-        at += attribute.size() + 1;
+        const std::string name(names.c_str() + at);
+        at += name.size() + 1;
         const std::optional<std::string> value = AttributeValue([&](void* v, std::size_t n) {
-            return ::getxattr(from.c_str(), attribute.c_str(), v, n);
+            return ::getxattr(file.c_str(), name.c_str(), v, n);
         });
         if (!value) return false;
         const std::optional<std::string> held = AttributeValue(
-            [&](void* v, std::size_t n) { return ::fgetxattr(to, attribute.c_str(), v, n); });
+            [&](void* v, std::size_t n) { return ::fgetxattr(to, name.c_str(), v, n); });
         if (held != value &&
-            ::fsetxattr(to, attribute.c_str(), value->data(), value->size(), 0) != 0)
+            ::fsetxattr(to, name.c_str(), value->data(), value->size(), 0) != 0)
             return false;
     }
     return true;
 }
 
+// The attribute that holds a file's access list, in the system's binary form.
+constexpr const char* kAccessListAttribute = "system.posix_acl_access";
+
 enum class Outcome { kWritten, kFailed, kCannotKeep };
 
 // Writes the content to a new file beside `name` in `folder` and gives it
-// the name. `old`, the file it replaces (nullptr when none), lends it owner,
-// group, mode and extended attributes. kCannotKeep when `keepAll` asks for
-// all of them and the new file cannot take them, or cannot be made.
-Outcome WriteReplacement(int folder, const std::string& name, const struct stat* old, std::string_view bytes, Rest rest,
-                         bool keepAll) {
+// the name. `old`, the file it replaces (nullptr when none), held by
+// `oldFile`, lends it owner, group, mode and extended attributes. kCannotKeep
+// when `keepAll` asks for all of them and the new file cannot take them, or
+// cannot be made.
+Outcome WriteReplacement(int folder, const std::string& name, const struct stat* old,
+                         int oldFile, std::string_view bytes, Rest rest, bool keepAll) {
     Replacement file(folder, name);
-    if (!file.Create()) return old != nullptr && keepAll ? Outcome::kCannotKeep : Outcome::kFailed;
-    if (old != nullptr) {
-        // Owner and group first (a change of owner may clear the mode's
-        // special bits); only the superuser may give a file away. A file
-        // that could not be given away stays ours, and must not take the
-        // bits that would make it run as us.
-        const bool owner = ::fchown(file.fd(), old->st_uid, old->st_gid) == 0;
-        const mode_t mode = old->st_mode & (owner ? 07777 : 01777);
-        if (::fchmod(file.fd(), mode) != 0) return Outcome::kFailed;
-        const bool kept = owner && CopyExtendedAttributes(folder, name, *old, file.fd());
-        if (!kept && keepAll) return Outcome::kCannotKeep;
-    }
+    // A file that replaces another is nobody else's to read until it has
+    // the old file's mode; a new file has the mode the user's mask leaves.
+    if (!file.Create(old != nullptr ? 0600 : 0666))
+        return old != nullptr && keepAll ? Outcome::kCannotKeep : Outcome::kFailed;
     bool ok = WriteAll(file.fd(), bytes.data(), bytes.size(), 0);
     if (ok && old != nullptr && rest == Rest::kKeep &&
         old->st_size > static_cast<off_t>(bytes.size())) {
@@ -422,11 +477,25 @@ Outcome WriteReplacement(int folder, const std::string& name, const struct stat*
              CopyDataStretches(from.get(), file.fd(), static_cast<off_t>(bytes.size()),
                                old->st_size);
     }
+    if (!ok) return Outcome::kFailed;
+    if (old != nullptr) {
+        // After the last write, which would clear the set-user and set-group
+        // bits itself, so that what the file gets is what is given here.
+        // Owner and group before the mode, as a change of owner clears those
+        // bits too; only the superuser may give a file away. A file that
+        // could not be given away stays ours, and must not take the bits
+        // that would make it run as us.
+        const bool owner = ::fchown(file.fd(), old->st_uid, old->st_gid) == 0;
+        const mode_t mode = old->st_mode & (owner ? 07777 : 01777);
+        if (::fchmod(file.fd(), mode) != 0) return Outcome::kFailed;
+        const bool kept = owner && CopyExtendedAttributes(oldFile, file.fd());
+        if (!kept && keepAll) return Outcome::kCannotKeep;
+    }
     // The content reaches the disk before the name, and the folder after it,
     // so that a power cut cannot bring the old file back under the name. The
     // folder's sync failing is no failure of the save: the name holds the
     // new file by then (databases let it pass too).
-    if (!ok || ::fsync(file.fd()) != 0 || !file.Rename()) return Outcome::kFailed;
+    if (::fsync(file.fd()) != 0 || !file.Rename()) return Outcome::kFailed;
     (void)::fsync(folder);
     return Outcome::kWritten;
 }
@@ -461,23 +530,29 @@ FileError SaveFile(const fs::path& path, std::string_view bytes, Rest rest,
     if (!folder) return FileError::kCannotWrite;
     const std::string& name = place->name;
 
+    const Descriptor oldFile(::openat(folder.get(), name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+    if (!oldFile && errno != ENOENT) return FileError::kCannotWrite;
     struct stat old {};
-    bool replacing = false;  // an old file whose content and attributes count
-    if (::fstatat(folder.get(), name.c_str(), &old, AT_SYMLINK_NOFOLLOW) == 0) {
-        // A link in the place of the program's own file is replaced as it is.
-        // Where a followed link ended, a link has been put since.
-        const bool ownFilesLink = !userFile && S_ISLNK(old.st_mode);
-        if (!ownFilesLink) {
-            if (!S_ISREG(old.st_mode)) return FileError::kCannotWrite;
-            // The file's own protection decides, although a rename beside it
-            // would get past it.
-            if (!PermissionBitsLetWrite(old.st_mode, old.st_uid, old.st_gid, CurrentFileUser()) ||
-                ::faccessat(folder.get(), name.c_str(), W_OK, 0) != 0)
-                return FileError::kCannotWrite;
-            replacing = true;
-        }
-    } else if (errno != ENOENT) {
+    if (oldFile && ::fstatat(oldFile.get(), "", &old, AT_EMPTY_PATH | AT_SYMLINK_NOFOLLOW) != 0)
         return FileError::kCannotWrite;
+    bool replacing = false;  // an old file whose content and attributes count
+    // A link in the place of the program's own file is replaced as it is.
+    // Where a followed link ended, a link has been put since.
+    if (oldFile && !(!userFile && S_ISLNK(old.st_mode))) {
+        if (!S_ISREG(old.st_mode)) return FileError::kCannotWrite;
+        // The file's own protection decides, although a rename beside it
+        // would get past it: its access list where it has one, else its
+        // permission bits; and the system.
+        const std::optional<std::string> access = AttributeValue([&](void* v, std::size_t n) {
+            return ::getxattr(ProcName(oldFile.get()).c_str(), kAccessListAttribute, v, n);
+        });
+        const FileUser user = CurrentFileUser();
+        const bool mayWrite =
+            access ? AccessListLetsWrite(*access, old.st_uid, old.st_gid, user)
+                   : PermissionBitsLetWrite(old.st_mode, old.st_uid, old.st_gid, user);
+        if (!mayWrite || ::faccessat(folder.get(), name.c_str(), W_OK, 0) != 0)
+            return FileError::kCannotWrite;
+        replacing = true;
     }
 
     RemoveLeftovers(folder.get(), name);
@@ -489,8 +564,8 @@ FileError SaveFile(const fs::path& path, std::string_view bytes, Rest rest,
     const bool inPlace = userFile && replacing && old.st_nlink > 1 &&
                          ::fstat(folder.get(), &folderStat) == 0 && !IsSharedFolder(folderStat);
     if (!inPlace) {
-        switch (WriteReplacement(folder.get(), name, replacing ? &old : nullptr, bytes, rest,
-                                 userFile)) {
+        switch (WriteReplacement(folder.get(), name, replacing ? &old : nullptr, oldFile.get(),
+                                 bytes, rest, userFile)) {
             case Outcome::kWritten: return FileError::kNone;
             case Outcome::kFailed: return FileError::kCannotWrite;
             case Outcome::kCannotKeep: break;

@@ -55,6 +55,16 @@ FileUser CurrentFileUser();
 bool PermissionBitsLetWrite(uint32_t mode, uint32_t fileUid, uint32_t fileGid,
                             const FileUser& user);
 
+// Whether a file's access list lets `user` write it, as the system chooses
+// the entry that applies (POSIX.1e): the owner's, else the user's own entry
+// under the mask, else the group entries that match the user's groups (one
+// of them must let write, under the mask), else the others'. `list` is the
+// list as the system stores it (the attribute system.posix_acl_access). As
+// with PermissionBitsLetWrite the superuser is no exception. A list that is
+// not well formed lets nobody write.
+bool AccessListLetsWrite(std::string_view list, uint32_t fileUid, uint32_t fileGid,
+                         const FileUser& user);
+
 // What a replacement does with the bytes an existing file holds beyond the
 // new content.
 enum class Rest { kDrop, kKeep };
@@ -73,9 +83,9 @@ enum class Rest { kDrop, kKeep };
 // stays. The folder the walk ends in is held from then on, so a link put on
 // the path meanwhile cannot move the save elsewhere.
 //
-// An existing file is first checked: when its permission bits, or the
-// system (a read-only file system, an access list), do not let this user
-// write it, nothing is written (kCannotWrite).
+// An existing file is first checked: when its access list (where it has
+// one) or else its permission bits, or the system (a read-only file
+// system), do not let this user write it, nothing is written (kCannotWrite).
 //
 // The bytes go to a new file in the same folder, which takes the old file's
 // owner and group, mode and extended attributes (its access list among

@@ -10,6 +10,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <vector>
 
 #include "platform/FileError.h"
 
@@ -30,21 +31,46 @@ inline struct stat LinkStat(const std::filesystem::path& path) {
     return st;
 }
 
-// Runs `save` in a child process that is kOtherUser, and gives what it
-// returned.
-inline FileError SaveAsOtherUser(const std::function<FileError()>& save) {
+// A user as the system knows a process: its user and group, and its
+// supplementary groups.
+struct Account {
+    uid_t uid;
+    gid_t gid;
+    std::vector<gid_t> groups;
+};
+
+// An ordinary user, none of the system's, in a group of its own and, as a
+// supplementary group, in kTeam.
+inline constexpr gid_t kTeam = 4343;
+inline const Account kOrdinaryUser{4242, 4242, {kTeam}};
+
+// Runs `save` in a child process that is `account`, with `mask` as its
+// file creation mask, and gives what it returned. Only the superuser can
+// become another user.
+inline FileError SaveAs(const Account& account, mode_t mask,
+                        const std::function<FileError()>& save) {
     const pid_t child = ::fork();
     if (child == 0) {
-        if (::setgroups(0, nullptr) != 0 || ::setgid(kOtherUser) != 0 ||
-            ::setuid(kOtherUser) != 0)
+        ::umask(mask);
+        if (::setgroups(account.groups.size(), account.groups.data()) != 0 ||
+            ::setresgid(account.gid, account.gid, account.gid) != 0 ||
+            ::setresuid(account.uid, account.uid, account.uid) != 0)
             ::_exit(100);
         ::_exit(static_cast<int>(save()));
     }
     int status = 0;
     EXPECT_EQ(::waitpid(child, &status, 0), child);
     EXPECT_TRUE(WIFEXITED(status));
-    EXPECT_NE(WEXITSTATUS(status), 100) << "could not become the other user";
+    EXPECT_NE(WEXITSTATUS(status), 100) << "could not become user " << account.uid;
     return static_cast<FileError>(WEXITSTATUS(status));
+}
+
+// Runs `save` in a child process that is kOtherUser, with no further
+// groups, and gives what it returned.
+inline FileError SaveAsOtherUser(const std::function<FileError()>& save) {
+    const mode_t mask = ::umask(022);
+    ::umask(mask);
+    return SaveAs({kOtherUser, kOtherUser, {}}, mask, save);
 }
 
 }  // namespace lumora::test

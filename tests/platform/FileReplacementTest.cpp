@@ -24,6 +24,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using test::Bytes;
+using test::Account;
 using test::kOtherUser;
 using test::LinkStat;
 using test::MayGiveFilesAway;
@@ -374,6 +375,32 @@ TEST(FileReplacement, SaveThatCannotWriteReportsItAndCreatesNothing) {
 
 // --- Protection ----------------------------------------------------------------
 
+// An entry of a file's access list, and the list as the system stores it
+// (the attribute system.posix_acl_access): a little-endian version 2, then
+// each entry's tag, permission and id in 2, 2 and 4 bytes.
+struct AccessEntry {
+    uint16_t tag;
+    uint16_t perm;  // 4 read, 2 write, 1 execute
+    uint32_t id = 0xFFFFFFFF;  // the user or group of a named entry
+};
+constexpr uint16_t kOwnerEntry = 0x01, kUserEntry = 0x02, kOwningGroupEntry = 0x04,
+                   kGroupEntry = 0x08, kMaskEntry = 0x10, kOthersEntry = 0x20;
+
+std::string AccessList(const std::vector<AccessEntry>& entries, uint32_t version = 2) {
+    std::string list;
+    const auto put = [&list](uint32_t value, int bytes) {
+        for (int i = 0; i < bytes; ++i) list += static_cast<char>((value >> (8 * i)) & 0xFF);
+    };
+    put(version, 4);
+    for (const AccessEntry& e : entries) {
+        put(e.tag, 2);
+        put(e.perm, 2);
+        put(e.id, 4);
+    }
+    return list;
+}
+
+
 TEST(Protection, TheWriteBitOfTheClassThatAppliesDecides) {
     const FileUser ann{1000, 100, {20, 30}};
     const struct {
@@ -397,6 +424,74 @@ TEST(Protection, TheWriteBitOfTheClassThatAppliesDecides) {
     EXPECT_FALSE(PermissionBitsLetWrite(0444, 0, 0, root));
     EXPECT_FALSE(PermissionBitsLetWrite(0644, 1000, 100, root));
     EXPECT_TRUE(PermissionBitsLetWrite(0646, 1000, 100, root));
+}
+
+// The entry of an access list that applies to the user decides, as the
+// system chooses it; the superuser is asked like anybody else.
+TEST(Protection, TheAccessListEntryThatAppliesDecides) {
+    const FileUser ann{1000, 100, {20, 30}};
+    const FileUser root{0, 0, {}};
+    const struct {
+        const char* name;
+        const FileUser& user;
+        std::string list;
+        uint32_t fileUid, fileGid;
+        bool writable;
+    } cases[] = {
+        {"the owner's entry, whatever the mask", ann,
+         AccessList({{kOwnerEntry, 6}, {kOwningGroupEntry, 4}, {kMaskEntry, 4}, {kOthersEntry, 4}}),
+         1000, 50, true},
+        {"the owner's entry does not let, though the others' does", ann,
+         AccessList({{kOwnerEntry, 4}, {kOwningGroupEntry, 4}, {kOthersEntry, 6}}), 1000, 50,
+         false},
+        {"our own entry, under a mask that lets", ann,
+         AccessList({{kOwnerEntry, 6}, {kUserEntry, 6, 1000}, {kOwningGroupEntry, 4},
+                     {kMaskEntry, 6}, {kOthersEntry, 4}}),
+         0, 50, true},
+        {"our own entry, under a mask that does not let", ann,
+         AccessList({{kOwnerEntry, 6}, {kUserEntry, 6, 1000}, {kOwningGroupEntry, 4},
+                     {kMaskEntry, 4}, {kOthersEntry, 4}}),
+         0, 50, false},
+        {"our own entry does not let, though the others' does", ann,
+         AccessList({{kOwnerEntry, 6}, {kUserEntry, 4, 1000}, {kOwningGroupEntry, 4},
+                     {kMaskEntry, 6}, {kOthersEntry, 6}}),
+         0, 50, false},
+        {"another user's entry is not ours", ann,
+         AccessList({{kOwnerEntry, 6}, {kUserEntry, 6, 1001}, {kOwningGroupEntry, 4},
+                     {kMaskEntry, 6}, {kOthersEntry, 4}}),
+         0, 50, false},
+        {"the owning group's entry, by the primary group, no mask", ann,
+         AccessList({{kOwnerEntry, 4}, {kOwningGroupEntry, 6}, {kOthersEntry, 4}}), 0, 100,
+         true},
+        {"a group's entry, by the last supplementary group", ann,
+         AccessList({{kOwnerEntry, 6}, {kOwningGroupEntry, 4}, {kGroupEntry, 6, 30},
+                     {kMaskEntry, 6}, {kOthersEntry, 4}}),
+         0, 50, true},
+        {"a group's entry, under a mask that does not let", ann,
+         AccessList({{kOwnerEntry, 6}, {kOwningGroupEntry, 4}, {kGroupEntry, 6, 30},
+                     {kMaskEntry, 4}, {kOthersEntry, 4}}),
+         0, 50, false},
+        {"groups of ours match and none lets, though the others' does", ann,
+         AccessList({{kOwnerEntry, 6}, {kOwningGroupEntry, 4}, {kGroupEntry, 4, 20},
+                     {kMaskEntry, 6}, {kOthersEntry, 6}}),
+         0, 100, false},
+        {"no entry is ours: the others'", ann,
+         AccessList({{kOwnerEntry, 4}, {kUserEntry, 6, 7}, {kOwningGroupEntry, 6},
+                     {kGroupEntry, 6, 8}, {kMaskEntry, 6}, {kOthersEntry, 6}}),
+         0, 50, true},
+        {"the superuser, an entry for another user only", root,
+         AccessList({{kOwnerEntry, 6}, {kUserEntry, 6, 1000}, {kOwningGroupEntry, 4},
+                     {kMaskEntry, 6}, {kOthersEntry, 4}}),
+         1000, 100, false},
+        {"a list of another version", ann,
+         AccessList({{kOwnerEntry, 6}, {kOwningGroupEntry, 6}, {kOthersEntry, 6}}, 1), 1000,
+         100, false},
+        {"a list cut inside its last entry", ann,
+         AccessList({{kOwnerEntry, 6}, {kOwningGroupEntry, 6}, {kOthersEntry, 6}}).substr(0, 27),
+         1000, 100, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(AccessListLetsWrite(c.list, c.fileUid, c.fileGid, c.user), c.writable) << c.name;
 }
 
 TEST(Protection, AReadOnlyFileIsLeftAsItWas) {
@@ -433,6 +528,140 @@ TEST(Protection, AFileOfAnotherOwnerFollowsItsOwnBitsAndKeepsItsOwner) {
     EXPECT_EQ(st.st_uid, kNobody);
     EXPECT_EQ(st.st_gid, kNobody);
     EXPECT_EQ(st.st_mode & 07777, 0646u);
+}
+
+// --- As an ordinary user ------------------------------------------------------
+
+// Owner, group and mode of a file or folder.
+struct Owned {
+    uid_t uid;
+    gid_t gid;
+    mode_t mode;
+};
+
+// The saves as an ordinary user meets them, with a group of its own and a
+// supplementary group, kTeam: the superuser, who may write anything and give
+// a file to anybody, would hide faults here. Each row saves a configuration
+// file or the start-up file as that user (or the superuser), under a file
+// creation mask, and looks at what the file holds and has after.
+TEST(OrdinaryUser, SavesMeetTheFileAsItsUserDoes) {
+    if (!MayGiveFilesAway()) GTEST_SKIP() << "needs the superuser to become an ordinary user";
+    const Account& ann = test::kOrdinaryUser;
+    const Account root{0, 0, {}};
+    const uid_t a = ann.uid;
+    const gid_t team = test::kTeam;
+    const uid_t other = kOtherUser;
+    const struct {
+        const char* name;
+        const Account& who;
+        Owned folder;
+        std::optional<Owned> file;       // before the save; none: a new file
+        std::vector<AccessEntry> access;  // the file's access list; none when empty
+        bool startupFile;                // the start-up file, else a configuration file
+        mode_t mask;                     // the file creation mask
+        FileError result;
+        Owned after;
+        bool sameFile;  // the file keeps its inode (written in place, or left alone)
+    } cases[] = {
+        {"a file its group may write, by a supplementary group", ann, {0, team, 0775},
+         Owned{0, team, 0664}, {}, false, 022, FileError::kNone, {0, team, 0664}, true},
+        {"a file its group may write, in a folder only its owner may write", ann, {0, 0, 0755},
+         Owned{0, team, 0664}, {}, false, 022, FileError::kNone, {0, team, 0664}, true},
+        {"a file its group may only read, though the others may write", ann, {0, team, 0775},
+         Owned{0, team, 0646}, {}, false, 022, FileError::kCannotWrite, {0, team, 0646}, true},
+        {"our file in our supplementary group keeps that group", ann, {a, a, 0755},
+         Owned{a, team, 0640}, {}, false, 022, FileError::kNone, {a, team, 0640}, false},
+        {"our file that its bits make read-only", ann, {a, a, 0755}, Owned{a, team, 0440}, {},
+         false, 022, FileError::kCannotWrite, {a, team, 0440}, true},
+        {"a new configuration file, mask 022", ann, {a, a, 0755}, std::nullopt, {}, false, 022,
+         FileError::kNone, {a, a, 0644}, false},
+        {"a new configuration file, mask 077", ann, {a, a, 0755}, std::nullopt, {}, false, 077,
+         FileError::kNone, {a, a, 0600}, false},
+        {"a new configuration file, mask 000", ann, {a, a, 0755}, std::nullopt, {}, false, 0,
+         FileError::kNone, {a, a, 0666}, false},
+        {"a new start-up file, mask 022", ann, {a, a, 0755}, std::nullopt, {}, true, 022,
+         FileError::kNone, {a, a, 0644}, false},
+        {"a new start-up file, mask 077", ann, {a, a, 0755}, std::nullopt, {}, true, 077,
+         FileError::kNone, {a, a, 0600}, false},
+        {"a new start-up file, mask 000", ann, {a, a, 0755}, std::nullopt, {}, true, 0,
+         FileError::kNone, {a, a, 0666}, false},
+        {"another user's file that an access-list entry lets us write", ann, {0, 0, 0755},
+         Owned{other, other, 0644},
+         {{kOwnerEntry, 6}, {kUserEntry, 6, a}, {kOwningGroupEntry, 4}, {kMaskEntry, 6},
+          {kOthersEntry, 4}},
+         false, 022, FileError::kNone, {other, other, 0664}, true},
+        {"another user's file that an entry for our group lets us write", ann, {0, 0, 0755},
+         Owned{other, other, 0644},
+         {{kOwnerEntry, 6}, {kOwningGroupEntry, 4}, {kGroupEntry, 6, team}, {kMaskEntry, 6},
+          {kOthersEntry, 4}},
+         false, 022, FileError::kNone, {other, other, 0664}, true},
+        {"our file with an access list for another user keeps the list", ann, {a, a, 0755},
+         Owned{a, a, 0600},
+         {{kOwnerEntry, 6}, {kUserEntry, 6, other}, {kOwningGroupEntry, 0}, {kMaskEntry, 6},
+          {kOthersEntry, 0}},
+         false, 022, FileError::kNone, {a, a, 0660}, false},
+        {"an entry for us under a mask that lets nobody write", ann, {0, 0, 0755},
+         Owned{other, other, 0644},
+         {{kOwnerEntry, 6}, {kUserEntry, 6, a}, {kOwningGroupEntry, 4}, {kMaskEntry, 4},
+          {kOthersEntry, 4}},
+         false, 022, FileError::kCannotWrite, {other, other, 0644}, true},
+        {"the superuser, a file whose list lets another user write", root, {0, 0, 0755},
+         Owned{other, other, 0644},
+         {{kOwnerEntry, 6}, {kUserEntry, 6, a}, {kOwningGroupEntry, 4}, {kMaskEntry, 6},
+          {kOthersEntry, 4}},
+         false, 022, FileError::kCannotWrite, {other, other, 0664}, true},
+    };
+    for (const auto& c : cases) {
+        TempDir dir;
+        const fs::path folder = dir / "folder";
+        fs::create_directory(folder);
+        ASSERT_EQ(::chown(folder.c_str(), c.folder.uid, c.folder.gid), 0);
+        ASSERT_EQ(::chmod(folder.c_str(), c.folder.mode), 0);
+        const std::string name = c.startupFile ? kStartupFileName : "a.lmf";
+        const fs::path file = folder / name;
+        const Bytes old(100, 0x11);
+        ino_t inode = 0;
+        if (c.file) {
+            WriteBytes(file, old);
+            ASSERT_EQ(::chown(file.c_str(), c.file->uid, c.file->gid), 0) << c.name;
+            ASSERT_EQ(::chmod(file.c_str(), c.file->mode), 0) << c.name;
+            inode = LinkStat(file).st_ino;
+        }
+        const std::string list = AccessList(c.access);
+        if (!c.access.empty()) {
+            ASSERT_EQ(::setxattr(file.c_str(), "system.posix_acl_access", list.data(),
+                                 list.size(), 0),
+                      0)
+                << c.name << ": this file system keeps no access lists";
+        }
+
+        EXPECT_EQ(test::SaveAs(c.who, c.mask,
+                               [&] {
+                                   return c.startupFile ? WriteStartupFile(file, "/a.lmf")
+                                                        : Save(file, Bytes(10, 0x22));
+                               }),
+                  c.result)
+            << c.name;
+        const Bytes written =
+            c.startupFile ? Bytes{'"', '/', 'a', '.', 'l', 'm', 'f', '"', '\r', '\n'}
+                          : Bytes(10, 0x22);
+        EXPECT_EQ(ReadBytes(file), c.result == FileError::kNone ? written : old) << c.name;
+        const struct stat after = LinkStat(file);
+        EXPECT_EQ(after.st_uid, c.after.uid) << c.name;
+        EXPECT_EQ(after.st_gid, c.after.gid) << c.name;
+        EXPECT_EQ(after.st_mode & 07777, c.after.mode) << c.name;
+        if (c.file) {
+            EXPECT_EQ(after.st_ino == inode, c.sameFile) << c.name;
+        }
+        if (!c.access.empty()) {
+            std::string kept(list.size() + 16, '\0');
+            const ssize_t size = ::getxattr(file.c_str(), "system.posix_acl_access", kept.data(),
+                                            kept.size());
+            kept.resize(static_cast<std::size_t>(std::max<ssize_t>(size, 0)));
+            EXPECT_EQ(kept, list) << c.name;
+        }
+        EXPECT_EQ(TempDir::EntriesOf(folder), std::vector<std::string>{name}) << c.name;
+    }
 }
 
 // --- What a save keeps ----------------------------------------------------------
