@@ -53,6 +53,16 @@ FileDescriptor& FileDescriptor::operator=(FileDescriptor&& other) noexcept {
     return *this;
 }
 
+std::optional<TooLong> FindTooLong(std::string_view path) {
+    if (path.size() >= PATH_MAX) return TooLong{true, {}};
+    for (std::size_t at = 0; at <= path.size();) {
+        const std::size_t slash = std::min(path.find('/', at), path.size());
+        if (slash - at > NAME_MAX) return TooLong{false, path.substr(at, slash - at)};
+        at = slash + 1;
+    }
+    return std::nullopt;
+}
+
 bool AccessListLetsWrite(std::string_view list, uint32_t fileUid, uint32_t fileGid,
                          const FileUser& user) {
     // The entries' tags and the write permission, as the system stores them
@@ -182,11 +192,12 @@ enum class LastLink { kFollow, kKeep };
 // relative, from the link's own folder; ".." goes up from the folder reached.
 // The folder found is held from then on, so that no link put on the path
 // later can move what is written. A last name that is not there (or a link
-// to nothing) gives its place; nullopt where a folder on the way is missing,
-// a link may not be followed or read, more than kMostLinks are met, or the
-// path ends in a folder.
+// to nothing) gives its place; nullopt where the path is too long for the
+// system (FindTooLong), a folder on the way is missing, a link may not be
+// followed or read, more than kMostLinks are met, or the path ends in a
+// folder.
 std::optional<Place> Walk(std::string_view path, LastLink lastLink) {
-    if (path.empty()) return std::nullopt;
+    if (path.empty() || FindTooLong(path)) return std::nullopt;
     Descriptor folder(::open(path.front() == '/' ? "/" : ".", O_PATH | O_DIRECTORY | O_CLOEXEC));
     if (!folder) return std::nullopt;
     std::vector<std::string> pending;
@@ -235,11 +246,16 @@ std::optional<Place> Walk(std::string_view path, LastLink lastLink) {
 // random hexadecimal digits: in a folder that others may write, nobody can
 // take the name in advance and so make the save fail. The process id tells
 // a file that a killed save left from one a running save still needs.
-std::string ReplacementPrefix(std::string_view name) {
-    return "." + std::string(name) + ".new-";
-}
-
 constexpr std::size_t kDrawDigits = 16;
+constexpr std::size_t kPidDigits = 9;
+
+// ".NAME.new-", NAME cut so that the whole name stays within NAME_MAX bytes
+// whatever the process id, and a file of the longest name can be saved.
+std::string ReplacementPrefix(std::string_view name) {
+    // ".", ".new-", the process id, "-" and the draw.
+    constexpr std::size_t kAround = 1 + 5 + kPidDigits + 1 + kDrawDigits;
+    return "." + std::string(name.substr(0, NAME_MAX - kAround)) + ".new-";
+}
 
 // A new such name, or nullopt when the system gives no random bytes.
 std::optional<std::string> ReplacementName(std::string_view name) {
@@ -258,7 +274,7 @@ std::optional<std::string> ReplacementName(std::string_view name) {
 // The process id in `entry` when it is such a name for `name`, else 0.
 pid_t ReplacementOwner(std::string_view entry, std::string_view name) {
     const auto isNumber = [](std::string_view s) {
-        return !s.empty() && s.size() <= 9 &&
+        return !s.empty() && s.size() <= kPidDigits &&
                std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
     };
     const auto isDraw = [](std::string_view s) {

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -134,6 +135,20 @@ FileError ReplaceFileContent(const std::filesystem::path& path, std::string_view
 // that cannot take the owner stays this user's, without the set-user and
 // set-group bits.
 FileError ReplaceProgramFile(const std::filesystem::path& path, std::string_view bytes);
+
+// A part of a path too long for the system to take.
+struct TooLong {
+    bool wholePath;         // the whole path; else one of its names
+    std::string_view name;  // that name (a view into the path given)
+};
+
+// Whether the system would refuse `path` (its bytes as the system takes
+// them) for its length alone: the whole path when it has PATH_MAX bytes or
+// more (4096; with the NUL that ends it, it would not fit), else the first
+// of its names longer than NAME_MAX bytes (255). The one rule for a name
+// too long: the file dialog refuses such a name, and no save or read takes
+// one, even where a walk name by name could reach it.
+std::optional<TooLong> FindTooLong(std::string_view path);
 
 // Opens the file at `path` for reading, without waiting (a pipe cannot hold
 // the reader up), its links followed only as ReplaceFileContent follows

@@ -373,6 +373,98 @@ TEST(FileReplacement, SaveThatCannotWriteReportsItAndCreatesNothing) {
     EXPECT_TRUE(fs::is_empty(dir / "folder.lmf"));
 }
 
+// `folder` + '/' and names of 200 bytes, each followed by '/', then one
+// name that ends the path at `bytes` bytes: a path of that length.
+std::string PathOfLength(const std::string& folder, std::size_t bytes) {
+    std::string path = folder + "/";
+    while (bytes - path.size() > 255) path += std::string(200, 'd') + "/";
+    return path + std::string(bytes - path.size(), 'n');
+}
+
+// The system takes a path of at most PATH_MAX - 1 bytes (4095) and names of
+// at most NAME_MAX bytes (255), counted in bytes, not in characters.
+TEST(FileReplacement, APathOrANameTooLongForTheSystemIsFound) {
+    const std::string umlaut = "\xC3\xBC";  // two bytes in UTF-8
+    std::string umlauts;
+    for (int i = 0; i < 128; ++i) umlauts += umlaut;
+    const struct {
+        const char* name;
+        std::string path;
+        std::optional<bool> wholePath;  // none where the path fits
+        std::string tooLong;            // the name too long
+    } cases[] = {
+        {"the longest path, 4095 bytes", PathOfLength("/tmp", 4095), std::nullopt, ""},
+        {"a path of 4096 bytes", PathOfLength("/tmp", 4096), true, ""},
+        {"a path of 4096 bytes with a name too long", PathOfLength("/tmp", 3839) + "/" +
+                                                          std::string(256, 'x'),
+         true, ""},
+        {"the longest name, 255 bytes", "/tmp/" + std::string(255, 'n'), std::nullopt, ""},
+        {"a last name of 256 bytes", "/tmp/" + std::string(256, 'n'), false,
+         std::string(256, 'n')},
+        {"a first name of 256 bytes", std::string(256, 'f') + "/a.lmf", false,
+         std::string(256, 'f')},
+        {"128 characters of two bytes each", "/tmp/" + umlauts, false, umlauts},
+        {"127 characters of two bytes and one of one", "/tmp/" + umlauts.substr(2) + "u",
+         std::nullopt, ""},
+        {"no path at all", "", std::nullopt, ""},
+    };
+    for (const auto& c : cases) {
+        const std::optional<TooLong> found = FindTooLong(c.path);
+        ASSERT_EQ(found.has_value(), c.wholePath.has_value()) << c.name;
+        if (!found) continue;
+        EXPECT_EQ(found->wholePath, *c.wholePath) << c.name;
+        EXPECT_EQ(std::string(found->name), c.tooLong) << c.name;
+    }
+}
+
+// A file whose name is as long as the system takes (255 bytes) is saved,
+// new and over itself: the name its new file takes beside it for the rename
+// fits too, holding the file's name cut to its first 223 bytes (with ".",
+// ".new-", 9 digits of process id, "-" and a draw of 16 digits, 255 in all).
+// A killed save's leftover of that name is found and removed.
+TEST(FileReplacement, AFileOfTheLongestNameIsSaved) {
+    for (const std::size_t length : {std::size_t{223}, std::size_t{224}, std::size_t{255}}) {
+        TempDir dir;
+        const std::string name(length, 'n');
+        ASSERT_EQ(Save(dir / name, Bytes(10, 0x11)), FileError::kNone) << length;
+        const std::string leftover = "." + name.substr(0, 223) + ".new-" +
+                                     std::to_string(EndedProcessId()) + "-0123456789abcdef";
+        WriteBytes(dir / leftover, Bytes(5, 0x33));
+        ASSERT_EQ(Save(dir / name, Bytes(10, 0x22)), FileError::kNone) << length;
+        EXPECT_EQ(ReadBytes(dir / name), Bytes(10, 0x22)) << length;
+        EXPECT_EQ(dir.Entries(), std::vector<std::string>{name}) << length;
+    }
+}
+
+// A path too long for the system is neither saved nor read, even in folders
+// that exist, where a walk name by name could reach it; the longest it takes
+// is both.
+TEST(FileReplacement, APathTooLongForTheSystemIsNeitherSavedNorRead) {
+    const struct {
+        const char* name;
+        std::size_t bytes;
+        bool taken;
+    } cases[] = {
+        {"the longest path, 4095 bytes", 4095, true},
+        {"a path of 4096 bytes", 4096, false},
+        {"a path of about 4,200 bytes", 4200, false},
+    };
+    for (const auto& c : cases) {
+        TempDir dir;
+        const std::string path = PathOfLength(dir.path().string(), c.bytes);
+        ASSERT_EQ(path.size(), c.bytes);
+        fs::create_directories(fs::path(path).parent_path());
+        const std::vector<std::string> tree = Tree(dir.path());
+        EXPECT_EQ(Save(path, Bytes(10, 0x22)), c.taken ? FileError::kNone : FileError::kCannotWrite)
+            << c.name;
+        EXPECT_EQ(ReadThroughWalk(path), c.taken ? std::optional(Bytes(10, 0x22)) : std::nullopt)
+            << c.name;
+        if (!c.taken) {
+            EXPECT_EQ(Tree(dir.path()), tree) << c.name;
+        }
+    }
+}
+
 // --- Protection ----------------------------------------------------------------
 
 // An entry of a file's access list, and the list as the system stores it
