@@ -158,8 +158,8 @@ private:
     // Qt's dialog or ours would find no folder or no file there.
     bool RefusedAsTooLong(const QString& path) {
         const QByteArray bytes = QFile::encodeName(path);
-        const std::optional<TooLong> tooLong =
-            FindTooLong(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+        const std::optional<TooLong> tooLong = FindTooLong(
+            std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
         if (!tooLong) return false;
         const QString shown =
             tooLong->wholePath

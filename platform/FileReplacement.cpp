@@ -14,12 +14,21 @@
 #include <charconv>
 #include <optional>
 #include <string>
-#include <system_error>
 #include <vector>
 
 namespace lumora {
 
 namespace fs = std::filesystem;
+
+void FileDescriptor::Reset(int fd) {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = fd;
+}
+
+FileDescriptor& FileDescriptor::operator=(FileDescriptor&& other) noexcept {
+    if (this != &other) Reset(other.Release());
+    return *this;
+}
 
 FileUser CurrentFileUser() {
     FileUser user;
@@ -41,16 +50,6 @@ bool PermissionBitsLetWrite(uint32_t mode, uint32_t fileUid, uint32_t fileGid,
                                                           fileGid) != user.groups.end();
     if (inGroup) return (mode & S_IWGRP) != 0;
     return (mode & S_IWOTH) != 0;
-}
-
-void FileDescriptor::Reset(int fd) {
-    if (fd_ >= 0) ::close(fd_);
-    fd_ = fd;
-}
-
-FileDescriptor& FileDescriptor::operator=(FileDescriptor&& other) noexcept {
-    if (this != &other) Reset(other.Release());
-    return *this;
 }
 
 std::optional<TooLong> FindTooLong(std::string_view path) {
@@ -125,8 +124,6 @@ bool AccessListLetsWrite(std::string_view list, uint32_t fileUid, uint32_t fileG
 
 namespace {
 
-using Descriptor = FileDescriptor;
-
 // What a save writes to.
 enum class Kind {
     kUserFile,  // a file the user named: links followed as the system would,
@@ -177,7 +174,7 @@ std::optional<std::string> LinkTarget(int link) {
 
 // Where a path leads: the folder that holds its last name, and that name.
 struct Place {
-    Descriptor folder;  // a place to start from (O_PATH), no more
+    FileDescriptor folder;  // a place to start from (O_PATH), no more
     std::string name;
 };
 
@@ -198,7 +195,8 @@ enum class LastLink { kFollow, kKeep };
 // folder.
 std::optional<Place> Walk(std::string_view path, LastLink lastLink) {
     if (path.empty() || FindTooLong(path)) return std::nullopt;
-    Descriptor folder(::open(path.front() == '/' ? "/" : ".", O_PATH | O_DIRECTORY | O_CLOEXEC));
+    FileDescriptor folder(
+        ::open(path.front() == '/' ? "/" : ".", O_PATH | O_DIRECTORY | O_CLOEXEC));
     if (!folder) return std::nullopt;
     std::vector<std::string> pending;
     PushNames(pending, path);
@@ -214,7 +212,8 @@ std::optional<Place> Walk(std::string_view path, LastLink lastLink) {
             continue;
         }
         if (last && lastLink == LastLink::kKeep) return Place{std::move(folder), std::move(name)};
-        Descriptor entry(::openat(folder.get(), name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+        FileDescriptor entry(
+            ::openat(folder.get(), name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
         if (!entry) {
             if (last && errno == ENOENT) return Place{std::move(folder), std::move(name)};
             return std::nullopt;
@@ -380,7 +379,7 @@ private:
 
     int folder_;
     std::string name_;
-    Descriptor file_;
+    FileDescriptor file_;
     std::string temp_;  // the file's name while it has one of its own
 };
 
@@ -487,7 +486,7 @@ Outcome WriteReplacement(int folder, const std::string& name, const struct stat*
     bool ok = WriteAll(file.fd(), bytes.data(), bytes.size(), 0);
     if (ok && old != nullptr && rest == Rest::kKeep &&
         old->st_size > static_cast<off_t>(bytes.size())) {
-        const Descriptor from(
+        const FileDescriptor from(
             ::openat(folder, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
         ok = from && IsFile(from.get(), *old) &&
              CopyDataStretches(from.get(), file.fd(), static_cast<off_t>(bytes.size()),
@@ -521,7 +520,7 @@ Outcome WriteReplacement(int folder, const std::string& name, const struct stat*
 // first, so that a full disk fails the save before any byte has changed.
 FileError WriteInPlace(int folder, const std::string& name, const struct stat& old,
                        std::string_view bytes, Rest rest) {
-    const Descriptor file(
+    const FileDescriptor file(
         ::openat(folder, name.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
     if (!file || !IsFile(file.get(), old)) return FileError::kCannotWrite;
     const auto size = static_cast<off_t>(bytes.size());
@@ -541,12 +540,13 @@ FileError SaveFile(const fs::path& path, std::string_view bytes, Rest rest,
         Walk(path.native(), userFile ? LastLink::kFollow : LastLink::kKeep);
     if (!place) return FileError::kCannotWrite;
     // Read for the leftovers and synced after the rename.
-    const Descriptor folder(
+    const FileDescriptor folder(
         ::openat(place->folder.get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!folder) return FileError::kCannotWrite;
     const std::string& name = place->name;
 
-    const Descriptor oldFile(::openat(folder.get(), name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+    const FileDescriptor oldFile(
+        ::openat(folder.get(), name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
     if (!oldFile && errno != ENOENT) return FileError::kCannotWrite;
     struct stat old {};
     if (oldFile && ::fstatat(oldFile.get(), "", &old, AT_EMPTY_PATH | AT_SYMLINK_NOFOLLOW) != 0)

@@ -2,7 +2,9 @@
 // the system's guard against planted links would follow them, a new file
 // beside the old one that takes its owner, group, mode and attributes and
 // its name in one rename, or the old file written in place where a new one
-// could not keep what it has; synced, nothing left behind.
+// could not keep what it has; synced, nothing left behind. Reads walk a
+// path as the saves do, and one rule tells a path or a name too long for
+// the system.
 //
 // Plain C++ (no Qt), over the system's file calls. Errors are returned as
 // values; the caller chooses what the user is told.
@@ -82,7 +84,8 @@ enum class Rest { kDrop, kKeep };
 // (kCannotWrite) with nothing written. A link to nothing is followed like
 // any other, under the same rule: the file it names is created and the link
 // stays. The folder the walk ends in is held from then on, so a link put on
-// the path meanwhile cannot move the save elsewhere.
+// the path meanwhile cannot move the save elsewhere. A path too long for
+// the system (FindTooLong) is not walked at all.
 //
 // An existing file is first checked: when its access list (where it has
 // one) or else its permission bits, or the system (a read-only file
@@ -92,8 +95,10 @@ enum class Rest { kDrop, kKeep };
 // owner and group, mode and extended attributes (its access list among
 // them), reaches the disk, and then takes the old name in one rename, after
 // which the folder is synced too; so a failure leaves the old file exactly
-// as it was, and a power cut after the save cannot bring it back. The new
-// file has no name while it is written (where the file system allows), so a
+// as it was, and a power cut after the save cannot bring it back. Where
+// there is no old file, the new one has the mode that the user's file
+// creation mask leaves of 0666, never an execute bit. The new file has no
+// name while it is written (where the file system allows), so a
 // save killed part-way leaves nothing. The name it takes for the rename,
 // ".NAME.new-PID-DRAW", holds a random draw that nobody can know in
 // advance, so that another user who makes names beside the file cannot make
@@ -123,12 +128,12 @@ enum class Rest { kDrop, kKeep };
 FileError ReplaceFileContent(const std::filesystem::path& path, std::string_view bytes,
                              Rest rest = Rest::kDrop);
 
-
 // Writes `bytes` as the whole content of the program's own file at `path`.
 // The folders on the way are walked as ReplaceFileContent walks them; the
-// last name itself is never followed. Whatever has the name is replaced: a symbolic link (the file it names, if
-// any, is not touched) or a file with other hard links (they keep the old
-// content) gets a new file under the name. Otherwise it is saved as
+// last name itself is never followed. Whatever has the name is replaced: a
+// symbolic link (the file it names, if any, is not touched) or a file with
+// other hard links (they keep the old content) gets a new file under the
+// name. Otherwise it is saved as
 // ReplaceFileContent saves (the same checks of an existing file, a new file
 // that takes its mode and, where the system allows, its owner, group and
 // attributes, synced, nothing left behind), but never in place. A new file

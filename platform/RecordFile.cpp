@@ -124,7 +124,8 @@ FileError RecordFile::Load(const fs::path& path, RecordFile& out, std::size_t ma
     // Anything but a regular file is refused once open.
     const FileDescriptor file = OpenFileToRead(path);
     struct stat st {};
-    if (!file || ::fstat(file.get(), &st) != 0 || !S_ISREG(st.st_mode)) return FileError::kCannotOpen;
+    if (!file || ::fstat(file.get(), &st) != 0 || !S_ISREG(st.st_mode))
+        return FileError::kCannotOpen;
     std::vector<uint8_t> bytes;
     constexpr std::size_t kChunk = 64 * 1024;
     bool failed = false;

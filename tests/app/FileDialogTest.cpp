@@ -255,7 +255,8 @@ TEST(QtFileDialogKeys, ANameTooLongForTheSystemIsRefusedAsSuch) {
                 .split(QLatin1Char('\n'));
         EXPECT_EQ(use.questions.size(), 1u);
         if (lines.size() != 2) {
-            ADD_FAILURE() << "not one name and one reason: " << lines.join(QLatin1Char('|')).left(200).toStdString();
+            ADD_FAILURE() << "not one name and one reason: "
+                          << lines.join(QLatin1Char('|')).left(200).toStdString();
             continue;
         }
         EXPECT_EQ(lines[1].toStdString(), row.reason);

@@ -250,8 +250,8 @@ TEST(FileReplacement, ALinkAnywhereOnThePathIsFollowedOnlyWhereTheSystemWould) {
         WriteBytes(dir / "target" / "victim.lmf", old);
         for (const LinkToMake& link : c.links) {
             const fs::path at = dir / link.at;
-            fs::create_symlink(link.to.front() == '/' ? (dir / link.to.substr(1)).string() : link.to,
-                               at);
+            const bool inTestFolder = link.to.front() == '/';
+            fs::create_symlink(inTestFolder ? (dir / link.to.substr(1)).string() : link.to, at);
             if (link.others) {
                 ASSERT_EQ(::lchown(at.c_str(), kOtherUser, kOtherUser), 0) << c.name;
             }
@@ -341,7 +341,7 @@ TEST(FileReplacement, NamesAnotherUserMadeInAdvanceDoNotBlockTheSave) {
     ASSERT_EQ(SaveAsOtherUser([&] {
                   for (std::size_t n = 0; n < planted.size(); ++n) {
                       const fs::path at = dir / planted[n];
-                      const int kind = n < 100 ? static_cast<int>(n % 3) : 1 + static_cast<int>(n % 2);
+                      const std::size_t kind = n < 100 ? n % 3 : 1 + n % 2;
                       const bool made =
                           kind == 0   ? ::mkdir(at.c_str(), 0755) == 0
                           : kind == 1 ? ::symlink("a.lmf", at.c_str()) == 0
