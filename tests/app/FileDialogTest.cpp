@@ -2,10 +2,12 @@
 // is the name the caller gets, and the Open or Save button says so; one
 // dialog serves every use of the control.
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QIcon>
 #include <QLineEdit>
@@ -44,11 +46,15 @@ struct DialogUse {
     std::optional<std::string> chosen;    // the name taken, nothing when the dialog gave none
 };
 
+// How the name reaches the name box: typed key by key, or pasted with
+// Ctrl+V, as a user gives a name of thousands of characters.
+enum class Entry { kTyped, kPasted };
+
 // Types into the name box of a shown dialog as a user does, then presses
 // `last` (Enter or Escape); message boxes the dialog asks are answered Yes
 // (or OK).
 void TypeAndPress(QFileDialog& dialog, FileDialogKind kind, const char* typed, Qt::Key last,
-                  DialogUse& use) {
+                  Entry entry, DialogUse& use) {
     auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
     auto* buttons = dialog.findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
     auto* list = dialog.findChild<QListView*>(QStringLiteral("listView"));
@@ -63,9 +69,13 @@ void TypeAndPress(QFileDialog& dialog, FileDialogKind kind, const char* typed, Q
     name->setFocus();
     ASSERT_TRUE(name->hasFocus());
     name->selectAll();
+    if (entry == Entry::kPasted) {
+        QGuiApplication::clipboard()->setText(QString::fromUtf8(typed));
+        QTest::keyClick(name, Qt::Key_V, Qt::ControlModifier);
+    }
     // A key with a character beyond ASCII sends its text, as a keyboard
     // laid out for it does.
-    for (const QChar c : QString::fromUtf8(typed)) {
+    for (const QChar c : entry == Entry::kTyped ? QString::fromUtf8(typed) : QString()) {
         if (c.unicode() < 0x80)
             QTest::keyClick(name, c.toLatin1());
         else
@@ -96,13 +106,14 @@ void TypeAndPress(QFileDialog& dialog, FileDialogKind kind, const char* typed, Q
 // presses `last`. A dialog still open after that (the name refused) is
 // cancelled.
 DialogUse UseDialog(QtFileDialog& control, FileDialogKind kind, const std::string& start,
-                    const char* typed, Qt::Key last = Qt::Key_Return) {
+                    const char* typed, Qt::Key last = Qt::Key_Return,
+                    Entry entry = Entry::kTyped) {
     DialogUse use;
     QTimer::singleShot(0, [&] {
         QWidget* shown = QApplication::activeModalWidget();
         auto* dialog = qobject_cast<QFileDialog*>(shown);
         if (dialog) {
-            TypeAndPress(*dialog, kind, typed, last, use);
+            TypeAndPress(*dialog, kind, typed, last, entry, use);
         } else {
             ADD_FAILURE() << "no file dialog shown";
         }
@@ -243,7 +254,10 @@ TEST(QtFileDialogKeys, ANameTooLongForTheSystemIsRefusedAsSuch) {
             tooLong = typed;
         }
         QtFileDialog control;
-        const DialogUse use = UseDialog(control, row.kind, dir.Path("start.lmf"), typed.c_str());
+        // Thousands of characters are pasted, a name is typed.
+        const DialogUse use =
+            UseDialog(control, row.kind, dir.Path("start.lmf"), typed.c_str(), Qt::Key_Return,
+                      row.pathBytes > 0 ? Entry::kPasted : Entry::kTyped);
         if (!row.reason) {
             EXPECT_TRUE(use.questions.empty());
             EXPECT_EQ(use.chosen, dir.Path(typed));
