@@ -114,10 +114,12 @@ inline constexpr std::size_t kStartupFileReadLimit = 8192;
 // Reads the start-up file: the text between the first pair of double quotes
 // (leading blanks skipped; without an opening quote, the first line with its
 // trailing blanks cut; without a closing quote, the rest of the line).
-// Only its first kStartupFileReadLimit bytes are read. kCannotOpen when the
-// file is missing, kValueMissing when it holds no text at all, kTextTooLong
-// when the path does not end within the bytes read, kValueInvalid when the
-// path holds a NUL (it would name another file, cut short there).
+// Only its first kStartupFileReadLimit bytes are read, as RecordFile::Load
+// reads them. kCannotOpen when the file is missing or lies behind a link
+// that may not be followed, kValueMissing when it holds no text at all,
+// kTextTooLong when the path does not end within the bytes read,
+// kValueInvalid when the path holds a NUL (it would name another file, cut
+// short there).
 // `configPath` (UTF-8) is only changed on success.
 FileError ReadStartupFile(const std::filesystem::path& file, std::string& configPath);
 

@@ -90,10 +90,21 @@ TEST(FileReplacement, SaveThroughASymbolicLinkWritesItsTarget) {
     EXPECT_EQ(ReadBytes(dir / "real.lmf"), Bytes(6, 0x02));
 }
 
-// A link in a folder where another user may have planted it is followed
-// only where the system's guard against planted links would follow it: the
-// link is ours, or the folder is not both sticky and writable by all, or the
-// folder's owner made the link.
+// What a read of `path` finds: the bytes, or nothing where it may not or
+// cannot be opened.
+std::optional<Bytes> ReadThroughWalk(const fs::path& path) {
+    const FileDescriptor file = OpenFileToRead(path);
+    if (!file) return std::nullopt;
+    Bytes bytes(4096);
+    const ssize_t got = ::read(file.get(), bytes.data(), bytes.size());
+    bytes.resize(static_cast<std::size_t>(std::max<ssize_t>(got, 0)));
+    return bytes;
+}
+
+// A link in a folder where another user may have planted it is followed,
+// by a save and by a read, only where the system's guard against planted
+// links would follow it: the link is ours, or the folder is not both sticky
+// and writable by all, or the folder's owner made the link.
 TEST(FileReplacement, SaveFollowsALinkOnlyWhereTheSystemWould) {
     if (!MayGiveFilesAway()) GTEST_SKIP() << "needs the superuser to plant another user's link";
     const uid_t self = ::geteuid();
@@ -138,6 +149,9 @@ TEST(FileReplacement, SaveFollowsALinkOnlyWhereTheSystemWould) {
         }
 
         const Bytes before = c.dangling ? Bytes{} : Bytes(100, 0x11);
+        EXPECT_EQ(ReadThroughWalk(saved),
+                  c.followed && !c.dangling ? std::optional(before) : std::nullopt)
+            << c.name;
         EXPECT_EQ(Save(saved, Bytes(10, 0x22)),
                   c.followed ? FileError::kNone : FileError::kCannotWrite)
             << c.name;
@@ -148,17 +162,6 @@ TEST(FileReplacement, SaveFollowsALinkOnlyWhereTheSystemWould) {
         EXPECT_EQ(std::vector<std::string>(1, "link.lmf"), TempDir::EntriesOf(dir / "shared"))
             << c.name;
     }
-}
-
-// What a read of `path` finds: the bytes, or nothing where it may not or
-// cannot be opened.
-std::optional<Bytes> ReadThroughWalk(const fs::path& path) {
-    const FileDescriptor file = OpenFileToRead(path);
-    if (!file) return std::nullopt;
-    Bytes bytes(4096);
-    const ssize_t got = ::read(file.get(), bytes.data(), bytes.size());
-    bytes.resize(static_cast<std::size_t>(std::max<ssize_t>(got, 0)));
-    return bytes;
 }
 
 // Every entry under `folder`, links not followed, each with its kind.
