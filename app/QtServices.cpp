@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
@@ -21,6 +22,7 @@
 #include <optional>
 
 #include "app/HelpWindow.h"
+#include "platform/FileReplacement.h"
 
 namespace lumora {
 
@@ -78,7 +80,8 @@ private:
 // The list marks its file, the Open or Save button follows it, and it is
 // accepted as Qt accepts one name (a folder is opened, Open wants an
 // existing file, Save asks before overwriting). That the folder of a new
-// file exists, Qt's dialog leaves to us.
+// file exists, Qt's dialog leaves to us; and a name too long for the system
+// is refused as too long, where Qt's dialog would find no folder or file.
 class ConfigFileDialog final : public QFileDialog {
 public:
     explicit ConfigFileDialog(QWidget* parent) : QFileDialog(parent) {
@@ -132,6 +135,7 @@ public:
         wholeChosen_.reset();
         const std::optional<QString> whole = WholeName();
         const QStringList files = whole ? QStringList{*whole} : selectedFiles();
+        if (!files.isEmpty() && RefusedAsTooLong(files.first())) return;
         if ((flags_ & kOfnPathMustExist) && !files.isEmpty()) {
             const QFileInfo chosen(files.first());
             if (!chosen.isDir() && !chosen.absoluteDir().exists()) {
@@ -150,6 +154,34 @@ public:
     }
 
 private:
+    // A path the system cannot take for its length is told as such, before
+    // Qt's dialog or ours would find no folder or no file there.
+    bool RefusedAsTooLong(const QString& path) {
+        const QByteArray bytes = QFile::encodeName(path);
+        const std::optional<TooLong> tooLong = FindTooLong(
+            std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+        if (!tooLong) return false;
+        const QString shown =
+            tooLong->wholePath
+                ? QDir::toNativeSeparators(path)
+                : QFile::decodeName(QByteArray(tooLong->name.data(),
+                                               static_cast<qsizetype>(tooLong->name.size())));
+        QMessageBox::warning(this, windowTitle(),
+                             QStringLiteral("%1\n%2").arg(
+                                 ElidedInTheMiddle(shown),
+                                 tooLong->wholePath ? QStringLiteral("The path is too long.")
+                                                    : QStringLiteral("The name is too long.")));
+        return true;
+    }
+
+    // A text of thousands of characters without a blank cannot be wrapped
+    // in a message box: its start and its end are shown, which tell it.
+    static QString ElidedInTheMiddle(const QString& text) {
+        constexpr qsizetype kEnd = 32;  // characters shown at each end
+        if (text.size() <= 2 * kEnd) return text;
+        return text.left(kEnd) + QChar(0x2026) + text.right(kEnd);
+    }
+
     QPushButton* AcceptButton() const {
         if (!buttons_) return nullptr;
         return buttons_->button(acceptMode() == AcceptOpen ? QDialogButtonBox::Open

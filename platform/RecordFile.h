@@ -25,24 +25,14 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/FileError.h"
+#include "platform/FileReplacement.h"
+
 namespace lumora {
 
 inline constexpr std::size_t kRecordLength = 48;
 inline constexpr std::size_t kRecordTextMax = 46;
 inline constexpr const char* kStartupFileName = "Startup.dat";
-
-enum class FileError {
-    kNone = 0,
-    kCannotOpen,        // missing, no regular file (a folder, a pipe), or not readable
-    kCannotRead,        // the system failed while reading
-    kValueMissing,      // the file ends before the value asked for
-    kTextTooLong,       // a stored text length above 46, or a text of more than 46 to store
-    kTextNotEncodable,  // a character with no Windows-1252 byte, or broken UTF-8
-    kCannotWrite,       // the file may not or cannot be written (nor a new one beside it
-                        // or in its place), or a link to it may not be followed
-    kValueInvalid,      // a value its setting cannot hold: not finite, out of its
-                        // range, or a path with a NUL inside
-};
 
 // Windows-1252, the ANSI code page of the systems the files come from.
 // Text inside the program is UTF-8.
@@ -67,14 +57,16 @@ public:
 
     // Reads the file at `path`, its first `maxBytes` bytes at most, so that a
     // reader that needs the start of a file reads no more of a huge one.
-    // kCannotOpen when it does not exist, is no regular file (a folder, a
-    // pipe, a device) or cannot be opened, kCannotRead when reading fails.
-    // `out` is only changed on success.
+    // Links on the path are followed only as a save follows them
+    // (OpenFileToRead). kCannotOpen when it does not exist, is no regular
+    // file (a folder, a pipe, a device), cannot be opened or lies behind a
+    // link that may not be followed, kCannotRead when reading fails. `out`
+    // is only changed on success.
     static FileError Load(const std::filesystem::path& path, RecordFile& out,
                           std::size_t maxBytes = SIZE_MAX);
 
     // What Save does with bytes an existing file holds beyond Bytes().
-    enum class Rest { kDrop, kKeep };
+    using Rest = ::lumora::Rest;
 
     // Writes the bytes to `path` as ReplaceFileContent does: all of the file
     // (kDrop), or over its start, keeping whatever it holds beyond them
@@ -115,68 +107,6 @@ private:
     FileError error_ = FileError::kNone;
 };
 
-// Who asks to write a file, as the system knows the process.
-struct FileUser {
-    uint32_t uid = 0;
-    uint32_t gid = 0;
-    std::vector<uint32_t> groups;  // supplementary groups
-};
-FileUser CurrentFileUser();
-
-// Whether a file's permission bits let `user` write it: the owner's write bit
-// when the user owns the file, else the group's when the user is in the
-// file's group, else the others'. The superuser is no exception: a file made
-// read-only stays read-only to this program, whoever runs it.
-bool PermissionBitsLetWrite(uint32_t mode, uint32_t fileUid, uint32_t fileGid,
-                            const FileUser& user);
-
-// Writes `bytes` as the content of the file at `path`, a file the user named.
-//
-// Symbolic links at the end of `path` are followed only where the system's
-// guard against links planted in shared folders (fs.protected_symlinks)
-// would follow them, whether or not it is switched on: the link is this
-// user's, or its folder is not both sticky and writable by all, or the
-// folder's owner owns the link. A link that may not be followed fails the
-// save (kCannotWrite) with nothing written. A link to nothing is followed
-// like any other, under the same rule: the file it names is created and the
-// link stays.
-//
-// An existing file is first checked: when its permission bits, or the
-// system (a read-only file system, an access list), do not let this user
-// write it, nothing is written (kCannotWrite).
-//
-// The bytes go to a new file in the same folder, which takes the old file's
-// owner and group, mode and extended attributes (its access list among
-// them), reaches the disk, and then takes the old name in one rename, after
-// which the folder is synced too; so a failure leaves the old file exactly
-// as it was, and a power cut after the save cannot bring it back. The new
-// file has no name while it is written (where the file system allows), so a
-// save killed part-way leaves nothing; and each save removes what earlier
-// saves of the same name, killed between naming their new file and the
-// rename, left beside it (".NAME.new-PID-N", only regular files of this
-// user whose process has ended).
-//
-// Where a new file could not keep what the old one has, the old file is
-// written in place instead (its first bytes overwritten, then synced), so
-// that its owner, group, mode, links and attributes stay: when it has more
-// than one hard link, when the new file cannot take its owner, group or
-// extended attributes (another user saving a file all may write), or when
-// no new file can be made in its folder. In a folder that is sticky and
-// writable by all, where anybody may have made the other link to a file of
-// ours, a file with several links gets a new file all the same, and its
-// other links keep the old content. Space is reserved before the first byte
-// is written, so a full disk fails such a save with the file unchanged; an
-// error of the disk itself while writing may leave its first bytes part
-// written.
-//
-// With Rest::kKeep the old file's bytes beyond `bytes` stay: untouched in
-// place, or copied into the new file without being held in memory, holes
-// kept (only the stretches that hold data are copied, so a huge sparse
-// file is saved in the time its data takes and stays small on disk). With
-// Rest::kDrop the file ends after `bytes`.
-FileError ReplaceFileContent(const std::filesystem::path& path, std::string_view bytes,
-                             RecordFile::Rest rest = RecordFile::Rest::kDrop);
-
 // The most of the start-up file its reader looks at: a path the system can
 // open (at most 4096 bytes) with its quotes and line end fits well within.
 inline constexpr std::size_t kStartupFileReadLimit = 8192;
@@ -184,10 +114,12 @@ inline constexpr std::size_t kStartupFileReadLimit = 8192;
 // Reads the start-up file: the text between the first pair of double quotes
 // (leading blanks skipped; without an opening quote, the first line with its
 // trailing blanks cut; without a closing quote, the rest of the line).
-// Only its first kStartupFileReadLimit bytes are read. kCannotOpen when the
-// file is missing, kValueMissing when it holds no text at all, kTextTooLong
-// when the path does not end within the bytes read, kValueInvalid when the
-// path holds a NUL (it would name another file, cut short there).
+// Only its first kStartupFileReadLimit bytes are read, as RecordFile::Load
+// reads them. kCannotOpen when the file is missing or lies behind a link
+// that may not be followed, kValueMissing when it holds no text at all,
+// kTextTooLong when the path does not end within the bytes read,
+// kValueInvalid when the path holds a NUL (it would name another file, cut
+// short there).
 // `configPath` (UTF-8) is only changed on success.
 FileError ReadStartupFile(const std::filesystem::path& file, std::string& configPath);
 
@@ -205,11 +137,7 @@ bool StartupFileCanHold(std::string_view configPath);
 // The start-up file is the program's own, so the name `file` itself gets a
 // new file, whatever is there now: a symbolic link is replaced (the file it
 // names, if any, is not touched), and so is a file with other hard links
-// (they keep the old content). Otherwise it is saved as ReplaceFileContent
-// saves (the same checks of an existing file, a new file that takes its
-// mode and, where the system allows, its owner, group and attributes,
-// synced, nothing left behind), but never in place. A new file that cannot
-// take the owner stays this user's, without the set-user and set-group bits.
+// (they keep the old content), as ReplaceProgramFile replaces it.
 FileError WriteStartupFile(const std::filesystem::path& file, std::string_view configPath);
 
 }  // namespace lumora

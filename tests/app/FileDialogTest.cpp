@@ -2,9 +2,12 @@
 // is the name the caller gets, and the Open or Save button says so; one
 // dialog serves every use of the control.
 #include <QApplication>
+#include <QClipboard>
+#include <QDir>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QIcon>
 #include <QLineEdit>
@@ -43,11 +46,15 @@ struct DialogUse {
     std::optional<std::string> chosen;    // the name taken, nothing when the dialog gave none
 };
 
+// How the name reaches the name box: typed key by key, or pasted with
+// Ctrl+V, as a user gives a name of thousands of characters.
+enum class Entry { kTyped, kPasted };
+
 // Types into the name box of a shown dialog as a user does, then presses
 // `last` (Enter or Escape); message boxes the dialog asks are answered Yes
 // (or OK).
 void TypeAndPress(QFileDialog& dialog, FileDialogKind kind, const char* typed, Qt::Key last,
-                  DialogUse& use) {
+                  Entry entry, DialogUse& use) {
     auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
     auto* buttons = dialog.findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
     auto* list = dialog.findChild<QListView*>(QStringLiteral("listView"));
@@ -62,7 +69,18 @@ void TypeAndPress(QFileDialog& dialog, FileDialogKind kind, const char* typed, Q
     name->setFocus();
     ASSERT_TRUE(name->hasFocus());
     name->selectAll();
-    QTest::keyClicks(name, QString::fromUtf8(typed));
+    if (entry == Entry::kPasted) {
+        QGuiApplication::clipboard()->setText(QString::fromUtf8(typed));
+        QTest::keyClick(name, Qt::Key_V, Qt::ControlModifier);
+    }
+    // A key with a character beyond ASCII sends its text, as a keyboard
+    // laid out for it does.
+    for (const QChar c : entry == Entry::kTyped ? QString::fromUtf8(typed) : QString()) {
+        if (c.unicode() < 0x80)
+            QTest::keyClick(name, c.toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, name, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
 
     QPushButton* ok = buttons->button(kind == FileDialogKind::Open ? QDialogButtonBox::Open
                                                                    : QDialogButtonBox::Save);
@@ -88,13 +106,14 @@ void TypeAndPress(QFileDialog& dialog, FileDialogKind kind, const char* typed, Q
 // presses `last`. A dialog still open after that (the name refused) is
 // cancelled.
 DialogUse UseDialog(QtFileDialog& control, FileDialogKind kind, const std::string& start,
-                    const char* typed, Qt::Key last = Qt::Key_Return) {
+                    const char* typed, Qt::Key last = Qt::Key_Return,
+                    Entry entry = Entry::kTyped) {
     DialogUse use;
     QTimer::singleShot(0, [&] {
         QWidget* shown = QApplication::activeModalWidget();
         auto* dialog = qobject_cast<QFileDialog*>(shown);
         if (dialog) {
-            TypeAndPress(*dialog, kind, typed, last, use);
+            TypeAndPress(*dialog, kind, typed, last, entry, use);
         } else {
             ADD_FAILURE() << "no file dialog shown";
         }
@@ -179,6 +198,89 @@ TEST(QtFileDialogKeys, TheNameTypedIsTheNameChosen) {
         if (!row.chosen) {
             EXPECT_EQ(control.FileName, dir.Path("start.lmf"));
         }
+    }
+}
+
+// A name the system cannot take for its length (a path of PATH_MAX bytes or
+// more, 4096, or a name of more than NAME_MAX, 255) is refused with a
+// message that says so, in Open and in Save, also where its folders exist:
+// the path or the name, its start and its end where it is long, then the
+// reason. The longest the system takes is chosen.
+TEST(QtFileDialogKeys, ANameTooLongForTheSystemIsRefusedAsSuch) {
+    EnsureApplication();
+    const auto Save = FileDialogKind::Save;
+    const auto Open = FileDialogKind::Open;
+    struct Row {
+        const char* what;
+        FileDialogKind kind;
+        std::size_t pathBytes;  // the whole path typed, in bytes (0: a name alone)
+        std::size_t nameBytes;  // the name typed, in bytes (with a path: none)
+        const char* reason;     // the sentence after the line break; nullptr: chosen
+        std::string unit = "n";  // the name is made of it
+    };
+    const Row rows[] = {
+        {"save, a path of about 4,200 bytes in folders that exist", Save, 4200, 0,
+         "The path is too long."},
+        {"open, a path of about 4,200 bytes in folders that exist", Open, 4200, 0,
+         "The path is too long."},
+        {"save, a path of 4096 bytes", Save, 4096, 0, "The path is too long."},
+        {"save, a path of 4095 bytes, the longest", Save, 4095, 0, nullptr},
+        {"save, a name of 256 bytes", Save, 0, 256, "The name is too long."},
+        {"open, a name of 256 bytes", Open, 0, 256, "The name is too long."},
+        {"save, a name of 255 bytes, the longest", Save, 0, 255, nullptr},
+        {"save, a name of 128 characters of two bytes each", Save, 0, 256,
+         "The name is too long.", "\xC3\xBC"},
+        {"save, a name of 127 characters of two bytes and one of one", Save, 0, 255, nullptr,
+         "\xC3\xBC"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        TempWorkDir dir;
+        // Names of 200 bytes for the folders, made, then the file's name.
+        std::string typed;
+        std::string tooLong;  // what the message names
+        if (row.pathBytes > 0) {
+            const std::size_t start = dir.Path("").size();
+            while (start + typed.size() + 255 < row.pathBytes) {
+                typed += std::string(200, 'd') + "/";
+                ASSERT_TRUE(QDir().mkpath(QString::fromStdString(dir.Path(typed))));
+            }
+            typed += std::string(row.pathBytes - start - typed.size(), 'n');
+            ASSERT_EQ(dir.Path(typed).size(), row.pathBytes);
+            tooLong = dir.Path(typed);
+        } else {
+            while (typed.size() + row.unit.size() <= row.nameBytes) typed += row.unit;
+            typed += std::string(row.nameBytes - typed.size(), 'n');
+            tooLong = typed;
+        }
+        QtFileDialog control;
+        // Thousands of characters are pasted, a name is typed.
+        const DialogUse use =
+            UseDialog(control, row.kind, dir.Path("start.lmf"), typed.c_str(), Qt::Key_Return,
+                      row.pathBytes > 0 ? Entry::kPasted : Entry::kTyped);
+        if (!row.reason) {
+            EXPECT_TRUE(use.questions.empty());
+            EXPECT_EQ(use.chosen, dir.Path(typed));
+            continue;
+        }
+        EXPECT_EQ(use.chosen, std::nullopt);
+        const QStringList lines =
+            QString::fromStdString(use.questions.empty() ? "" : use.questions[0])
+                .split(QLatin1Char('\n'));
+        EXPECT_EQ(use.questions.size(), 1u);
+        if (lines.size() != 2) {
+            ADD_FAILURE() << "not one name and one reason: "
+                          << lines.join(QLatin1Char('|')).left(200).toStdString();
+            continue;
+        }
+        EXPECT_EQ(lines[1].toStdString(), row.reason);
+        // The first line tells the name by its start and its end, short
+        // enough to be read.
+        const QString named = QString::fromStdString(tooLong);
+        EXPECT_TRUE(lines[0].startsWith(named.left(16))) << lines[0].toStdString();
+        EXPECT_TRUE(lines[0].endsWith(named.right(16))) << lines[0].toStdString();
+        EXPECT_TRUE(lines[0].contains(QChar(0x2026))) << lines[0].toStdString();
+        EXPECT_LE(lines[0].size(), 80);
     }
 }
 

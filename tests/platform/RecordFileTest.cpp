@@ -1,96 +1,35 @@
 #include "platform/RecordFile.h"
 
-#include <fcntl.h>
-#include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
-#include <fstream>
-#include <functional>
 #include <limits>
 #include <string>
 #include <vector>
 
+#include "common/Accounts.h"
 #include "common/TempDir.h"
 
 namespace lumora {
 namespace {
 
 namespace fs = std::filesystem;
+using test::Bytes;
 using test::BytesReadSoFar;
+using test::kOtherUser;
+using test::LinkStat;
+using test::MayGiveFilesAway;
 using test::PatternedBytes;
 using test::ReadBytes;
+using test::SaveAsOtherUser;
+using test::Slice;
 using test::TempDir;
 using test::WriteBytes;
-using test::Bytes;
-using test::Slice;
 
 Bytes ToBytes(std::string_view s) { return Bytes(s.begin(), s.end()); }
-
-// Somebody else, for files and links that another user made: the
-// unprivileged user of Debian's base system.
-constexpr uid_t kOtherUser = 65534;
-
-// Files, links and folders of other users are made by giving ours away, which
-// only the superuser may do (the project's test run is the superuser).
-bool MayGiveFilesAway() { return ::geteuid() == 0; }
-
-struct stat LinkStat(const fs::path& path) {
-    struct stat st {};
-    EXPECT_EQ(::lstat(path.c_str(), &st), 0) << path;
-    return st;
-}
-
-// `count` bytes of `file` from `offset` on, or fewer where it ends.
-Bytes ReadAt(const fs::path& file, off_t offset, std::size_t count) {
-    Bytes bytes(count);
-    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-    const ssize_t got = fd < 0 ? -1 : ::pread(fd, bytes.data(), count, offset);
-    if (fd >= 0) ::close(fd);
-    bytes.resize(static_cast<std::size_t>(std::max<ssize_t>(got, 0)));
-    return bytes;
-}
-
-// Writes `bytes` at `offset` of `file`, creating it; the bytes before them
-// that nobody wrote stay a hole.
-void WriteAt(const fs::path& file, const Bytes& bytes, off_t offset) {
-    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
-    ASSERT_GE(fd, 0) << file;
-    EXPECT_EQ(::pwrite(fd, bytes.data(), bytes.size(), offset),
-              static_cast<ssize_t>(bytes.size()));
-    ::close(fd);
-}
-
-// Runs `save` in a child process that is kOtherUser, and gives what it
-// returned.
-FileError SaveAsOtherUser(const std::function<FileError()>& save) {
-    const pid_t child = ::fork();
-    if (child == 0) {
-        if (::setgroups(0, nullptr) != 0 || ::setgid(kOtherUser) != 0 ||
-            ::setuid(kOtherUser) != 0)
-            ::_exit(100);
-        ::_exit(static_cast<int>(save()));
-    }
-    int status = 0;
-    EXPECT_EQ(::waitpid(child, &status, 0), child);
-    EXPECT_TRUE(WIFEXITED(status));
-    EXPECT_NE(WEXITSTATUS(status), 100) << "could not become the other user";
-    return static_cast<FileError>(WEXITSTATUS(status));
-}
-
-// The id of a process that has ended, as a save killed part-way leaves it.
-pid_t EndedProcessId() {
-    const pid_t child = ::fork();
-    if (child == 0) ::_exit(0);
-    int status = 0;
-    EXPECT_EQ(::waitpid(child, &status, 0), child);
-    return child;
-}
 
 // --- Windows-1252 ------------------------------------------------------------
 
@@ -317,142 +256,14 @@ TEST(RecordFile, SavesAndLoadsTheBytesAsTheyAre) {
     EXPECT_EQ(loaded.Bytes(), content);
 }
 
-TEST(RecordFile, SaveReplacesTheFileWholeAndLeavesNothingBeside) {
+// A record file whose Put failed writes nothing at all.
+TEST(RecordFile, SaveAfterAFailedPutReportsItAndCreatesNothing) {
     TempDir dir;
-    WriteBytes(dir / "a.lmf", Bytes(3000, 0x33));
-    fs::permissions(dir / "a.lmf", fs::perms::owner_read | fs::perms::owner_write);
-    ASSERT_EQ(RecordFile(Bytes(10, 0x44)).Save(dir / "a.lmf"), FileError::kNone);
-    EXPECT_EQ(ReadBytes(dir / "a.lmf"), Bytes(10, 0x44));
-    EXPECT_EQ(dir.Entries(), std::vector<std::string>{"a.lmf"});
-    EXPECT_EQ(fs::status(dir / "a.lmf").permissions(),
-              fs::perms::owner_read | fs::perms::owner_write);
-}
-
-TEST(RecordFile, SaveThroughASymbolicLinkWritesItsTarget) {
-    TempDir dir;
-    WriteBytes(dir / "real.lmf", Bytes(5, 0x01));
-    fs::create_symlink(dir / "real.lmf", dir / "link.lmf");
-    ASSERT_EQ(RecordFile(Bytes(6, 0x02)).Save(dir / "link.lmf"), FileError::kNone);
-    EXPECT_TRUE(fs::is_symlink(dir / "link.lmf"));
-    EXPECT_EQ(ReadBytes(dir / "real.lmf"), Bytes(6, 0x02));
-}
-
-// A link in a folder where another user may have planted it is followed
-// only where the system's guard against planted links would follow it: the
-// link is ours, or the folder is not both sticky and writable by all, or the
-// folder's owner made the link.
-TEST(RecordFile, SaveFollowsALinkOnlyWhereTheSystemWould) {
-    if (!MayGiveFilesAway()) GTEST_SKIP() << "needs the superuser to plant another user's link";
-    const uid_t self = ::geteuid();
-    const struct {
-        const char* name;
-        mode_t folderMode;  // of the folder that holds the link
-        uid_t folderOwner;
-        uid_t linkOwner;
-        bool dangling;  // the link names a file that is not there yet
-        bool chained;   // reached through a link of ours in our own folder
-        bool followed;
-    } cases[] = {
-        {"our own link in a shared folder", 01777, self, self, false, false, true},
-        {"another user's link in a shared folder", 01777, self, kOtherUser, false, false, false},
-        {"another user's link in a shared folder of theirs", 01777, kOtherUser, kOtherUser, false,
-         false, true},
-        {"another user's link in a folder without the sticky bit", 0777, self, kOtherUser, false,
-         false, true},
-        {"another user's link in a sticky folder not all may write", 01775, self, kOtherUser,
-         false, false, true},
-        {"our own dangling link", 01777, self, self, true, false, true},
-        {"another user's dangling link in a shared folder", 01777, self, kOtherUser, true, false,
-         false},
-        {"our link to another user's link in a shared folder", 01777, self, kOtherUser, false,
-         true, false},
-    };
-    for (const auto& c : cases) {
-        TempDir dir;
-        fs::create_directory(dir / "ours");
-        fs::create_directory(dir / "shared");
-        ASSERT_EQ(::chown((dir / "shared").c_str(), c.folderOwner, c.folderOwner), 0);
-        ASSERT_EQ(::chmod((dir / "shared").c_str(), c.folderMode), 0);
-        const fs::path target = dir / "ours" / "settings.lmf";
-        if (!c.dangling) WriteBytes(target, Bytes(100, 0x11));
-        const fs::path link = dir / "shared" / "link.lmf";
-        fs::create_symlink(target, link);
-        ASSERT_EQ(::lchown(link.c_str(), c.linkOwner, c.linkOwner), 0);
-        fs::path saved = link;
-        if (c.chained) {
-            saved = dir / "ours" / "entry.lmf";
-            fs::create_symlink(link, saved);
-        }
-
-        const Bytes before = c.dangling ? Bytes{} : Bytes(100, 0x11);
-        EXPECT_EQ(RecordFile(Bytes(10, 0x22)).Save(saved),
-                  c.followed ? FileError::kNone : FileError::kCannotWrite)
-            << c.name;
-        EXPECT_EQ(fs::exists(target), c.followed || !c.dangling) << c.name;
-        EXPECT_EQ(ReadBytes(target), c.followed ? Bytes(10, 0x22) : before) << c.name;
-        EXPECT_TRUE(fs::is_symlink(link)) << c.name;
-        EXPECT_EQ(LinkStat(link).st_uid, c.linkOwner) << c.name;
-        EXPECT_EQ(std::vector<std::string>(1, "link.lmf"), TempDir::EntriesOf(dir / "shared"))
-            << c.name;
-    }
-}
-
-// A save killed between writing its new file and the rename leaves that
-// file beside the old one, named ".NAME.new-PID-N"; the next save of the
-// same file removes it once its process is gone, and nothing else.
-TEST(RecordFile, SaveRemovesWhatASaveKilledPartWayLeftBeside) {
-    const std::string ended = std::to_string(EndedProcessId());
-    const struct {
-        const char* name;
-        std::string entry;
-        char kind;  // 'f' a file, 'd' a folder, 'l' a symbolic link
-        bool othersFile;
-        bool removed;
-    } cases[] = {
-        {"the new file of a save that was killed", ".a.lmf.new-" + ended + "-0", 'f', false, true},
-        {"that save's second try", ".a.lmf.new-" + ended + "-12", 'f', false, true},
-        // Process 1 runs as long as the system does.
-        {"the new file of a save still running", ".a.lmf.new-1-0", 'f', false, false},
-        {"the new file of another file", ".b.lmf.new-" + ended + "-0", 'f', false, false},
-        {"a name that only begins like one", ".a.lmf.new-" + ended + "-0~", 'f', false, false},
-        {"a name without the try", ".a.lmf.new-" + ended, 'f', false, false},
-        {"a folder of that name", ".a.lmf.new-" + ended + "-1", 'd', false, false},
-        {"a link of that name", ".a.lmf.new-" + ended + "-2", 'l', false, false},
-        {"another user's file of that name", ".a.lmf.new-" + ended + "-3", 'f', true, false},
-    };
-    TempDir dir;
-    WriteBytes(dir / "a.lmf", Bytes(100, 0x11));
-    std::vector<std::string> kept{"a.lmf"};
-    for (const auto& c : cases) {
-        if (c.othersFile && !MayGiveFilesAway()) continue;
-        const fs::path entry = dir / c.entry;
-        if (c.kind == 'd') fs::create_directory(entry);
-        if (c.kind == 'f') WriteBytes(entry, Bytes(100, 0x33));
-        if (c.kind == 'l') fs::create_symlink(dir / "a.lmf", entry);
-        if (c.othersFile) {
-            ASSERT_EQ(::chown(entry.c_str(), kOtherUser, kOtherUser), 0);
-        }
-        if (!c.removed) kept.push_back(c.entry);
-    }
-    std::sort(kept.begin(), kept.end());
-
-    ASSERT_EQ(RecordFile(Bytes(10, 0x22)).Save(dir / "a.lmf"), FileError::kNone);
-    EXPECT_EQ(dir.Entries(), kept);
-    EXPECT_EQ(ReadBytes(dir / "a.lmf"), Bytes(10, 0x22));
-}
-
-TEST(RecordFile, SaveThatCannotWriteReportsItAndCreatesNothing) {
-    TempDir dir;
-    EXPECT_EQ(RecordFile(Bytes(4, 1)).Save(dir / "missing" / "a.lmf"), FileError::kCannotWrite);
-    fs::create_directory(dir / "folder.lmf");
-    EXPECT_EQ(RecordFile(Bytes(4, 1)).Save(dir / "folder.lmf"), FileError::kCannotWrite);
-    EXPECT_EQ(dir.Entries(), std::vector<std::string>{"folder.lmf"});
-    EXPECT_TRUE(fs::is_empty(dir / "folder.lmf"));
-
     RecordFile failed;
     failed.Put(1, std::string_view(std::string(47, 'n')));
     EXPECT_EQ(failed.Save(dir / "b.lmf"), FileError::kTextTooLong);
     EXPECT_FALSE(fs::exists(dir / "b.lmf"));
+    EXPECT_TRUE(dir.Entries().empty());
 }
 
 TEST(RecordFile, LoadReportsWhatCannotBeOpened) {
@@ -487,198 +298,6 @@ TEST(RecordFile, LoadReadsNoMoreThanAskedAndNothingButRegularFiles) {
     EXPECT_EQ(RecordFile::Load(dir / "pipe.lmf", untouched), FileError::kCannotOpen);
     EXPECT_EQ(RecordFile::Load("/dev/zero", untouched, 1008), FileError::kCannotOpen);
     EXPECT_EQ(untouched.Bytes(), Bytes(3, 9));
-}
-
-// --- Protection ----------------------------------------------------------------
-
-TEST(Protection, TheWriteBitOfTheClassThatAppliesDecides) {
-    const FileUser ann{1000, 100, {20, 30}};
-    const struct {
-        const char* name;
-        uint32_t mode, fileUid, fileGid;
-        bool writable;
-    } cases[] = {
-        {"owner may write", 0644, 1000, 100, true},
-        {"owner may not, though the others may", 0466, 1000, 100, false},
-        {"group may write, by the primary group", 0464, 0, 100, true},
-        {"group may write, by a supplementary group", 0464, 0, 30, true},
-        {"group may not, though the others may", 0446, 0, 30, false},
-        {"others may write", 0446, 0, 50, true},
-        {"others may not", 0664, 0, 50, false},
-        {"nobody may write", 0444, 1000, 100, false},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(PermissionBitsLetWrite(c.mode, c.fileUid, c.fileGid, ann), c.writable) << c.name;
-    // The superuser is asked like anybody else.
-    const FileUser root{0, 0, {}};
-    EXPECT_FALSE(PermissionBitsLetWrite(0444, 0, 0, root));
-    EXPECT_FALSE(PermissionBitsLetWrite(0644, 1000, 100, root));
-    EXPECT_TRUE(PermissionBitsLetWrite(0646, 1000, 100, root));
-}
-
-TEST(Protection, AReadOnlyFileIsLeftAsItWas) {
-    TempDir dir;
-    const fs::path file = dir / "a.lmf";
-    WriteBytes(file, Bytes(100, 0x11));
-    fs::permissions(file, fs::perms::owner_read | fs::perms::group_read);
-    EXPECT_EQ(RecordFile(Bytes(10, 0x22)).Save(file), FileError::kCannotWrite);
-    EXPECT_EQ(RecordFile(Bytes(10, 0x22)).Save(file, RecordFile::Rest::kKeep),
-              FileError::kCannotWrite);
-    EXPECT_EQ(WriteStartupFile(file, "/x.lmf"), FileError::kCannotWrite);
-    EXPECT_EQ(ReadBytes(file), Bytes(100, 0x11));
-    EXPECT_EQ(dir.Entries(), std::vector<std::string>{"a.lmf"});
-}
-
-// Only the superuser can hand a file to somebody else, so this runs as root
-// (as the project's test run does).
-TEST(Protection, AFileOfAnotherOwnerFollowsItsOwnBitsAndKeepsItsOwner) {
-    if (::geteuid() != 0) GTEST_SKIP() << "needs the superuser to give a file away";
-    constexpr uid_t kNobody = 65534;
-    TempDir dir;
-    const fs::path file = dir / "theirs.lmf";
-    WriteBytes(file, Bytes(100, 0x11));
-    ASSERT_EQ(::chown(file.c_str(), kNobody, kNobody), 0);
-    ASSERT_EQ(::chmod(file.c_str(), 0644), 0);
-    EXPECT_EQ(RecordFile(Bytes(10, 0x22)).Save(file), FileError::kCannotWrite);
-    EXPECT_EQ(ReadBytes(file), Bytes(100, 0x11));
-
-    ASSERT_EQ(::chmod(file.c_str(), 0646), 0);  // the others may write it
-    ASSERT_EQ(RecordFile(Bytes(10, 0x22)).Save(file), FileError::kNone);
-    EXPECT_EQ(ReadBytes(file), Bytes(10, 0x22));
-    struct stat st {};
-    ASSERT_EQ(::stat(file.c_str(), &st), 0);
-    EXPECT_EQ(st.st_uid, kNobody);
-    EXPECT_EQ(st.st_gid, kNobody);
-    EXPECT_EQ(st.st_mode & 07777, 0646u);
-}
-
-// --- What a save keeps ----------------------------------------------------------
-
-// A new file renamed over the old one would part the name from the file's
-// other links: such a file is written in place, so that every name shows
-// the new content. In a shared folder anybody may have made the other link
-// to a file of ours, so there the name gets a new file.
-TEST(InPlace, AFileWithOtherHardLinksIsWrittenInPlace) {
-    const Bytes old = PatternedBytes(200, 7);
-    const Bytes records = PatternedBytes(100, 3, 1);
-    const struct {
-        const char* name;
-        std::size_t oldLength;
-        RecordFile::Rest rest;
-        bool sharedFolder;
-        Bytes expected;
-    } cases[] = {
-        {"records over a longer file, its rest kept", 200, RecordFile::Rest::kKeep, false,
-         [&] {
-             Bytes b = records;
-             const Bytes rest = Slice(old, 100, 100);
-             b.insert(b.end(), rest.begin(), rest.end());
-             return b;
-         }()},
-        {"records over a longer file, its rest dropped", 200, RecordFile::Rest::kDrop, false,
-         records},
-        {"records longer than the file", 50, RecordFile::Rest::kKeep, false, records},
-        {"a file in a shared folder", 200, RecordFile::Rest::kDrop, true, records},
-    };
-    for (const auto& c : cases) {
-        TempDir dir;
-        if (c.sharedFolder) {
-            ASSERT_EQ(::chmod(dir.path().c_str(), 01777), 0);
-        }
-        WriteBytes(dir / "a.lmf", Slice(old, 0, c.oldLength));
-        ASSERT_EQ(::chmod((dir / "a.lmf").c_str(), 0640), 0);
-        fs::create_hard_link(dir / "a.lmf", dir / "b.lmf");
-        const ino_t inode = LinkStat(dir / "a.lmf").st_ino;
-
-        ASSERT_EQ(RecordFile(records).Save(dir / "a.lmf", c.rest), FileError::kNone) << c.name;
-        EXPECT_EQ(ReadBytes(dir / "a.lmf"), c.expected) << c.name;
-        EXPECT_EQ(ReadBytes(dir / "b.lmf"), c.sharedFolder ? Slice(old, 0, c.oldLength) : c.expected)
-            << c.name;
-        const struct stat after = LinkStat(dir / "a.lmf");
-        EXPECT_EQ(after.st_ino == inode, !c.sharedFolder) << c.name;
-        EXPECT_EQ(after.st_mode & 07777, 0640u) << c.name;
-        EXPECT_EQ(dir.Entries(), (std::vector<std::string>{"a.lmf", "b.lmf"})) << c.name;
-    }
-}
-
-// A user who may write a file of the superuser's cannot give a new file to
-// the superuser, nor, in a folder only the superuser may write, make one
-// there: the file is written in place and stays the superuser's.
-TEST(InPlace, ASaveByAnotherUserKeepsTheOwner) {
-    if (!MayGiveFilesAway()) GTEST_SKIP() << "needs the superuser to save as another user";
-    const struct {
-        const char* name;
-        mode_t folderMode;
-    } cases[] = {
-        {"a folder all may write", 0777},
-        {"a folder only the owner may write", 0755},
-    };
-    for (const auto& c : cases) {
-        TempDir dir;
-        ASSERT_EQ(::chmod(dir.path().c_str(), c.folderMode), 0);
-        const fs::path file = dir / "shared.lmf";
-        WriteBytes(file, Bytes(200, 0x11));
-        ASSERT_EQ(::chown(file.c_str(), 0, 0), 0);
-        ASSERT_EQ(::chmod(file.c_str(), 0666), 0);
-        const ino_t inode = LinkStat(file).st_ino;
-
-        EXPECT_EQ(SaveAsOtherUser([&] {
-                      return RecordFile(Bytes(100, 0x22)).Save(file, RecordFile::Rest::kKeep);
-                  }),
-                  FileError::kNone)
-            << c.name;
-        Bytes expected(100, 0x22);
-        expected.resize(200, 0x11);
-        EXPECT_EQ(ReadBytes(file), expected) << c.name;
-        const struct stat after = LinkStat(file);
-        EXPECT_EQ(after.st_uid, 0u) << c.name;
-        EXPECT_EQ(after.st_gid, 0u) << c.name;
-        EXPECT_EQ(after.st_mode & 07777, 0666u) << c.name;
-        EXPECT_EQ(after.st_ino, inode) << c.name;
-        EXPECT_EQ(dir.Entries(), std::vector<std::string>{"shared.lmf"}) << c.name;
-    }
-}
-
-// Access lists are extended attributes; a new file takes all of them.
-TEST(RecordFile, SaveKeepsTheExtendedAttributesOfTheFile) {
-    TempDir dir;
-    const fs::path file = dir / "a.lmf";
-    WriteBytes(file, Bytes(100, 0x11));
-    if (::setxattr(file.c_str(), "user.lumora.note", "kept", 4, 0) != 0)
-        GTEST_SKIP() << "this file system keeps no extended attributes";
-    ASSERT_EQ(RecordFile(Bytes(10, 0x22)).Save(file), FileError::kNone);
-    EXPECT_EQ(ReadBytes(file), Bytes(10, 0x22));
-    char value[16] = {};
-    EXPECT_EQ(::getxattr(file.c_str(), "user.lumora.note", value, sizeof value), 4);
-    EXPECT_STREQ(value, "kept");
-}
-
-// A configuration file with a tail of 1 GiB, nearly all of it hole, as a
-// file made long by truncate is: the save copies only what the tail holds,
-// and the file stays as small on disk.
-TEST(RecordFile, SaveKeepsTheHolesOfAHugeTail) {
-    constexpr off_t kSize = off_t{1} << 30;
-    constexpr off_t kMiddle = kSize / 2;
-    const Bytes middle = PatternedBytes(4096, 5, 2);
-    TempDir dir;
-    const fs::path file = dir / "huge.lmf";
-    WriteAt(file, PatternedBytes(1008, 3), 0);
-    WriteAt(file, middle, kMiddle);
-    fs::resize_file(file, static_cast<std::uintmax_t>(kSize));  // ends in a hole
-    constexpr blkcnt_t kMostBlocks = (1 << 20) / 512;  // 1 MiB
-    if (LinkStat(file).st_blocks > kMostBlocks) GTEST_SKIP() << "this file system keeps no holes";
-
-    ASSERT_EQ(RecordFile(Bytes(1008, 0x22)).Save(file, RecordFile::Rest::kKeep), FileError::kNone);
-    const struct stat after = LinkStat(file);
-    EXPECT_EQ(after.st_size, kSize);
-    EXPECT_LE(after.st_blocks, kMostBlocks);
-    EXPECT_EQ(ReadAt(file, 0, 1008), Bytes(1008, 0x22));
-    EXPECT_EQ(ReadAt(file, 1008, 4096), Bytes(4096, 0));
-    Bytes aroundMiddle(16, 0);
-    aroundMiddle.insert(aroundMiddle.end(), middle.begin(), middle.end());
-    aroundMiddle.resize(aroundMiddle.size() + 16, 0);
-    EXPECT_EQ(ReadAt(file, kMiddle - 16, aroundMiddle.size()), aroundMiddle);
-    EXPECT_EQ(ReadAt(file, kSize - 16, 32), Bytes(16, 0));
 }
 
 // --- Start-up file -------------------------------------------------------------
@@ -825,6 +444,57 @@ TEST(StartupFile, ANewFileOfAnotherOwnerDropsTheBitsThatRunAsTheOwner) {
     EXPECT_EQ(after.st_uid, kOtherUser);
     EXPECT_EQ(after.st_mode & 07777, 0777u);
     EXPECT_EQ(ReadBytes(file), ToBytes("\"/a.lmf\"\r\n"));
+}
+
+// The start-up file and a record file are read only where a save would
+// write them: a folder link that another user planted in a folder sticky and
+// writable by all is not followed, our own is. The start-up file's own name
+// is replaced, never followed, whatever folder it lies in.
+TEST(StartupFile, AFolderLinkAboveItIsFollowedOnlyWhereTheSystemWould) {
+    if (!MayGiveFilesAway()) GTEST_SKIP() << "needs the superuser to plant another user's link";
+    const struct {
+        const char* name;
+        uid_t linkOwner;
+        bool followed;
+    } cases[] = {
+        {"another user's folder link in a shared folder", kOtherUser, false},
+        {"our own folder link in a shared folder", ::geteuid(), true},
+    };
+    const Bytes records = PatternedBytes(1008, 3);
+    for (const auto& c : cases) {
+        TempDir dir;
+        fs::create_directory(dir / "target");
+        ASSERT_EQ(::chmod((dir / "target").c_str(), 0700), 0);  // the superuser's own
+        fs::create_directory(dir / "shared");
+        ASSERT_EQ(::chmod((dir / "shared").c_str(), 01777), 0);
+        WriteBytes(dir / "target" / kStartupFileName, ToBytes("\"/old.lmf\"\r\n"));
+        WriteBytes(dir / "target" / "a.lmf", records);
+        fs::create_symlink(dir / "target", dir / "shared" / "d");
+        ASSERT_EQ(::lchown((dir / "shared" / "d").c_str(), c.linkOwner, c.linkOwner), 0);
+        const fs::path through = dir / "shared" / "d";
+
+        std::string path = "unchanged";
+        EXPECT_EQ(ReadStartupFile(through / kStartupFileName, path),
+                  c.followed ? FileError::kNone : FileError::kCannotOpen)
+            << c.name;
+        EXPECT_EQ(path, c.followed ? "/old.lmf" : "unchanged") << c.name;
+        RecordFile loaded;
+        EXPECT_EQ(RecordFile::Load(through / "a.lmf", loaded),
+                  c.followed ? FileError::kNone : FileError::kCannotOpen)
+            << c.name;
+        EXPECT_EQ(loaded.Bytes(), c.followed ? records : Bytes{}) << c.name;
+
+        EXPECT_EQ(WriteStartupFile(through / kStartupFileName, "/new.lmf"),
+                  c.followed ? FileError::kNone : FileError::kCannotWrite)
+            << c.name;
+        EXPECT_EQ(ReadBytes(dir / "target" / kStartupFileName),
+                  ToBytes(c.followed ? "\"/new.lmf\"\r\n" : "\"/old.lmf\"\r\n"))
+            << c.name;
+        EXPECT_EQ(TempDir::EntriesOf(dir / "target"),
+                  (std::vector<std::string>{"Startup.dat", "a.lmf"}))
+            << c.name;
+        EXPECT_EQ(TempDir::EntriesOf(dir / "shared"), std::vector<std::string>{"d"}) << c.name;
+    }
 }
 
 TEST(StartupFile, APathThatWouldNotReadBackIsRefusedAndTheOldFileKept) {
