@@ -1,5 +1,6 @@
 #include <QAction>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include "app/FormConfigure.h"
 #include "app/FormSundialOptions.h"
 #include "core/Numbers.h"
+#include "render/PictureResources.h"
 #include "tests/app/DialogFixture.h"
 
 namespace lumora::test {
@@ -23,7 +25,12 @@ TEST(About, ShowsTheVersionWhileTheMainWindowIsHidden) {
     EXPECT_FALSE(r.w().isVisible());
     EXPECT_EQ(d.windowTitle(), "About Lumora");
     EXPECT_EQ(d.LabelVersion->text(), "Lumora Version 4.01");
-    EXPECT_FALSE(d.Image1->pixmap().isNull());
+    // The program's icon, whole: 32 by 32.
+    const QImage icon(QString::fromLatin1(kIconResource));
+    ASSERT_EQ(icon.size(), QSize(32, 32));
+    // Both premultiplied, as a pixmap holds it.
+    constexpr QImage::Format kShown = QImage::Format_ARGB32_Premultiplied;
+    EXPECT_EQ(d.Image1->pixmap().toImage().convertToFormat(kShown), icon.convertToFormat(kShown));
 
     d.CmdAboutOK->click();
     EXPECT_FALSE(d.isVisible());
@@ -60,6 +67,7 @@ TEST(DialogPlacement, EachDialogMovesItsOwnPanel) {
         {1024, "Configure", configure, 320, 240},     {1280, "Configure", configure, 540, 400},
         {1024, "Animation", animation, 1300, 800},    {800, "Animation", animation, 900, 500},
         {1024, "Sundial Options", sundial, 1500, 1200}, {640, "Sundial Options", sundial, 760, 500},
+        {640, "About", about, 360, 240},              {800, "About", about, 560, 300},
         {1024, "About", about, 800, 400},             {1920, "About", about, 1100, 500},
     };
     for (const Case& c : cases) {

@@ -5,6 +5,7 @@
 #include <bit>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <string>
 #include <vector>
@@ -97,22 +98,17 @@ struct Captions {
     }
 };
 
-// Every record of the defaults, little-endian, worked out by hand: 5.0f is
-// 0x40A00000, 1.0f 0x3F800000, -81.697f 0xC2A364DD, 41.598 0x4044CC8B43958106.
-TEST(ConfigFile, DefaultsGiveTheKnownBytesInEveryRecord) {
-    TempDir dir;
-    SharedState s{};
-    ApplyStartupDefaults(s);
-    s.ConfigFilePath = (dir / "default.lmf").string();
-    ASSERT_EQ(WriteConfigurationFile(s), FileError::kNone);
+struct RecordBytes {
+    const char* name;
+    Bytes value;
+};
 
-    const Bytes b = ReadBytes(dir / "default.lmf");
-    ASSERT_GE(b.size(), 962u);
+// The value of every record of the defaults, in record order, little-endian,
+// worked out by hand: 5.0f is 0x40A00000, 1.0f 0x3F800000, -81.697f
+// 0xC2A364DD, 41.598 0x4044CC8B43958106.
+std::vector<RecordBytes> DefaultRecords() {
     const Bytes zero2{0x00, 0x00}, zero4{0x00, 0x00, 0x00, 0x00};
-    const struct {
-        const char* name;
-        Bytes value;
-    } records[] = {
+    return {
         {"1 TimeOffsetDays 0", Bytes(8, 0x00)},
         {"2 ZoneHoursWest 5", {0x00, 0x00, 0xA0, 0x40}},
         {"3 DaylightSaving 0", zero2},
@@ -135,8 +131,19 @@ TEST(ConfigFile, DefaultsGiveTheKnownBytesInEveryRecord) {
         {"20 SundialEOTCorrection off", zero2},
         {"21 SundialDSTCorrection off", zero2},
     };
+}
+
+TEST(ConfigFile, DefaultsGiveTheKnownBytesInEveryRecord) {
+    TempDir dir;
+    SharedState s{};
+    ApplyStartupDefaults(s);
+    s.ConfigFilePath = (dir / "default.lmf").string();
+    ASSERT_EQ(WriteConfigurationFile(s), FileError::kNone);
+
+    const Bytes b = ReadBytes(dir / "default.lmf");
+    ASSERT_GE(b.size(), 962u);
     std::size_t offset = 0;
-    for (const auto& r : records) {
+    for (const auto& r : DefaultRecords()) {
         EXPECT_EQ(Slice(b, offset, r.value.size()), r.value) << r.name;
         offset += 48;
     }
@@ -178,6 +185,83 @@ TEST(ConfigFile, EachSettingLandsAtTheStartOfItsRecord) {
         {"21 SundialDSTCorrection", 960, {0xFF, 0xFF}},
     };
     for (const auto& r : records) EXPECT_EQ(Slice(b, r.offset, r.value.size()), r.value) << r.name;
+}
+
+// One setting at a time away from its default, each at a value a careless
+// reader or writer would lose or move: it reaches its own record and no
+// other, and comes back from that record into its own setting and no other.
+// Flags hold any 16-bit value.
+TEST(ConfigFile, EachSettingAloneAwayFromItsDefaultKeepsToItsOwnRecord) {
+    const std::string name45(45, 'N');
+    const struct {
+        const char* name;
+        int record;
+        Bytes value;
+        std::function<void(SharedState&)> set;
+    } cases[] = {
+        {"offset -2.5 days", 1, LittleEndian(-2.5),
+         [](SharedState& c) { c.TimeOffsetDays = -2.5; }},
+        {"zone GMT + 12, the last of the list", 2, LittleEndian(-12.0f),
+         [](SharedState& c) { c.ZoneHoursWest = -12; }},
+        {"daylight-saving time", 3, {0x01, 0x00}, [](SharedState& c) { c.DaylightSaving = 1; }},
+        {"political map", 4, {0x01, 0x00}, [](SharedState& c) { c.MapKind = 1; }},
+        {"grid shown", 5, {0xFF, 0xFF}, [](SharedState& c) { c.ShowMapGrid = kTrue; }},
+        {"analemma shown", 6, {0xFF, 0xFF}, [](SharedState& c) { c.ShowAnalemma = kTrue; }},
+        {"cities shown", 7, {0xFF, 0xFF}, [](SharedState& c) { c.ShowCities = kTrue; }},
+        {"time zones shown", 8, {0xFF, 0xFF}, [](SharedState& c) { c.ShowTimeZones = kTrue; }},
+        {"sun shown", 9, {0xFF, 0xFF}, [](SharedState& c) { c.ShowSun = kTrue; }},
+        {"moon shown", 10, {0xFF, 0xFF}, [](SharedState& c) { c.ShowMoon = kTrue; }},
+        {"moon flag 0x8000, the lowest", 10, {0x00, 0x80},
+         [](SharedState& c) { c.ShowMoon = -32768; }},
+        {"year step -100", 11, LittleEndian(-100.0f),
+         [](SharedState& c) { c.AnimStepYears = -100; }},
+        {"day step 365", 12, LittleEndian(365.0f), [](SharedState& c) { c.AnimStepDays = 365; }},
+        {"hour step -24", 13, LittleEndian(-24.0f), [](SharedState& c) { c.AnimStepHours = -24; }},
+        {"backward in time", 14, {0x00, 0x00}, [](SharedState& c) { c.AnimForward = kFalse; }},
+        {"a name of 46 characters, the last FF, fills its record", 15,
+         TextBytes(name45 + "\xFF"), [=](SharedState& c) { c.LocationName = name45 + "\xC3\xBF"; }},
+        {"latitude -90", 16, LittleEndian(-90.0), [](SharedState& c) { c.LocLatitude = -90; }},
+        {"longitude 180", 17, LittleEndian(180.0f), [](SharedState& c) { c.LocLongitude = 180; }},
+        {"sundial shown", 18, {0xFF, 0xFF}, [](SharedState& c) { c.ShowSundial = kTrue; }},
+        {"sundial flag 0x7FFF, the highest", 18, {0xFF, 0x7F},
+         [](SharedState& c) { c.ShowSundial = 32767; }},
+        {"longitude correction", 19, {0xFF, 0xFF},
+         [](SharedState& c) { c.SundialLongitudeCorrection = kTrue; }},
+        {"equation of time correction", 20, {0xFF, 0xFF},
+         [](SharedState& c) { c.SundialEOTCorrection = kTrue; }},
+        {"daylight-saving correction, the file's last bytes", 21, {0xFF, 0xFF},
+         [](SharedState& c) { c.SundialDSTCorrection = kTrue; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<RecordBytes> records = DefaultRecords();
+        records[static_cast<std::size_t>(c.record - 1)].value = c.value;
+        SharedState changed{};
+        ApplyStartupDefaults(changed);
+        c.set(changed);
+
+        TempDir dir;
+        changed.ConfigFilePath = (dir / "written.lmf").string();
+        ASSERT_EQ(WriteConfigurationFile(changed), FileError::kNone);
+        const Bytes written = ReadBytes(dir / "written.lmf");
+        ASSERT_GE(written.size(), 962u);
+        for (std::size_t i = 0; i < records.size(); ++i)
+            EXPECT_EQ(Slice(written, i * 48, records[i].value.size()), records[i].value)
+                << "record " << i + 1;
+
+        // Read back from a file made by hand of the same values (the rest of
+        // each record 0xCC, ending after record 21's value) into other
+        // settings, so that a record not taken over shows.
+        Bytes file(20 * 48 + 2, 0xCC);
+        for (std::size_t i = 0; i < records.size(); ++i)
+            std::copy(records[i].value.begin(), records[i].value.end(),
+                      file.begin() + static_cast<std::ptrdiff_t>(i * 48));
+        WriteBytes(dir / "read.lmf", file);
+        SharedState read = Unusual();
+        read.ConfigOpenPath = (dir / "read.lmf").string();
+        ASSERT_EQ(ReadConfigurationFile(read), FileError::kNone);
+        EXPECT_EQ(Settings(read), Settings(changed));
+    }
 }
 
 TEST(ConfigFile, WrittenAndReadBackGivesEverySettingBitForBit) {

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "app/MapPictureWidget.h"
+#include "core/tables/CityTable.h"
 #include "tests/app/ShellFakes.h"
 #include "tests/common/ExpectNear.h"
 
@@ -101,6 +102,68 @@ TEST(PointerReadout, FirstCityWhoseBoxHoldsThePointer) {
     EXPECT_EQ(ReadPointer(s, 170, 20).LabelCity, "");
     s.ShowCities = kFalse;
     EXPECT_EQ(ReadPointer(s, 170, 20).LabelCity, "");
+}
+
+// A map 900 units wide, unturned: 2.5 units a degree. Here a pointer can
+// stand exactly 0.4 degrees East or West of a city (its longitude minus 0.4
+// is the city's float to the last bit), which on the degree map it cannot.
+SharedState TwoAndAHalfUnitsADegree() {
+    SharedState s{};
+    s.MapWidth = 900;
+    s.MapHeight = 375;
+    s.MapShift = 900;
+    return s;
+}
+
+TEST(PointerReadout, TheBoxLeavesOutItsEdgesAllRound) {
+    SharedState s = TwoAndAHalfUnitsADegree();
+    s.ShowCities = kTrue;
+    s.CityCount = 1;
+    s.CityNames[1] = "Edge";
+    s.CityCoords[1] = {0, 175, 20};
+    struct Case {
+        const char* why;
+        float X, Y;  // X = (180 - longitude) * 2.5
+        const char* city;
+    };
+    const Case cases[] = {
+        {"the city exactly 0.4 degrees South of the pointer", 12.5f, 20.4f, ""},
+        {"the city exactly 0.4 degrees West of the pointer", 11.5f, 20, ""},
+        {"the city exactly 0.4 degrees East of the pointer", 13.5f, 20, ""},
+        {"the city 0.39 degrees South of the pointer", 12.5f, 20.39f, "Edge"},
+        {"the city 0.3 degrees West of the pointer", 11.75f, 20, "Edge"},
+        {"the city 0.3 degrees East of the pointer", 13.25f, 20, "Edge"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        EXPECT_EQ(ReadPointer(s, c.X, c.Y).LabelCity, c.city);
+    }
+}
+
+// The built-in table: the search reaches its first and its last entry, and
+// no further.
+TEST(PointerReadout, NamesTheFirstAndTheLastCityOfTheTableAndNoneBeyond) {
+    SharedState s = DegreeMap();
+    s.ShowCities = kTrue;
+    InitCityTable(s);
+    s.CityNames[351] = "Past the end";  // entries 351 to 400 are never in use
+    s.CityCoords[351] = {0, 10, 10};
+    struct Case {
+        const char* why;
+        int entry;
+        const char* city;
+    };
+    const Case cases[] = {
+        {"entry 1", 1, "Kabul, Afghanistan"},
+        {"entry 350", 350, "Yellowknife, Canada"},
+        {"entry 351", 351, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        const float lon = s.CityCoords[c.entry][1];
+        const float lat = s.CityCoords[c.entry][2];
+        EXPECT_EQ(ReadPointer(s, 180 - lon, lat).LabelCity, c.city);
+    }
 }
 
 TEST(PointerReadout, MovingThePointerOverTheMapFillsTheLabels) {
