@@ -157,17 +157,31 @@ TEST(RecordFile, AValueTheFileDoesNotHoldWholeIsMissing) {
         const char* name;
         std::size_t fileLength;
         int record;
-        char kind;  // 'i' int16, 'f' float, 'd' double
+        char kind;  // 'i' int16, 'f' float, 'd' double, 't' text
     } cases[] = {
         {"empty file", 0, 1, 'i'},
         {"double cut by one byte", 7, 1, 'd'},
         {"float cut by one byte", 48 + 3, 2, 'f'},
+        {"text cut by one byte", 48 + 2 + 8, 2, 't'},
         {"record past the end", 96, 3, 'i'},
         {"record 0", 96, 0, 'i'},
     };
     for (const Case& c : cases) {
-        RecordFile file(Bytes(c.fileLength, 0x11));
+        Bytes bytes(c.fileLength, 0x11);
         double got = 5;
+        if (c.kind == 't') {
+            // The record's length names one byte more than the file holds.
+            const std::size_t at = (c.record - 1) * kRecordLength;
+            bytes[at] = static_cast<uint8_t>(c.fileLength - at - 2 + 1);
+            bytes[at + 1] = 0;
+            RecordFile file(bytes);
+            std::string text = "unchanged";
+            file.Get(c.record, text);
+            EXPECT_EQ(file.Error(), FileError::kValueMissing) << c.name;
+            EXPECT_EQ(text, "") << c.name;
+            continue;
+        }
+        RecordFile file(bytes);
         if (c.kind == 'i') {
             int16_t v = 5;
             file.Get(c.record, v);
@@ -313,6 +327,7 @@ TEST(StartupFile, WritesTheQuotedPathWithCrLfInWindows1252) {
         {"the placeholder text", "Config File not found -- default configuration used",
          "\"Config File not found -- default configuration used\"\r\n"},
         {"empty path", "", "\"\"\r\n"},
+        {"blanks at both ends", " /tmp/a.lmf ", "\" /tmp/a.lmf \"\r\n"},
     };
     TempDir dir;
     for (const auto& c : cases) {
@@ -355,6 +370,8 @@ TEST(StartupFile, ReadsTheQuotedFieldInEachFormItMayTake) {
         {"no line end", "\"a.lmf\"", FileError::kNone, "a.lmf"},
         {"LF only", "\"a.lmf\"\n", FileError::kNone, "a.lmf"},
         {"empty field", "\"\"\r\n", FileError::kNone, ""},
+        {"blanks at both ends inside the quotes", "\" /tmp/a.lmf \"\r\n", FileError::kNone,
+         " /tmp/a.lmf "},
         {"no quotes", "plain.lmf  \r\nnext line", FileError::kNone, "plain.lmf"},
         {"no closing quote", "\"open.lmf\r\nmore", FileError::kNone, "open.lmf"},
         {"empty file", "", FileError::kValueMissing, "unchanged"},
