@@ -65,7 +65,6 @@ void FormAbout::Open() {
 void FormAbout::CmdAboutOK_Click() {
     hide();
     host_.ShowMainWindow();
-    host_.FlashFormPictures();
     host_.RedrawMap();
 }
 

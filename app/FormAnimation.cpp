@@ -125,13 +125,11 @@ void FormAnimation::CmdAnimOptionsOK_Click() {
         services_.messages.Show(kAnimationRecordsNotWrittenMessage);
     }
     hide();
-    host_.FlashFormPictures();
 }
 
 void FormAnimation::CmdAnimOptionsCancel_Click() {
     LoadSettings();
     hide();
-    host_.FlashFormPictures();
     host_.RedrawMap();
 }
 

@@ -424,7 +424,6 @@ void FormConfigure::CmdConfigureOK_Click() {
         hide();
         host_.ShowMainWindow();
     };
-    ui.FlashFormPictures = host_.FlashFormPictures;
     ui.RedrawMap = host_.RedrawMap;
     UpdateAfterConfigureOK(s_, ui);
     host_.StartClock();
@@ -433,7 +432,6 @@ void FormConfigure::CmdConfigureOK_Click() {
 void FormConfigure::CmdConfigureCancel_Click() {
     hide();
     host_.ShowMainWindow();
-    host_.FlashFormPictures();
     host_.RedrawMap();
 }
 

@@ -361,7 +361,6 @@ DialogHost FormLMMain::MakeDialogHost() {
     DialogHost host;
     host.HideMainWindow = [this] { hide(); };
     host.ShowMainWindow = [this] { showMaximized(); };
-    host.FlashFormPictures = [this] { FlashFormPictures(); };
     host.RedrawMap = [this] { RedrawMap(); };
     host.UpdateAlmanacPanel = [this] { UpdateAlmanacPanel(); };
     host.StartClock = [this] { Timer1->start(); };
@@ -380,7 +379,6 @@ UpdateSteps FormLMMain::MakeUpdateSteps() {
             Q(s_.SundialMottos[static_cast<size_t>(MottoIndex(s_.SystemJulianDay))]));
     };
     ui.UpdateAlmanacPanel = [this] { UpdateAlmanacPanel(); };
-    ui.FlashFormPictures = [this] { FlashFormPictures(); };
     ui.RedrawMap = [this] { RedrawMap(); };
     return ui;
 }
@@ -633,8 +631,6 @@ void FormLMMain::ShowSundialLabels(const SundialLabels& shown) {
     LabelTwilightNight->setVisible(shown.LabelTwilightNight);
     LabelSundialMotto->setVisible(shown.LabelSundialMotto);
 }
-
-void FormLMMain::FlashFormPictures() { map_.FlashFormPictures(); }
 
 void FormLMMain::BlinkLocationMarker() {
     QColor colour;

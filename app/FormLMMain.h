@@ -46,11 +46,6 @@ public:
     // first recompute and redraw, timers on.
     void Form_Load();
 
-    // Called where the start-up and the closing dialogs have always let the
-    // picture store's window show for a moment; the store is off-screen
-    // images with no window, so nothing is shown.
-    void FlashFormPictures();
-
     // The dialogs, created hidden on first use.
     FormAnimation& Animation();
     FormConfigure& Configure();

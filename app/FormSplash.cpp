@@ -102,7 +102,6 @@ void FormSplash::Form_Load(const std::function<FormLMMain&()>& createMainWindow,
     FormLMMain& mainWindow = createMainWindow();
     mainWindow.Form_Load();
     mainWindow.showMaximized();
-    mainWindow.FlashFormPictures();
     // The splash stays until the main window is on the screen, drawn.
     WaitUntilPainted(mainWindow);
     hide();

@@ -99,7 +99,6 @@ void FormSundialOptions::Close() {
     hide();
     host_.ShowMainWindow();
     host_.FocusSundial();
-    host_.FlashFormPictures();
     host_.RedrawMap();
 }
 

@@ -70,7 +70,6 @@ void UpdateAfterConfigureOK(SharedState& s, const UpdateSteps& ui) {
     ComputeInstant(s);
     ui.UpdateAlmanacPanel();
     ui.ReturnToMainWindow();
-    ui.FlashFormPictures();
     ui.RedrawMap();
 }
 
@@ -81,7 +80,6 @@ void UpdateAtStartup(SharedState& s, SystemClock& clock, const UpdateSteps& ui) 
     ui.ShowSundialMotto();
     ComputeInstant(s);
     ui.UpdateAlmanacPanel();
-    ui.FlashFormPictures();
     ui.RedrawMap();
 }
 

@@ -29,7 +29,6 @@ struct UpdateSteps {
     std::function<void()> UpdateAlmanacPanel;
     // The dialog that ends the chain goes and the main window shows again.
     std::function<void()> ReturnToMainWindow;
-    std::function<void()> FlashFormPictures;
     std::function<void()> RedrawMap;
 };
 
@@ -63,14 +62,13 @@ void UpdateAfterMapStyleChange(SharedState& s, const UpdateSteps& ui);
 void UpdateAfterFileOpen(SharedState& s, SystemClock& clock, const UpdateSteps& ui);
 
 // Configure OK, once the settings and the new instant are stored: the full
-// recompute, the panel, the return to the main window, FlashFormPictures,
-// the redraw.
+// recompute, the panel, the return to the main window, the redraw.
 void UpdateAfterConfigureOK(SharedState& s, const UpdateSteps& ui);
 
 // Start-up, once the window is laid out and the tables filled: the city
 // dots and zone lines drawn, the clock read, the motto of the day, the
-// instant as the clock plus the offset, the full recompute, the panel,
-// FlashFormPictures, the first redraw.
+// instant as the clock plus the offset, the full recompute, the panel, the
+// first redraw.
 void UpdateAtStartup(SharedState& s, SystemClock& clock, const UpdateSteps& ui);
 
 }  // namespace lumora

@@ -85,7 +85,6 @@ UpdateSteps CheckedSteps(SharedState& s, AlmanacPanelTexts& texts) {
         CheckPanel(s, texts);
     };
     ui.ReturnToMainWindow = nothing;
-    ui.FlashFormPictures = nothing;
     ui.RedrawMap = nothing;
     return ui;
 }

@@ -150,13 +150,13 @@ INSTANTIATE_TEST_SUITE_P(
                       c.s.CurrentJulianDay = kJ2000Noon;
                       UpdateAfterConfigureOK(c.s, c.steps.Steps());
                   },
-                  {"UpdateAlmanacPanel", "ReturnToMainWindow", "FlashFormPictures", "RedrawMap"},
+                  {"UpdateAlmanacPanel", "ReturnToMainWindow", "RedrawMap"},
                   kAll,
                   kAll},
         ChainCase{"start-up: variants drawn, the clock read, the motto, everything",
                   [](ChainState& c) { UpdateAtStartup(c.s, c.clock, c.steps.Steps()); },
                   {"DrawCityDots", "DrawTimeZoneLines", "ShowSundialMotto", "UpdateAlmanacPanel",
-                   "FlashFormPictures", "RedrawMap"},
+                   "RedrawMap"},
                   kAll,
                   kAll}),
     LUMORA_ROW_NAMES);

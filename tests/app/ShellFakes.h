@@ -149,7 +149,6 @@ public:
     void ScaleMapPictures(const SharedState&) override { calls.push_back("ScaleMapPictures"); }
     void DrawCityDots(SharedState&) override { calls.push_back("DrawCityDots"); }
     void DrawTimeZoneLines(SharedState&) override { calls.push_back("DrawTimeZoneLines"); }
-    void FlashFormPictures() override { calls.push_back("FlashFormPictures"); }
     // The sun and moon the last redraw drew.
     double redrawnSunDeclination = 0;
     float redrawnMoonElongationHours = 0;

@@ -136,7 +136,7 @@ TEST(Startup, WithoutStartupFileTakesTheDefaultsAfterOneMessage) {
     // The map pictures are built once, in order, and drawn once.
     const std::vector<std::string> expected = {
         "SizePictures", "ScaleMapPictures", "PlaceOverlayPictures", "SetDrawingScales", "DrawCityDots",
-        "DrawTimeZoneLines", "FlashFormPictures", "RedrawMap"};
+        "DrawTimeZoneLines", "RedrawMap"};
     EXPECT_EQ(sh.map.calls, expected);
     EXPECT_EQ(sh.s().CityDotRadius, 1.0f);
 }
@@ -232,9 +232,6 @@ TEST(Startup, SplashLoadsAndShowsTheMainWindowThenHides) {
     EXPECT_TRUE(sh.w().isVisible());
     EXPECT_TRUE(sh.w().windowState() & Qt::WindowMaximized);
     EXPECT_FALSE(splash.isVisible());
-    // Flashed once by the load before its redraw, once by the splash after.
-    EXPECT_EQ(sh.map.Count("FlashFormPictures"), 2);
-    EXPECT_EQ(sh.map.calls.back(), "FlashFormPictures");
     sh.w().hide();
 }
 

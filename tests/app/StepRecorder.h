@@ -30,7 +30,6 @@ struct StepRecorder {
         ui.ShowSundialMotto = step("ShowSundialMotto");
         ui.UpdateAlmanacPanel = step("UpdateAlmanacPanel");
         ui.ReturnToMainWindow = step("ReturnToMainWindow");
-        ui.FlashFormPictures = step("FlashFormPictures");
         ui.RedrawMap = step("RedrawMap");
         return ui;
     }
