@@ -84,9 +84,8 @@ FormAnimation::FormAnimation(SharedState& s, ShellServices& services, DialogHost
 void FormAnimation::Form_Load() {
     // The restored position of the window; it opens maximized.
     MoveTwips(this, 1000, 1000);
-    const float w = static_cast<float>(services_.screen.WidthTwips()) / 15.0f;
-    if (const auto place = DialogPanelPlace(DialogPanel::Animation, w))
-        MoveTwips(PictureAnimationOptions, place->left, place->top);
+    const TwipsPoint place = DialogPanelPlace(DialogPanel::Animation, services_.screen.WidthPixels());
+    MoveTwips(PictureAnimationOptions, place.left, place.top);
 }
 
 void FormAnimation::Open() {

@@ -241,9 +241,8 @@ void FormConfigure::connectHandlers() {
 void FormConfigure::Form_Load() {
     // The restored position of the window; it opens maximized.
     MoveTwips(this, 1000, 1000);
-    const float w = static_cast<float>(services_.screen.WidthTwips()) / 15.0f;
-    if (const auto place = DialogPanelPlace(DialogPanel::Configure, w))
-        MoveTwips(PictureConfigureLM, place->left, place->top);
+    const TwipsPoint place = DialogPanelPlace(DialogPanel::Configure, services_.screen.WidthPixels());
+    MoveTwips(PictureConfigureLM, place.left, place.top);
 }
 
 // ------------------------------------------------------------ selections

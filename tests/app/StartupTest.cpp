@@ -189,26 +189,22 @@ TEST(Startup, MottoIsChosenOnceFromTheSystemJulianDay) {
 
 TEST(Startup, SplashPlacesItsPictureAndCaptionByScreenWidth) {
     struct Case {
-        float w;
-        bool placed;
+        int w;
         TwipsPoint image, label;
     };
     const Case cases[] = {
-        {640, true, {80, 240}, {400, 1300}},      {799, true, {80, 240}, {400, 1300}},
-        {799.5f, false, {}, {}},                  {800, true, {200, 400}, {520, 1700}},
-        {1023, true, {200, 400}, {520, 1700}},    {1023.4f, false, {}, {}},
-        {1024, true, {360, 600}, {700, 2200}},    {1279, true, {360, 600}, {700, 2200}},
-        {1279.5f, true, {560, 1100}, {900, 3000}}, {1280, true, {560, 1100}, {900, 3000}},
+        {640, {80, 240}, {400, 1300}},    {799, {80, 240}, {400, 1300}},
+        {800, {200, 400}, {520, 1700}},   {1023, {200, 400}, {520, 1700}},
+        {1024, {360, 600}, {700, 2200}},  {1279, {360, 600}, {700, 2200}},
+        {1280, {560, 1100}, {900, 3000}}, {2560, {560, 1100}, {900, 3000}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.w);
-        const auto place = SplashPlacement(c.w);
-        ASSERT_EQ(place.has_value(), c.placed);
-        if (!place) continue;
-        EXPECT_EQ(place->ImageSplash.left, c.image.left);
-        EXPECT_EQ(place->ImageSplash.top, c.image.top);
-        EXPECT_EQ(place->LabelSplash.left, c.label.left);
-        EXPECT_EQ(place->LabelSplash.top, c.label.top);
+        const SplashPlace place = SplashPlacement(c.w);
+        EXPECT_EQ(place.ImageSplash.left, c.image.left);
+        EXPECT_EQ(place.ImageSplash.top, c.image.top);
+        EXPECT_EQ(place.LabelSplash.left, c.label.left);
+        EXPECT_EQ(place.LabelSplash.top, c.label.top);
     }
 
     EnsureApplication();
@@ -274,27 +270,23 @@ TEST(Startup, TheSplashIsDrawnFirstAndStaysUntilTheMainWindowIsDrawn) {
 
 TEST(Startup, DialogPanelsArePlacedByScreenWidth) {
     struct Case {
-        float w;
+        int w;
         DialogPanel panel;
-        bool placed;
         TwipsPoint at;
     };
     const Case cases[] = {
-        {1024, DialogPanel::Configure, true, {320, 240}},
-        {1280, DialogPanel::Configure, true, {540, 400}},
-        {800, DialogPanel::Animation, true, {900, 500}},
-        {799, DialogPanel::Animation, true, {620, 320}},
-        {1279, DialogPanel::SundialOptions, true, {1500, 1200}},
-        {1300, DialogPanel::About, true, {1100, 500}},
-        {799.5f, DialogPanel::Configure, false, {}},
+        {1024, DialogPanel::Configure, {320, 240}},
+        {1280, DialogPanel::Configure, {540, 400}},
+        {800, DialogPanel::Animation, {900, 500}},
+        {799, DialogPanel::Animation, {620, 320}},
+        {1279, DialogPanel::SundialOptions, {1500, 1200}},
+        {1300, DialogPanel::About, {1100, 500}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.w);
-        const auto at = DialogPanelPlace(c.panel, c.w);
-        ASSERT_EQ(at.has_value(), c.placed);
-        if (!at) continue;
-        EXPECT_EQ(at->left, c.at.left);
-        EXPECT_EQ(at->top, c.at.top);
+        const TwipsPoint at = DialogPanelPlace(c.panel, c.w);
+        EXPECT_EQ(at.left, c.at.left);
+        EXPECT_EQ(at.top, c.at.top);
     }
 }
 
