@@ -24,6 +24,7 @@
 #include "app/FormAnimation.h"
 #include "app/FormConfigure.h"
 #include "app/FormSundialOptions.h"
+#include "app/HelpWindow.h"
 #include "app/MapPictureWidget.h"
 #include "app/MapView.h"
 #include "app/Messages.h"
@@ -54,9 +55,6 @@ public:
 };
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
-
-// The help file, named without a folder, as the help viewer finds it.
-constexpr const char* kHelpFile = "LM401.hlp";
 
 // Makes a control its designed size in pixels.
 void ResizeAsDesigned(QWidget* w, DesignedSize size) {
@@ -744,7 +742,7 @@ void FormLMMain::MenuMapSubPolitical_Click() { ChooseMapKind(1); }
 void FormLMMain::MenuHelpSubContents_Click() {
     // Whatever goes wrong with the help ends the command without a word.
     try {
-        (void)services_.help.ShowHelp(kHelpFile, kHelpForceFile);
+        (void)services_.help.ShowHelp(kBuiltInHelpName, kHelpForceFile);
     } catch (const std::exception&) {
     }
 }
