@@ -105,9 +105,7 @@ void FormAnimation::CmdAnimOptionsOK_Click() {
     const std::string days = TextStepDays->text().toStdString();
     const std::string hours = TextStepHours->text().toStdString();
     if (const auto rejected = CheckAnimationSteps(years, days, hours)) {
-        services_.beeper.Beep();
-        services_.beeper.Beep();
-        services_.messages.Show(rejected->message);
+        Alert(services_, 2, rejected->message);
         QLineEdit* const boxes[] = {TextStepYears, TextStepDays, TextStepHours};
         FocusForRetyping(boxes[static_cast<size_t>(rejected->box)]);
         return;
@@ -119,9 +117,7 @@ void FormAnimation::CmdAnimOptionsOK_Click() {
         // The file keeps its old steps: the settings in force are no longer
         // those of the file, so the quit flow offers to save them.
         s_.ConfigSaved = kFalse;
-        services_.beeper.Beep();
-        services_.beeper.Beep();
-        services_.messages.Show(kAnimationRecordsNotWrittenMessage);
+        Alert(services_, 2, kAnimationRecordsNotWrittenMessage);
     }
     hide();
 }

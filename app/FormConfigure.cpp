@@ -411,9 +411,7 @@ void FormConfigure::OptionDateTime_Click(int) {
 
 void FormConfigure::CmdConfigureOK_Click() {
     if (ApplyConfigureOK(s_, Entries(), services_.clock) == ConfigureOutcome::YearOutOfRange) {
-        services_.beeper.Beep();
-        services_.beeper.Beep();
-        services_.messages.Show(kYearOutOfRangeMessage);
+        Alert(services_, 2, kYearOutOfRangeMessage);
         FocusForRetyping(TextSelYear);
         return;
     }

@@ -449,9 +449,7 @@ bool FormLMMain::LoadConfiguration() {
 }
 
 void FormLMMain::TakeDefaultPath() {
-    services_.beeper.Beep();
-    services_.beeper.Beep();
-    services_.messages.Show(kStartupFileMessage);
+    Alert(services_, 2, kStartupFileMessage);
     ApplyStartupDefaults(s_);
 }
 
@@ -660,8 +658,7 @@ void FormLMMain::StopAnimation() {
 }
 
 void FormLMMain::YearLimitReached() {
-    services_.beeper.Beep();
-    services_.messages.Show(kYearLimitMessage);
+    Alert(services_, 1, kYearLimitMessage);
 }
 
 // ------------------------------------------- file, show/hide, map, help
