@@ -77,7 +77,7 @@ void UpdateAtStartup(SharedState& s, SystemClock& clock, const UpdateSteps& ui) 
     DrawPictureVariants(ui);
     // The reading also sets the instant: the clock plus the offset.
     ReadSystemClock(s, clock);
-    ui.ShowSundialMotto();
+    ui.ShowSundialMotto(s.SundialMottos[static_cast<size_t>(MottoIndex(s.SystemJulianDay))]);
     ComputeInstant(s);
     ui.UpdateAlmanacPanel();
     ui.RedrawMap();

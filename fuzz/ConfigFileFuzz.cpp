@@ -79,7 +79,7 @@ UpdateSteps CheckedSteps(SharedState& s, AlmanacPanelTexts& texts) {
     ui.ScaleMapPictures = nothing;
     ui.DrawCityDots = nothing;
     ui.DrawTimeZoneLines = nothing;
-    ui.ShowSundialMotto = nothing;
+    ui.ShowSundialMotto = [](const std::string&) {};
     ui.UpdateAlmanacPanel = [&s, &texts] {
         UpdateAlmanacPanel(s, texts);
         CheckPanel(s, texts);

@@ -171,7 +171,7 @@ TEST(UpdateChains, StartUpChoosesTheMottoFromTheClockJustRead) {
     ChainState st;
     double systemDayAtMotto = 0;
     UpdateSteps ui = st.steps.Steps();
-    ui.ShowSundialMotto = [&] { systemDayAtMotto = st.s.SystemJulianDay; };
+    ui.ShowSundialMotto = [&](const std::string&) { systemDayAtMotto = st.s.SystemJulianDay; };
     UpdateAtStartup(st.s, st.clock, ui);
     EXPECT_EQ(systemDayAtMotto, kJ2000Noon);
 }
