@@ -554,8 +554,9 @@ TEST(ClockTick, AdvancesThePanelBlinksTheMarkerAndStopsItsTimerAtTheLimit) {
 }
 
 // J2000.0 noon: the sun's declination -23.033 and the moon 20.075 hours
-// east of it (MoonTest's hand calculation). The start-up computed both for
-// 4 July 2002; the refresh tick must move them before it redraws.
+// east of it (the J2000.0 rows of SunTest and MoonTest). The start-up
+// computed both for 4 July 2002; the refresh tick must move them before it
+// redraws.
 TEST(RefreshTick, MovesSunAndMoonToTheInstantThenRedrawsLeavingThePanel) {
     Running r;
     const int redraws = r.map.Count("RedrawMap");
