@@ -46,6 +46,22 @@ inline std::unique_ptr<SharedState> ReadConfig(const std::string& path) {
     return c;
 }
 
+// London, a day and a half back, one hour East, the political map, and
+// animation steps of 2 years, 3 days and -1.5 hours backward: the settings
+// the window shows, away from their defaults.
+inline void LondonSettings(SharedState& c) {
+    c.TimeOffsetDays = -1.5;
+    c.ZoneHoursWest = -1;
+    c.MapKind = 1;
+    c.AnimStepYears = 2;
+    c.AnimStepDays = 3;
+    c.AnimStepHours = -1.5f;
+    c.AnimForward = kFalse;
+    c.LocationName = "London, England";
+    c.LocLatitude = 51.5;
+    c.LocLongitude = -0.12f;
+}
+
 // The 21 settings a configuration file holds are those of `expected`, each
 // named when it is not.
 inline void ExpectSameSettings(const SharedState& actual, const SharedState& expected) {

@@ -43,18 +43,9 @@ TEST(FileOpen, TakesOverTheFileAndTheMenusDialogsPanelAndMapFollow) {
     r.w().MenuAnimationSubStart_Click();
     r.map.calls.clear();
     const std::string file = WriteConfig(r.dir, "london.cfg", [](SharedState& c) {
-        c.TimeOffsetDays = -1.5;
-        c.ZoneHoursWest = -1;
-        c.MapKind = 1;
+        LondonSettings(c);
         c.ShowSundial = kTrue;
         c.ShowSun = 1;  // not -1: counts as off
-        c.AnimStepYears = 2;
-        c.AnimStepDays = 3;
-        c.AnimStepHours = -1.5f;
-        c.AnimForward = kFalse;
-        c.LocationName = "London, England";
-        c.LocLatitude = 51.5;
-        c.LocLongitude = -0.12f;
     });
     r.clock.AddSeconds(3600);  // the Open reads the clock anew
     r.fileDialog.answers = {file};

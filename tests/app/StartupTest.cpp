@@ -43,6 +43,16 @@ constexpr const char* kPlaceholder = "Config File not found -- default configura
 constexpr SystemTime kJuly4Noon{2002, 7, 4, 4, 12, 0, 0, 0};
 constexpr double kJuly4NoonJulianDay = 2452460.0;
 
+// A good file: London in daylight-saving time with the sun and the cities
+// shown, and the moon's flag 1, which counts as false.
+void LondonWithSunCitiesAndAMoonOfOne(SharedState& c) {
+    LondonSettings(c);
+    c.DaylightSaving = 1;
+    c.ShowSun = kTrue;
+    c.ShowCities = kTrue;
+    c.ShowMoon = 1;
+}
+
 // ------------------------------------------------------------- the load
 
 // One start in a folder of its own. The folder holds Startup.dat and a
@@ -244,7 +254,7 @@ std::vector<LoadRow> LoadRows() {
         {.name = "Startup.dat names a missing file",
          .startup = "\"missing.lmf\"\r\n",
          .takesDefaults = true},
-        {.name = "Startup.dat names a file of length 0, which is not read",
+        {.name = "Startup.dat names a file of length 0",
          .settings = cleveland,
          .damage = [](QByteArray& b) { b.clear(); },
          .takesDefaults = true},
@@ -286,23 +296,7 @@ std::vector<LoadRow> LoadRows() {
 
         // The file's settings.
         {.name = "a good file",
-         .settings =
-             [](SharedState& c) {
-                 c.TimeOffsetDays = -1.5;
-                 c.ZoneHoursWest = -1;
-                 c.DaylightSaving = 1;
-                 c.MapKind = 1;
-                 c.ShowSun = kTrue;
-                 c.ShowCities = kTrue;
-                 c.ShowMoon = 1;  // not -1: counts as false
-                 c.AnimStepYears = 2;
-                 c.AnimStepDays = 3;
-                 c.AnimStepHours = -1.5f;
-                 c.AnimForward = kFalse;
-                 c.LocationName = "London, England";
-                 c.LocLatitude = 51.5;
-                 c.LocLongitude = -0.12f;
-             },
+         .settings = LondonWithSunCitiesAndAMoonOfOne,
          .also =
              [](const SharedState& s, const AlmanacPanelTexts& panel) {
                  EXPECT_EQ(s.ZoneLabel, "GMT + 1:00");
@@ -522,22 +516,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {"LabelTimezoneShow", "GMT - 5:00"},
                    {"LabelDaylightStdShow", "(Standard Time)"}}},
         WindowRow{"a file of London",
-                  [](SharedState& c) {
-                      c.TimeOffsetDays = -1.5;
-                      c.ZoneHoursWest = -1;
-                      c.DaylightSaving = 1;
-                      c.MapKind = 1;
-                      c.ShowSun = kTrue;
-                      c.ShowCities = kTrue;
-                      c.ShowMoon = 1;  // not -1: counts as false
-                      c.AnimStepYears = 2;
-                      c.AnimStepDays = 3;
-                      c.AnimStepHours = -1.5f;
-                      c.AnimForward = kFalse;
-                      c.LocationName = "London, England";
-                      c.LocLatitude = 51.5;
-                      c.LocLongitude = -0.12f;
-                  },
+                  LondonWithSunCitiesAndAMoonOfOne,
                   {true, false, false, true, false, false, false},
                   true,
                   "2",
