@@ -135,8 +135,8 @@ void UpdateAlmanacPanel(SharedState& s, AlmanacPanelTexts& texts) {
     texts.LabelSeasonShow =
         s.SeasonNorth + " in N. Hemi -- " + s.SeasonSouth + " in S. Hemi";
 
-    // Single precision throughout, as the countdown was always computed; the
-    // pattern rounds the hours, so 23.5 or more shows as 24 Hours.
+    // Single precision throughout, like DaysToNextSeason itself; the pattern
+    // rounds the hours, so 23.5 or more shows as 24 Hours.
     const float days = s.DaysToNextSeason;
     const float wholeDays = std::floor(days);
     const float hours = (days - wholeDays) * 24.0f;

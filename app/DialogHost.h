@@ -9,7 +9,6 @@ namespace lumora {
 struct DialogHost {
     std::function<void()> HideMainWindow;
     std::function<void()> ShowMainWindow;
-    std::function<void()> FlashFormPictures;
     std::function<void()> RedrawMap;
     std::function<void()> UpdateAlmanacPanel;
     // Switches the clock timer on.

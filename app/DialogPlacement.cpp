@@ -5,13 +5,12 @@ namespace lumora {
 namespace {
 
 // The four width ranges shared by the splash and the dialogs:
-// 0..799, 800..1023, 1024..1279, above 1279.
-std::optional<int> WidthRange(float w) {
-    if (w >= 0 && w <= 799) return 0;
-    if (w >= 800 && w <= 1023) return 1;
-    if (w >= 1024 && w <= 1279) return 2;
-    if (w > 1279) return 3;
-    return std::nullopt;
+// 0..799, 800..1023, 1024..1279, 1280 and more.
+int WidthRange(int screenWidthPixels) {
+    if (screenWidthPixels < 800) return 0;
+    if (screenWidthPixels < 1024) return 1;
+    if (screenWidthPixels < 1280) return 2;
+    return 3;
 }
 
 constexpr TwipsPoint kDialogPlaces[4][4] = {
@@ -31,16 +30,12 @@ constexpr SplashPlace kSplashPlaces[4] = {
 
 }  // namespace
 
-std::optional<TwipsPoint> DialogPanelPlace(DialogPanel panel, float w) {
-    const auto range = WidthRange(w);
-    if (!range) return std::nullopt;
-    return kDialogPlaces[*range][static_cast<int>(panel)];
+TwipsPoint DialogPanelPlace(DialogPanel panel, int screenWidthPixels) {
+    return kDialogPlaces[WidthRange(screenWidthPixels)][static_cast<int>(panel)];
 }
 
-std::optional<SplashPlace> SplashPlacement(float w) {
-    const auto range = WidthRange(w);
-    if (!range) return std::nullopt;
-    return kSplashPlaces[*range];
+SplashPlace SplashPlacement(int screenWidthPixels) {
+    return kSplashPlaces[WidthRange(screenWidthPixels)];
 }
 
 }  // namespace lumora

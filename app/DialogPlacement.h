@@ -2,8 +2,6 @@
 // window's picture and caption, and the panels of the four dialogs.
 #pragma once
 
-#include <optional>
-
 namespace lumora {
 
 struct TwipsPoint {
@@ -13,15 +11,14 @@ struct TwipsPoint {
 
 enum class DialogPanel { Configure, Animation, SundialOptions, About };
 
-// w is the screen width in twips / 15, unrounded. A w that lies in no range
-// (strictly between 799 and 800 or between 1023 and 1024) leaves the panel
-// where it was designed: nothing is returned.
-std::optional<TwipsPoint> DialogPanelPlace(DialogPanel panel, float w);
+// By the width of the screen in whole pixels, in the four ranges of the
+// size classes: below 800, 800 to 1023, 1024 to 1279, 1280 and more.
+TwipsPoint DialogPanelPlace(DialogPanel panel, int screenWidthPixels);
 
 struct SplashPlace {
     TwipsPoint ImageSplash;
     TwipsPoint LabelSplash;
 };
-std::optional<SplashPlace> SplashPlacement(float w);
+SplashPlace SplashPlacement(int screenWidthPixels);
 
 }  // namespace lumora

@@ -26,19 +26,12 @@ void SetUpConfigDialog(FileDialog& dialog, int32_t flags) {
     dialog.Flags = flags;
 }
 
-// Every error box is preceded by two beeps.
-void TellFailure(ShellServices& services, const MessageBoxText& box) {
-    services.beeper.Beep();
-    services.beeper.Beep();
-    services.messages.Show(box);
-}
-
 // A name the start-up file cannot hold is refused before anything is
 // written under it: the next start could not find the file again, and every
 // Quit would fail on it.
 bool RefusedAsUnkeepable(ShellServices& services, const std::string& path) {
     if (StartupFileCanHold(path)) return false;
-    TellFailure(services, kSaveFileErrorMessage);
+    Alert(services, 2, kSaveFileErrorMessage);
     return true;
 }
 
@@ -70,7 +63,7 @@ void FileOpen(SharedState& s, ShellServices& services, const FileCommandSteps& u
         SetUpConfigDialog(services.fileDialog, kOpenDialogFlags);
         if (!services.fileDialog.ShowOpen()) return;
         if (TakeConfiguration(s, services, ui, services.fileDialog.FileName)) return;
-        TellFailure(services, kFileInvalidMessage);
+        Alert(services, 2, kFileInvalidMessage);
     }
 }
 
@@ -87,7 +80,7 @@ void FileSave(SharedState& s, ShellServices& services, const FileCommandSteps& u
     if (WriteConfigurationFile(s, ui.SetCaption) == FileError::kNone) return;
     // Told as Save As tells it; then Save As is offered, for another name or
     // place. Nothing was written, the settings stay unsaved.
-    TellFailure(services, kSaveAsErrorMessage);
+    Alert(services, 2, kSaveAsErrorMessage);
     FileSaveAs(s, services, ui);
 }
 
@@ -106,16 +99,14 @@ void FileSaveAs(SharedState& s, ShellServices& services, const FileCommandSteps&
         s.ConfigFilePath = offered;
         if (WriteConfigurationFile(s, ui.SetCaption) == FileError::kNone) return;
         s.ConfigFilePath = current;
-        TellFailure(services, kSaveAsErrorMessage);
+        Alert(services, 2, kSaveAsErrorMessage);
     }
 }
 
 void QuitProgram(SharedState& s, ShellServices& services, const FileCommandSteps& ui) {
     bool save = false;
     if (!IsSet(s.ConfigSaved)) {
-        services.beeper.Beep();
-        services.beeper.Beep();
-        save = services.messages.Show(kSaveConfigurationQuestion) == MessageAnswer::Yes;
+        save = Alert(services, 2, kSaveConfigurationQuestion) == MessageAnswer::Yes;
     }
     const std::filesystem::path startupFile =
         std::filesystem::path(s.StartDirectory) / kStartupFileName;
@@ -128,13 +119,13 @@ void QuitProgram(SharedState& s, ShellServices& services, const FileCommandSteps
             if (RefusedAsUnkeepable(services, services.fileDialog.FileName)) continue;
             s.ConfigFilePath = services.fileDialog.FileName;
             if (WriteConfigurationFile(s, ui.SetCaption) != FileError::kNone) {
-                TellFailure(services, kSaveFileErrorMessage);
+                Alert(services, 2, kSaveFileErrorMessage);
                 continue;
             }
         }
         if (WriteStartupFile(startupFile, s.ConfigFilePath) == FileError::kNone) break;
         // Also after No: the way out is a save that succeeds, or Cancel.
-        TellFailure(services, kSaveFileErrorMessage);
+        Alert(services, 2, kSaveFileErrorMessage);
         save = true;
     }
     s.ExitDone = kTrue;

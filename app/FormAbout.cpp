@@ -51,9 +51,8 @@ FormAbout::FormAbout(Screen& screen, DialogHost host, QWidget* parent)
 void FormAbout::Form_Load() {
     // The restored position of the window; it opens maximized.
     MoveTwips(this, 1000, 1000);
-    const float w = static_cast<float>(screen_.WidthTwips()) / 15.0f;
-    if (const auto place = DialogPanelPlace(DialogPanel::About, w))
-        MoveTwips(FrameAbout, place->left, place->top);
+    const TwipsPoint place = DialogPanelPlace(DialogPanel::About, screen_.WidthPixels());
+    MoveTwips(FrameAbout, place.left, place.top);
 }
 
 void FormAbout::Open() {
@@ -65,7 +64,6 @@ void FormAbout::Open() {
 void FormAbout::CmdAboutOK_Click() {
     hide();
     host_.ShowMainWindow();
-    host_.FlashFormPictures();
     host_.RedrawMap();
 }
 

@@ -84,9 +84,8 @@ FormAnimation::FormAnimation(SharedState& s, ShellServices& services, DialogHost
 void FormAnimation::Form_Load() {
     // The restored position of the window; it opens maximized.
     MoveTwips(this, 1000, 1000);
-    const float w = static_cast<float>(services_.screen.WidthTwips()) / 15.0f;
-    if (const auto place = DialogPanelPlace(DialogPanel::Animation, w))
-        MoveTwips(PictureAnimationOptions, place->left, place->top);
+    const TwipsPoint place = DialogPanelPlace(DialogPanel::Animation, services_.screen.WidthPixels());
+    MoveTwips(PictureAnimationOptions, place.left, place.top);
 }
 
 void FormAnimation::Open() {
@@ -106,9 +105,7 @@ void FormAnimation::CmdAnimOptionsOK_Click() {
     const std::string days = TextStepDays->text().toStdString();
     const std::string hours = TextStepHours->text().toStdString();
     if (const auto rejected = CheckAnimationSteps(years, days, hours)) {
-        services_.beeper.Beep();
-        services_.beeper.Beep();
-        services_.messages.Show(rejected->message);
+        Alert(services_, 2, rejected->message);
         QLineEdit* const boxes[] = {TextStepYears, TextStepDays, TextStepHours};
         FocusForRetyping(boxes[static_cast<size_t>(rejected->box)]);
         return;
@@ -120,18 +117,14 @@ void FormAnimation::CmdAnimOptionsOK_Click() {
         // The file keeps its old steps: the settings in force are no longer
         // those of the file, so the quit flow offers to save them.
         s_.ConfigSaved = kFalse;
-        services_.beeper.Beep();
-        services_.beeper.Beep();
-        services_.messages.Show(kAnimationRecordsNotWrittenMessage);
+        Alert(services_, 2, kAnimationRecordsNotWrittenMessage);
     }
     hide();
-    host_.FlashFormPictures();
 }
 
 void FormAnimation::CmdAnimOptionsCancel_Click() {
     LoadSettings();
     hide();
-    host_.FlashFormPictures();
     host_.RedrawMap();
 }
 

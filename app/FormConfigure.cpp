@@ -241,9 +241,8 @@ void FormConfigure::connectHandlers() {
 void FormConfigure::Form_Load() {
     // The restored position of the window; it opens maximized.
     MoveTwips(this, 1000, 1000);
-    const float w = static_cast<float>(services_.screen.WidthTwips()) / 15.0f;
-    if (const auto place = DialogPanelPlace(DialogPanel::Configure, w))
-        MoveTwips(PictureConfigureLM, place->left, place->top);
+    const TwipsPoint place = DialogPanelPlace(DialogPanel::Configure, services_.screen.WidthPixels());
+    MoveTwips(PictureConfigureLM, place.left, place.top);
 }
 
 // ------------------------------------------------------------ selections
@@ -412,9 +411,7 @@ void FormConfigure::OptionDateTime_Click(int) {
 
 void FormConfigure::CmdConfigureOK_Click() {
     if (ApplyConfigureOK(s_, Entries(), services_.clock) == ConfigureOutcome::YearOutOfRange) {
-        services_.beeper.Beep();
-        services_.beeper.Beep();
-        services_.messages.Show(kYearOutOfRangeMessage);
+        Alert(services_, 2, kYearOutOfRangeMessage);
         FocusForRetyping(TextSelYear);
         return;
     }
@@ -424,7 +421,6 @@ void FormConfigure::CmdConfigureOK_Click() {
         hide();
         host_.ShowMainWindow();
     };
-    ui.FlashFormPictures = host_.FlashFormPictures;
     ui.RedrawMap = host_.RedrawMap;
     UpdateAfterConfigureOK(s_, ui);
     host_.StartClock();
@@ -433,7 +429,6 @@ void FormConfigure::CmdConfigureOK_Click() {
 void FormConfigure::CmdConfigureCancel_Click() {
     hide();
     host_.ShowMainWindow();
-    host_.FlashFormPictures();
     host_.RedrawMap();
 }
 

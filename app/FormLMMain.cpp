@@ -24,20 +24,16 @@
 #include "app/FormAnimation.h"
 #include "app/FormConfigure.h"
 #include "app/FormSundialOptions.h"
+#include "app/HelpWindow.h"
 #include "app/MapPictureWidget.h"
 #include "app/MapView.h"
-#include "app/Messages.h"
 #include "app/PanelLayout.h"
 #include "app/PictureView.h"
 #include "app/PointerReadout.h"
 #include "app/Recompute.h"
-#include "core/Calendar.h"
-#include "core/Clock.h"
 #include "core/tables/CityTable.h"
-#include "core/tables/NameTables.h"
 #include "core/tables/TimeZoneTable.h"
 #include "core/Numbers.h"
-#include "platform/RecordFile.h"
 #include "render/Projection.h"
 #include "resources/Pictures.h"
 
@@ -47,16 +43,7 @@ namespace {
 
 const QColor kLightYellow(255, 255, 128);
 
-// A failure of a start-up step that the loaded settings caused.
-class StartupFailure : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
-
 QString Q(const std::string& text) { return QString::fromStdString(text); }
-
-// The help file, named without a folder, as the help viewer finds it.
-constexpr const char* kHelpFile = "LM401.hlp";
 
 // Makes a control its designed size in pixels.
 void ResizeAsDesigned(QWidget* w, DesignedSize size) {
@@ -79,6 +66,7 @@ FormLMMain::FormLMMain(SharedState& s, ShellServices& services, MapView& map, QW
       map_(map),
       steps_(MakeUpdateSteps()),
       fileSteps_(MakeFileCommandSteps()),
+      tickSteps_(MakeTickSteps()),
       panelTexts_(std::make_unique<AlmanacPanelTexts>()) {
     InitBuiltInPictures();
     setObjectName(QStringLiteral("FormLMMain"));
@@ -361,7 +349,6 @@ DialogHost FormLMMain::MakeDialogHost() {
     DialogHost host;
     host.HideMainWindow = [this] { hide(); };
     host.ShowMainWindow = [this] { showMaximized(); };
-    host.FlashFormPictures = [this] { FlashFormPictures(); };
     host.RedrawMap = [this] { RedrawMap(); };
     host.UpdateAlmanacPanel = [this] { UpdateAlmanacPanel(); };
     host.StartClock = [this] { Timer1->start(); };
@@ -375,12 +362,8 @@ UpdateSteps FormLMMain::MakeUpdateSteps() {
     ui.ScaleMapPictures = [this] { map_.ScaleMapPictures(s_); };
     ui.DrawCityDots = [this] { map_.DrawCityDots(s_); };
     ui.DrawTimeZoneLines = [this] { map_.DrawTimeZoneLines(s_); };
-    ui.ShowSundialMotto = [this] {
-        LabelSundialMotto->setText(
-            Q(s_.SundialMottos[static_cast<size_t>(MottoIndex(s_.SystemJulianDay))]));
-    };
+    ui.ShowSundialMotto = [this](const std::string& motto) { LabelSundialMotto->setText(Q(motto)); };
     ui.UpdateAlmanacPanel = [this] { UpdateAlmanacPanel(); };
-    ui.FlashFormPictures = [this] { FlashFormPictures(); };
     ui.RedrawMap = [this] { RedrawMap(); };
     return ui;
 }
@@ -399,6 +382,21 @@ FileCommandSteps FormLMMain::MakeFileCommandSteps() {
     return ui;
 }
 
+TickSteps FormLMMain::MakeTickSteps() {
+    TickSteps ui;
+    ui.StartClock = [this] { Timer1->start(); };
+    ui.StopClock = [this] { Timer1->stop(); };
+    ui.StartAnimationSteps = [this] { Timer3->start(); };
+    ui.StopAnimationSteps = [this] { Timer3->stop(); };
+    ui.StopRebuild = [this] { Timer4->stop(); };
+    ui.ShowAnimationControls = [this] { ShowAnimationControls(true); };
+    ui.HideAnimationControls = [this] { ShowAnimationControls(false); };
+    ui.HideWorkingLabel = [this] { LabelWorking->hide(); };
+    ui.BlinkLocationMarker = [this] { BlinkLocationMarker(); };
+    ui.update = steps_;
+    return ui;
+}
+
 void FormLMMain::MenuConfigure_Click() { Configure().Open(); }
 
 void FormLMMain::MenuAnimationSubOptions_Click() { Animation().Open(); }
@@ -409,76 +407,33 @@ void FormLMMain::CommandSDOptions_Click() { SundialOptions().Open(); }
 
 // ---------------------------------------------------------------- start-up
 
-void FormLMMain::Form_Load() {
-    // Any failure up to the configuration read, and any failure of a later
-    // step that the loaded settings cause, takes the default path once.
-    bool defaultsTaken = false;
-    bool loaded = false;
-    try {
-        loaded = LoadConfiguration();
-    } catch (const std::exception&) {
-        loaded = false;
-    }
-    if (!loaded) {
-        TakeDefaultPath();
-        defaultsTaken = true;
-    }
-    for (;;) {
-        try {
-            RunLoadSteps();
-            return;
-        } catch (const std::exception&) {
-            // The defaults themselves cannot fail; if they did, nothing is
-            // left to fall back on.
-            if (defaultsTaken) throw;
-            TakeDefaultPath();
-            defaultsTaken = true;
-        }
-    }
-}
+void FormLMMain::Form_Load() { LoadMainWindow(s_, services_, MakeStartupSteps()); }
 
-bool FormLMMain::LoadConfiguration() {
-    namespace fs = std::filesystem;
-    s_.StartDirectory = fs::current_path().string();
-    std::string path;
-    if (ReadStartupFile(kStartupFileName, path) != FileError::kNone) return false;
-    s_.ConfigFilePath = path;
-    std::error_code ec;
-    const auto length = fs::file_size(fs::path(s_.ConfigFilePath), ec);
-    if (ec || length == 0) return false;
-    s_.ConfigOpenPath = s_.ConfigFilePath;
-    if (ReadConfigurationFile(s_) != FileError::kNone) return false;
-    s_.ConfigSaved = kTrue;
-    return true;
-}
-
-void FormLMMain::TakeDefaultPath() {
-    services_.beeper.Beep();
-    services_.beeper.Beep();
-    services_.messages.Show(kStartupFileMessage);
-    ApplyStartupDefaults(s_);
-}
-
-void FormLMMain::RunLoadSteps() {
-    setWindowTitle(Q(MainWindowCaption(s_.ConfigFilePath)));
-    ShowMenuMarks();
-    FillAnimationSettings();
-    s_.ExitDone = kFalse;
-    ChooseSizeClassForArea(s_, services_.screen.AvailableArea(), menuBar()->sizeHint().height());
-    map_.SizePictures(s_);
-    LayOutMapAndStrip();
-    map_.ScaleMapPictures(s_);
-    LayOutWindow();
-    FillTables();
-    map_.SetDrawingScales(s_);
-    PictureLM->SetUserScale(s_.MapWidth, kMapTopLatitude, 0, kMapBottomLatitude);
-    UpdateAtStartup(s_, services_.clock, steps_);
-    Timer1->setInterval(1000);
-    Timer1->start();
-    Timer2->setInterval(60000);
-    Timer2->start();
-    Timer3->setInterval(1000);
-    Timer3->stop();
+StartupSteps FormLMMain::MakeStartupSteps() {
+    StartupSteps ui;
+    ui.CurrentDirectory = [] { return std::filesystem::current_path(); };
+    ui.SetCaption = [this](const std::string& caption) { setWindowTitle(Q(caption)); };
+    ui.ShowMenuMarks = [this] { ShowMenuMarks(); };
+    ui.FillAnimationSettings = [this] { FillAnimationSettings(); };
+    ui.MenuBarHeight = [this] { return menuBar()->sizeHint().height(); };
+    ui.SizePictures = [this] { map_.SizePictures(s_); };
+    ui.LayOutMapAndStrip = [this] { LayOutMapAndStrip(); };
+    ui.LayOutWindow = [this] { LayOutWindow(); };
+    ui.FillDialogLists = [this] { FillDialogLists(); };
+    ui.SetDrawingScales = [this] {
+        map_.SetDrawingScales(s_);
+        PictureLM->SetUserScale(s_.MapWidth, kMapTopLatitude, 0, kMapBottomLatitude);
+    };
+    ui.StartTimers = [this] {
+        Timer1->setInterval(1000);
+        Timer1->start();
+        Timer2->setInterval(60000);
+        Timer2->start();
+        Timer3->setInterval(1000);
+        Timer3->stop();
+    };
+    ui.update = steps_;
+    return ui;
 }
 
 void FormLMMain::ShowMenuMarks() {
@@ -548,38 +503,26 @@ void FormLMMain::LayOutWindow() {
     ShowAnimationControls(false);
 }
 
-void FormLMMain::FillTables() {
-    FillConfigureLists();
-    InitCityTable(s_);
-    QComboBox* cities = Configure().ComboCityName;
-    cities->clear();
-    for (const CityListItem& item : SortedCityListItems(s_))
-        cities->addItem(Q(item.text), static_cast<int>(item.entry));
-    cities->setCurrentIndex(-1);
-    InitMonthNames(s_);
-    InitFullMoonNames(s_);
-    InitSundialMottos(s_);
-}
-
-void FormLMMain::FillConfigureLists() {
+void FormLMMain::FillDialogLists() {
     FormConfigure& dialog = Configure();
     const auto fill = [](QComboBox* list, const std::vector<std::string>& items) {
         list->clear();
         for (const std::string& item : items) list->addItem(Q(item));
         list->setCurrentIndex(-1);
     };
-    // A stored zone in no row of the table is a corrupt configuration.
-    const bool zoneFound = InitTimeZoneTable(s_);
     fill(dialog.ComboSelTZ, TimeZoneListItems());
-    if (!zoneFound) throw StartupFailure("the stored time zone is in no row of the zone table");
     dialog.ComboSelTZ->setCurrentIndex(FindTimeZoneRow(s_).value_or(-1));
-
     fill(dialog.ComboSelMonth, MonthListItems());
     for (const NumberPickList& list : NumberPickLists()) {
         auto* combo = dialog.findChild<QComboBox*>(QString::fromLatin1(list.control));
         if (!combo) throw std::logic_error("the Configure dialog has no list named " + std::string(list.control));
         fill(combo, NumberListItems(list.first, list.last));
     }
+    QComboBox* cities = dialog.ComboCityName;
+    cities->clear();
+    for (const CityListItem& item : SortedCityListItems(s_))
+        cities->addItem(Q(item.text), static_cast<int>(item.entry));
+    cities->setCurrentIndex(-1);
 }
 
 // ------------------------------------------------------------ procedures
@@ -634,8 +577,6 @@ void FormLMMain::ShowSundialLabels(const SundialLabels& shown) {
     LabelSundialMotto->setVisible(shown.LabelSundialMotto);
 }
 
-void FormLMMain::FlashFormPictures() { map_.FlashFormPictures(); }
-
 void FormLMMain::BlinkLocationMarker() {
     QColor colour;
     if (!IsSet(locMarkerBlink_)) {
@@ -657,17 +598,6 @@ void FormLMMain::ShowAnimationControls(bool shown) {
     LabelAnimInfo->setVisible(shown);
     LabelAnimSteps->setVisible(shown);
     CmdAnimStop->setVisible(shown);
-}
-
-void FormLMMain::StopAnimation() {
-    Timer3->stop();
-    Timer1->start();
-    ShowAnimationControls(false);
-}
-
-void FormLMMain::YearLimitReached() {
-    services_.beeper.Beep();
-    services_.messages.Show(kYearLimitMessage);
 }
 
 // ------------------------------------------- file, show/hide, map, help
@@ -748,7 +678,7 @@ void FormLMMain::MenuMapSubPolitical_Click() { ChooseMapKind(1); }
 void FormLMMain::MenuHelpSubContents_Click() {
     // Whatever goes wrong with the help ends the command without a word.
     try {
-        (void)services_.help.ShowHelp(kHelpFile, kHelpForceFile);
+        (void)services_.help.ShowHelp(kBuiltInHelpName, kHelpForceFile);
     } catch (const std::exception&) {
     }
 }
@@ -782,47 +712,23 @@ void FormLMMain::closeEvent(QCloseEvent* event) {
 
 // -------------------------------------------------------- event handlers
 
-void FormLMMain::Timer1_Timer() {
-    UpdateAfterClockTick(s_, services_.clock, steps_);
-    if (s_.CurrentJulianDay >= kYearLimitHigh) {
-        s_.CurrentJulianDay = kYearLimitHigh;
-        Timer1->stop();
-        YearLimitReached();
-    }
-    BlinkLocationMarker();
-}
+void FormLMMain::Timer1_Timer() { ClockTick(s_, services_, tickSteps_); }
 
-void FormLMMain::Timer2_Timer() { UpdateAfterRefreshTick(s_, steps_); }
+void FormLMMain::Timer2_Timer() { RefreshTick(s_, tickSteps_); }
 
-void FormLMMain::Timer3_Timer() {
-    UpdateAfterAnimationStep(s_, ticks_, steps_);
-    BlinkLocationMarker();
-    services_.beeper.Beep();
-    if (InstantInRange(s_.CurrentJulianDay)) return;
-    s_.CurrentJulianDay = BoundPassed(s_.CurrentJulianDay);
-    Timer3->stop();
-    Timer1->stop();
-    ShowAnimationControls(false);
-    YearLimitReached();
-}
+void FormLMMain::Timer3_Timer() { AnimationStep(s_, services_, ticks_, tickSteps_); }
 
-void FormLMMain::Timer4_Timer() {
-    UpdateAfterMapStyleChange(s_, steps_);
-    LabelWorking->hide();
-    Timer4->stop();
-}
+void FormLMMain::Timer4_Timer() { RebuildTick(s_, tickSteps_); }
 
 void FormLMMain::MenuAnimationSubStart_Click() {
+    // The direction the animation dialog shows, also after its Cancel.
     const bool forward = Animation().OptionAnimOptionsFwdBack[0]->isChecked();
-    SetAnimationTicks(s_, forward, ticks_);
-    Timer1->stop();
-    Timer3->start();
-    ShowAnimationControls(true);
+    StartAnimation(s_, forward, ticks_, tickSteps_);
 }
 
-void FormLMMain::MenuAnimationSubStop_Click() { StopAnimation(); }
+void FormLMMain::MenuAnimationSubStop_Click() { StopAnimation(tickSteps_); }
 
-void FormLMMain::CmdAnimStop_Click() { StopAnimation(); }
+void FormLMMain::CmdAnimStop_Click() { StopAnimation(tickSteps_); }
 
 void FormLMMain::PictureLM_MouseMove(Qt::MouseButtons, Qt::KeyboardModifiers, float X, float Y) {
     const PointerTexts t = ReadPointer(s_, X, Y);

@@ -14,6 +14,8 @@
 #include "app/MainLayout.h"
 #include "app/Recompute.h"
 #include "app/Services.h"
+#include "app/Startup.h"
+#include "app/Ticks.h"
 #include "core/SharedState.h"
 
 class QAction;
@@ -45,11 +47,6 @@ public:
     // The start-up load: configuration or defaults, layout, tables, clock,
     // first recompute and redraw, timers on.
     void Form_Load();
-
-    // Called where the start-up and the closing dialogs have always let the
-    // picture store's window show for a moment; the store is off-screen
-    // images with no window, so nothing is shown.
-    void FlashFormPictures();
 
     // The dialogs, created hidden on first use.
     FormAnimation& Animation();
@@ -179,17 +176,16 @@ private:
     UpdateSteps MakeUpdateSteps();
     // What the File commands and the quit flow ask of this window.
     FileCommandSteps MakeFileCommandSteps();
+    // What the load and the ticks ask of it.
+    StartupSteps MakeStartupSteps();
+    TickSteps MakeTickSteps();
 
     // Steps of the load.
-    bool LoadConfiguration();
-    void TakeDefaultPath();
-    void RunLoadSteps();
     void ShowMenuMarks();
     void FillAnimationSettings();
     void LayOutMapAndStrip();
     void LayOutWindow();
-    void FillTables();
-    void FillConfigureLists();
+    void FillDialogLists();
 
     // Procedures of the timers.
     void UpdateAlmanacPanel();
@@ -197,8 +193,6 @@ private:
     void ShowSundialLabels(const SundialLabels& shown);
     void BlinkLocationMarker();
     void ShowAnimationControls(bool shown);
-    void StopAnimation();
-    void YearLimitReached();
 
     // Steps of the File, Show/Hide and Map commands.
     void connectMenuCommands();
@@ -213,6 +207,7 @@ private:
     AnimationTicks ticks_;
     UpdateSteps steps_;
     FileCommandSteps fileSteps_;
+    TickSteps tickSteps_;
     int16_t locMarkerBlink_ = kFalse;
     std::unique_ptr<FormAnimation> formAnimation_;
     std::unique_ptr<FormConfigure> formConfigure_;

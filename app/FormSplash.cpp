@@ -40,11 +40,9 @@ FormSplash::FormSplash(Screen& screen, const QImage& picture, QWidget* parent)
 }
 
 void FormSplash::PlaceControls() {
-    const float w = static_cast<float>(screen_.WidthTwips()) / 15.0f;
-    if (const auto place = SplashPlacement(w)) {
-        MoveTwips(ImageSplash, place->ImageSplash.left, place->ImageSplash.top);
-        MoveTwips(LabelSplash, place->LabelSplash.left, place->LabelSplash.top);
-    }
+    const SplashPlace place = SplashPlacement(screen_.WidthPixels());
+    MoveTwips(ImageSplash, place.ImageSplash.left, place.ImageSplash.top);
+    MoveTwips(LabelSplash, place.LabelSplash.left, place.LabelSplash.top);
 }
 
 namespace {
@@ -102,7 +100,6 @@ void FormSplash::Form_Load(const std::function<FormLMMain&()>& createMainWindow,
     FormLMMain& mainWindow = createMainWindow();
     mainWindow.Form_Load();
     mainWindow.showMaximized();
-    mainWindow.FlashFormPictures();
     // The splash stays until the main window is on the screen, drawn.
     WaitUntilPainted(mainWindow);
     hide();

@@ -77,9 +77,8 @@ FormSundialOptions::FormSundialOptions(SharedState& s, ShellServices& services, 
 void FormSundialOptions::Form_Load() {
     // The restored position of the window; it opens maximized.
     MoveTwips(this, 1000, 1000);
-    const float w = static_cast<float>(services_.screen.WidthTwips()) / 15.0f;
-    if (const auto place = DialogPanelPlace(DialogPanel::SundialOptions, w))
-        MoveTwips(PictureSundialOptions, place->left, place->top);
+    const TwipsPoint place = DialogPanelPlace(DialogPanel::SundialOptions, services_.screen.WidthPixels());
+    MoveTwips(PictureSundialOptions, place.left, place.top);
 }
 
 void FormSundialOptions::LoadChecks() {
@@ -99,7 +98,6 @@ void FormSundialOptions::Close() {
     hide();
     host_.ShowMainWindow();
     host_.FocusSundial();
-    host_.FlashFormPictures();
     host_.RedrawMap();
 }
 

@@ -12,8 +12,9 @@ namespace lumora {
 
 struct ScreenArea;
 
-// The name by which the program asks for its help, and where the document
-// lives among the built-in resources.
+// The name by which the program asks for its help (without a folder, as the
+// help viewer finds it), and where the document lives among the built-in
+// resources.
 inline constexpr const char* kBuiltInHelpName = "LM401.hlp";
 inline constexpr const char* kBuiltInHelpSource = "qrc:/help/lumora-help.html";
 

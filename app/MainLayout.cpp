@@ -31,9 +31,9 @@ constexpr SizeClassRow kSizeClasses[] = {
 // than the designed labels; each label still ends at the map's right edge.
 // The status type is DejaVu Sans Condensed at 9 pixels in classes 0 to 2
 // and at 13 in class 3: there "Long: 180d 60m  West" needs 130 pixels (the
-// read-outs are designed 110 wide), and the animation summary at its
-// longest, "-100y, -365d, -24h   Backward", needs 125 at 9 pixels and 174 at
-// 13 (designed 97 and 110); "Animation Steps:" above it shares its left
+// read-outs are designed 97 wide, kDesigned), and the animation summary at
+// its longest, "-100y, -365d, -24h   Backward", needs 125 at 9 pixels and
+// 174 at 13 (designed 97); "Animation Steps:" above it shares its left
 // edge and so its width. The dates beside the map need 84 pixels at 13
 // ("May 28, -4000"; designed 81). The smallest panel is widened from 553 to
 // 565 pixels for the same reason (PanelLayout.cpp).

@@ -36,7 +36,6 @@ public:
     virtual void ScaleMapPictures(const SharedState& s) = 0;
     virtual void DrawCityDots(SharedState& s) = 0;
     virtual void DrawTimeZoneLines(SharedState& s) = 0;
-    virtual void FlashFormPictures() = 0;
     virtual RedrawShown RedrawMap(SharedState& s) = 0;
 
     // Draws on the displayed map, in its user scale, a circle filled and

@@ -57,8 +57,8 @@ private:
 void PrepareFileDialog(QFileDialog& dialog, const FileDialogRequest& request);
 
 // Shows the built-in help in a window of its own, opened on its contents.
-// The one help file it holds is "LM401.hlp"; the one command it knows is
-// kHelpForceFile.
+// The one help file it holds is kBuiltInHelpName; the one command it knows
+// is kHelpForceFile.
 // The window opens inside the screen's free area.
 class QtHelpViewer final : public HelpViewer {
 public:

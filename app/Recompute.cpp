@@ -70,7 +70,6 @@ void UpdateAfterConfigureOK(SharedState& s, const UpdateSteps& ui) {
     ComputeInstant(s);
     ui.UpdateAlmanacPanel();
     ui.ReturnToMainWindow();
-    ui.FlashFormPictures();
     ui.RedrawMap();
 }
 
@@ -78,10 +77,9 @@ void UpdateAtStartup(SharedState& s, SystemClock& clock, const UpdateSteps& ui) 
     DrawPictureVariants(ui);
     // The reading also sets the instant: the clock plus the offset.
     ReadSystemClock(s, clock);
-    ui.ShowSundialMotto();
+    ui.ShowSundialMotto(s.SundialMottos[static_cast<size_t>(MottoIndex(s.SystemJulianDay))]);
     ComputeInstant(s);
     ui.UpdateAlmanacPanel();
-    ui.FlashFormPictures();
     ui.RedrawMap();
 }
 

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "app/Animation.h"
 #include "core/Clock.h"
@@ -24,12 +25,11 @@ struct UpdateSteps {
     std::function<void()> ScaleMapPictures;
     std::function<void()> DrawCityDots;
     std::function<void()> DrawTimeZoneLines;
-    // The sundial's motto of the day, chosen from SystemJulianDay.
-    std::function<void()> ShowSundialMotto;
+    // The sundial's motto of the day.
+    std::function<void(const std::string& motto)> ShowSundialMotto;
     std::function<void()> UpdateAlmanacPanel;
     // The dialog that ends the chain goes and the main window shows again.
     std::function<void()> ReturnToMainWindow;
-    std::function<void()> FlashFormPictures;
     std::function<void()> RedrawMap;
 };
 
@@ -63,14 +63,14 @@ void UpdateAfterMapStyleChange(SharedState& s, const UpdateSteps& ui);
 void UpdateAfterFileOpen(SharedState& s, SystemClock& clock, const UpdateSteps& ui);
 
 // Configure OK, once the settings and the new instant are stored: the full
-// recompute, the panel, the return to the main window, FlashFormPictures,
-// the redraw.
+// recompute, the panel, the return to the main window, the redraw.
 void UpdateAfterConfigureOK(SharedState& s, const UpdateSteps& ui);
 
 // Start-up, once the window is laid out and the tables filled: the city
-// dots and zone lines drawn, the clock read, the motto of the day, the
-// instant as the clock plus the offset, the full recompute, the panel,
-// FlashFormPictures, the first redraw.
+// dots and zone lines drawn, the clock read, the motto of the day (slot
+// MottoIndex(SystemJulianDay) of the motto table, chosen only here), the
+// instant as the clock plus the offset, the full recompute, the panel, the
+// first redraw.
 void UpdateAtStartup(SharedState& s, SystemClock& clock, const UpdateSteps& ui);
 
 }  // namespace lumora

@@ -26,8 +26,6 @@ void RenderedMapView::DrawCityDots(SharedState&) { variants_.DrawCityDots(); }
 
 void RenderedMapView::DrawTimeZoneLines(SharedState& s) { variants_.DrawTimeZoneLines(s); }
 
-void RenderedMapView::FlashFormPictures() { lumora::FlashFormPictures(pictures_); }
-
 RedrawShown RenderedMapView::RedrawMap(SharedState& s) {
     variants_.Build(s, pictures_, ChooseVariant(s));
     lumora::RedrawMap(s, pictures_);

@@ -22,7 +22,6 @@ public:
     void ScaleMapPictures(const SharedState& s) override;
     void DrawCityDots(SharedState& s) override;
     void DrawTimeZoneLines(SharedState& s) override;
-    void FlashFormPictures() override;
     RedrawShown RedrawMap(SharedState& s) override;
     void FillCircle(double x, double y, double radius, QRgb colour) override;
     const QImage& DisplayedMap() const override;

@@ -26,4 +26,12 @@ struct ShellServices {
     ProgramEnd& programEnd;
 };
 
+// A message box after its beeps, one or two: every failure the program
+// tells, and the quit flow's question, is heard before it is seen. Returns
+// the box's answer.
+inline MessageAnswer Alert(ShellServices& services, int beeps, const MessageBoxText& box) {
+    for (int i = 0; i < beeps; ++i) services.beeper.Beep();
+    return services.messages.Show(box);
+}
+
 }  // namespace lumora

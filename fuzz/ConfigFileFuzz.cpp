@@ -1,17 +1,23 @@
-// Fuzz target: a configuration file as the start-up meets it. The reader,
-// then, for a file it takes, the program's own update chains (Recompute.h)
-// as its events run them: the start-up; what the dialogs read of the
-// settings (the Configure dialog's list positions, the animation summary);
-// animation steps up to the year limit; a clock tick. The chains' drawing
-// steps do nothing here; their panel step fills the panel's texts, as the
-// main window does, and checks them.
+// Fuzz target: a configuration file as the program meets it. The start-up
+// (Startup.h) loads it through the start-up file that names it, from the
+// all-zero state the program starts in; for a file it takes, the program's
+// own events follow as they run them: what the dialogs read of the settings
+// (the Configure dialog's list positions, the animation summary), Start and
+// up to three animation steps, each stopping at the year limit, and a clock
+// tick an hour later with its own year limit (Ticks.h). The window's steps
+// do nothing here; the panel step fills the panel's texts, as the main
+// window does, and checks them.
 //
 // Besides crashes and undefined behaviour it stops on what a taken file must
 // never show: a setting outside the file rule, a date that is no date, a
 // number without a value ("NaN", "Infinity") on the panel.
+#include <unistd.h>
+
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/AlmanacPanel.h"
@@ -19,39 +25,89 @@
 #include "app/AnimationSettings.h"
 #include "app/ConfigFile.h"
 #include "app/ConfigureSettings.h"
-#include "app/Recompute.h"
+#include "app/Services.h"
+#include "app/Startup.h"
+#include "app/Ticks.h"
 #include "core/Clock.h"
-#include "core/MapGeometry.h"
 #include "core/Numbers.h"
-#include "core/tables/NameTables.h"
-#include "core/tables/TimeZoneTable.h"
 #include "fuzz/FuzzFile.h"
+#include "platform/RecordFile.h"
 
 namespace lumora::fuzz {
 namespace {
 
-// A clock of our era: 21 June 2025, 12:00:00 UT.
+// The services the start-up and the ticks use, none of them shown: a
+// 1024 x 768 screen, a clock of our era (21 June 2025, 12:00:00 UT), and
+// message boxes that only count.
+class FixedScreen final : public Screen {
+public:
+    int WidthPixels() const override { return 1024; }
+    ScreenArea AvailableArea() const override { return {0, 0, 1024, 768}; }
+};
+class SilentBeeper final : public Beeper {
+public:
+    void Beep() override {}
+};
+class CountedMessages final : public MessageService {
+public:
+    int shown = 0;
+    MessageAnswer Show(const MessageBoxText&) override {
+        ++shown;
+        return MessageAnswer::Ok;
+    }
+};
 class FixedClock final : public SystemClock {
 public:
     SystemTime GetSystemTime() override { return now; }
     SystemTime now{2025, 6, 6, 21, 12, 0, 0, 0};
 };
+class CancelledFileDialog final : public FileDialog {
+protected:
+    std::optional<std::string> Run(const FileDialogRequest&) override { return std::nullopt; }
+};
+class NoHelp final : public HelpViewer {
+public:
+    bool ShowHelp(const std::string&, int32_t) override { return false; }
+};
+class NoEnd final : public ProgramEnd {
+public:
+    void EndProgram() override {}
+};
 
-// The state before the read: the defaults and the built-in names, with the
-// 1024-pixel size class.
-const SharedState& Prepared() {
-    static const auto* prepared = [] {
-        auto* s = new SharedState{};
-        ApplyStartupDefaults(*s);
-        s->SizeClass = 2;
-        s->MapWidth = kMapSizes[2].width;
-        s->MapHeight = kMapSizes[2].height;
-        InitMonthNames(*s);
-        InitFullMoonNames(*s);
-        return s;
-    }();
-    return *prepared;
-}
+struct Services {
+    FixedScreen screen;
+    SilentBeeper beeper;
+    CountedMessages messages;
+    FixedClock clock;
+    CancelledFileDialog fileDialog;
+    NoHelp help;
+    NoEnd programEnd;
+    ShellServices services{screen, beeper, messages, clock, fileDialog, help, programEnd};
+};
+
+// The folder the program starts in: its start-up file names the fuzzed
+// configuration. Made once for the whole run. (It is not made the current
+// folder: libFuzzer reads its corpus and writes what it finds by the names
+// it was given.)
+class StartFolder {
+public:
+    explicit StartFolder(const std::filesystem::path& config)
+        : path_(config.parent_path() / ("lumora-fuzz-" + std::to_string(::getpid()) + "-start")) {
+        std::filesystem::create_directories(path_);
+        if (WriteStartupFile(path_ / kStartupFileName, config.string()) != FileError::kNone)
+            std::abort();
+    }
+    const std::filesystem::path& Path() const { return path_; }
+    ~StartFolder() {
+        std::error_code ec;
+        std::filesystem::remove_all(path_, ec);
+    }
+    StartFolder(const StartFolder&) = delete;
+    StartFolder& operator=(const StartFolder&) = delete;
+
+private:
+    std::filesystem::path path_;
+};
 
 bool ShowsNoValue(const std::string& text) {
     return text.find("NaN") != std::string::npos || text.find("Infinity") != std::string::npos;
@@ -79,51 +135,79 @@ UpdateSteps CheckedSteps(SharedState& s, AlmanacPanelTexts& texts) {
     ui.ScaleMapPictures = nothing;
     ui.DrawCityDots = nothing;
     ui.DrawTimeZoneLines = nothing;
-    ui.ShowSundialMotto = nothing;
+    ui.ShowSundialMotto = [](const std::string&) {};
     ui.UpdateAlmanacPanel = [&s, &texts] {
         UpdateAlmanacPanel(s, texts);
         CheckPanel(s, texts);
     };
     ui.ReturnToMainWindow = nothing;
-    ui.FlashFormPictures = nothing;
     ui.RedrawMap = nothing;
     return ui;
 }
 
-void Run(const std::filesystem::path& file) {
-    auto s = std::make_unique<SharedState>(Prepared());
-    s->ConfigOpenPath = file.string();
-    if (ReadConfigurationFile(*s) != FileError::kNone) return;
-    if (FindImpossibleSetting(*s)) Broken("the reader took a setting outside the rule");
-    // A zone in no row of the table: the start-up takes its default path.
-    if (!InitTimeZoneTable(*s)) return;
+StartupSteps WindowlessStartup(const std::filesystem::path& folder, const UpdateSteps& update) {
+    const auto nothing = [] {};
+    StartupSteps ui;
+    ui.CurrentDirectory = [&folder] { return folder; };
+    ui.SetCaption = [](const std::string&) {};
+    ui.ShowMenuMarks = nothing;
+    ui.FillAnimationSettings = nothing;
+    ui.MenuBarHeight = [] { return 20; };
+    ui.SizePictures = nothing;
+    ui.LayOutMapAndStrip = nothing;
+    ui.LayOutWindow = nothing;
+    ui.FillDialogLists = nothing;
+    ui.SetDrawingScales = nothing;
+    ui.StartTimers = nothing;
+    ui.update = update;
+    return ui;
+}
 
+// The timers as switches; the animation's is what the steps look at.
+TickSteps WindowlessTicks(const UpdateSteps& update, bool& animating) {
+    const auto nothing = [] {};
+    TickSteps ui;
+    ui.StartClock = nothing;
+    ui.StopClock = nothing;
+    ui.StartAnimationSteps = [&animating] { animating = true; };
+    ui.StopAnimationSteps = [&animating] { animating = false; };
+    ui.StopRebuild = nothing;
+    ui.ShowAnimationControls = nothing;
+    ui.HideAnimationControls = nothing;
+    ui.HideWorkingLabel = nothing;
+    ui.BlinkLocationMarker = nothing;
+    ui.update = update;
+    return ui;
+}
+
+void Run(const std::filesystem::path& startFolder) {
+    auto s = std::make_unique<SharedState>();
+    Services fakes;
     AlmanacPanelTexts texts;
-    const UpdateSteps ui = CheckedSteps(*s, texts);
-    FixedClock clock;
-    UpdateAtStartup(*s, clock, ui);
+    const UpdateSteps update = CheckedSteps(*s, texts);
+    LoadMainWindow(*s, fakes.services, WindowlessStartup(startFolder, update));
+    // The default path: nothing of the file is in force.
+    if (fakes.messages.shown > 0) return;
+    if (FindImpossibleSetting(*s)) Broken("the reader took a setting outside the rule");
+
     (void)OpeningPositions(*s);
     const std::string summary =
         AnimationSummary(NumberText(s->AnimStepYears), NumberText(s->AnimStepDays),
                          NumberText(s->AnimStepHours), IsSet(s->AnimForward));
     if (ShowsNoValue(summary)) Broken("an animation summary without a value");
 
-    // An animation as Start runs it; each step's handler stops it at the
-    // year limit.
-    AnimationTicks ticks;
-    SetAnimationTicks(*s, IsSet(s->AnimForward), ticks);
-    for (int step = 0; step < 3; ++step) {
-        UpdateAfterAnimationStep(*s, ticks, ui);
+    bool animating = false;
+    const TickSteps ticks = WindowlessTicks(update, animating);
+    AnimationTicks steps;
+    StartAnimation(*s, IsSet(s->AnimForward), steps, ticks);
+    for (int step = 0; step < 3 && animating; ++step) {
+        AnimationStep(*s, fakes.services, steps, ticks);
         if (FindImpossibleSetting(*s)) Broken("an animation step left a setting outside the rule");
-        if (!InstantInRange(s->CurrentJulianDay)) {
-            s->CurrentJulianDay = BoundPassed(s->CurrentJulianDay);
-            break;
-        }
     }
 
-    // A clock tick an hour later.
-    clock.now.wHour = 13;
-    UpdateAfterClockTick(*s, clock, ui);
+    // The clock an hour later.
+    fakes.clock.now.wHour = 13;
+    ClockTick(*s, fakes.services, ticks);
 }
 
 }  // namespace
@@ -131,6 +215,8 @@ void Run(const std::filesystem::path& file) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     static lumora::fuzz::FuzzFile file("config.lmf");
-    lumora::fuzz::Run(file.Hold(data, size));
+    static lumora::fuzz::StartFolder folder(file.Path());
+    file.Hold(data, size);
+    lumora::fuzz::Run(folder.Path());
     return 0;
 }

@@ -100,10 +100,7 @@ public:
     // (left, top) is the user position of the top-left corner, (right,
     // bottom) that of the bottom-right corner.
     void SetScale(double left, double top, double right, double bottom);
-    double ScaleLeft() const { return scaleLeft_; }
-    double ScaleTop() const { return scaleTop_; }
-    double ScaleWidth() const { return scaleWidth_; }    // negative when x runs right to left
-    double ScaleHeight() const { return scaleHeight_; }  // negative when y runs upwards
+    double ScaleWidth() const { return scaleWidth_; }  // negative when x runs right to left
 
     // The pixel nearest to a user position (halves to even).
     int32_t PixelX(double x) const;

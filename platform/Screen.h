@@ -7,7 +7,6 @@ namespace lumora {
 inline constexpr int kTwipsPerPixel = 15;
 
 constexpr double TwipsToPixels(double twips) { return twips / kTwipsPerPixel; }
-constexpr double PixelsToTwips(double pixels) { return pixels * kTwipsPerPixel; }
 
 // A rectangle on the screen, pixels from the screen's top left corner.
 struct ScreenArea {
@@ -24,8 +23,6 @@ public:
     virtual ~Screen() = default;
     // Width of the primary screen in pixels.
     virtual int WidthPixels() const = 0;
-    // The same width in twips.
-    int WidthTwips() const { return WidthPixels() * kTwipsPerPixel; }
     // The part of the primary screen that windows may take: the screen less
     // the desktop's panels and task bars.
     virtual ScreenArea AvailableArea() const = 0;

@@ -144,6 +144,4 @@ void PlaceOverlayPictures(const OverlayPlaces& places, MapPictureSet& p) {
     p.PictureSundial.Resize(places.SundialWidth, places.SundialHeight);
 }
 
-void FlashFormPictures(MapPictureSet&) {}
-
 }  // namespace lumora

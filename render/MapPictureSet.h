@@ -209,8 +209,4 @@ void ScaleVariant(int16_t mapKind, const SharedState& s, MapPictureSet& p, MapVa
 // out (each starts black or blank until the first redraw draws on it).
 void PlaceOverlayPictures(const OverlayPlaces& places, MapPictureSet& p);
 
-// The store is made of off-screen images with no window to show: nothing to
-// do. Kept so that its callers keep their calls in place.
-void FlashFormPictures(MapPictureSet& p);
-
 }  // namespace lumora

@@ -11,8 +11,9 @@
 // before, and the pair comes out pixel for pixel as filling all eight would
 // have left it. So the variants together hold one pair of map-sized
 // pictures, and a Show/Hide switch that changes the variant costs two scaled
-// copies, the dots and the lines (about 3 ms at 1182 x 640), well inside the
-// frame in which the switch is answered.
+// copies, the dots and the lines, which must fit inside the frame in which
+// the switch is answered (BM_VariantOnDemand in bench/StartupBench.cpp
+// measures it at each size class).
 #pragma once
 
 #include <array>

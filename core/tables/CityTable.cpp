@@ -17,11 +17,12 @@ struct CityEntry {
 
 // The places in their fixed order; the entry number (position + 1) ties a name
 // to its coordinates, and readers that take the first match rely on the order.
-// The names stand as users have always seen them, old names and misspellings
-// included; the coordinates are those of the real place (the present-day name
-// in the comment where it differs), to two decimals, checked against the
-// GeoNames gazetteer by tools/gazetteer/check-cities.js. The two names of
-// Rangoon and of Kisangani carry two different nearby points each.
+// The names keep their spelling, old names and misspellings included, as
+// saved configurations hold them; the coordinates are those of the real
+// place (the present-day name in the comment where it differs), to two
+// decimals, checked against the GeoNames gazetteer by
+// tools/gazetteer/check-cities.js. The two names of Rangoon and of Kisangani
+// carry two different nearby points each.
 static constexpr CityEntry kCities[] = {
     // Grouped by country.
     {"Kabul, Afghanistan", 69.2f, 34.58f},

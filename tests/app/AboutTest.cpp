@@ -35,7 +35,7 @@ TEST(About, ShowsTheVersionWhileTheMainWindowIsHidden) {
     d.CmdAboutOK->click();
     EXPECT_FALSE(d.isVisible());
     EXPECT_TRUE(r.w().isVisible());
-    EXPECT_EQ(r.map.calls, (std::vector<std::string>{"FlashFormPictures", "RedrawMap"}));
+    EXPECT_EQ(r.map.calls, (std::vector<std::string>{"RedrawMap"}));
 
     // Made once: a second opening shows the same window.
     r.w().MenuHelpSubAbout_Click();

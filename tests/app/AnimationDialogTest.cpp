@@ -98,8 +98,8 @@ TEST(AnimationDialog, OkStoresTheStepsAndTheSummaryAsTyped) {
     EXPECT_EQ(s.AnimForward, kFalse);
     EXPECT_EQ(r.w().LabelAnimInfo->text(), "y, 5d, 1.5h   Backward");
     EXPECT_FALSE(r.d().isVisible());
-    // Only the picture store is flashed: the map is not redrawn.
-    EXPECT_EQ(r.map.calls, (std::vector<std::string>{"FlashFormPictures"}));
+    // The map is not redrawn.
+    EXPECT_TRUE(r.map.calls.empty());
     EXPECT_TRUE(r.messages.shown.empty());
     // No configuration file is current: nothing is written.
     EXPECT_TRUE(r.dir.Listing().empty());
@@ -193,7 +193,7 @@ TEST(AnimationDialog, CancelPutsTheSettingsBackSoStartRunsWhatTheSummarySays) {
     r.d().CmdAnimOptionsCancel->click();
 
     EXPECT_FALSE(r.d().isVisible());
-    EXPECT_EQ(r.map.calls, (std::vector<std::string>{"FlashFormPictures", "RedrawMap"}));
+    EXPECT_EQ(r.map.calls, (std::vector<std::string>{"RedrawMap"}));
     EXPECT_EQ(r.s().AnimStepYears, 0.0f);
     EXPECT_EQ(r.d().TextStepYears->text(), "0");
     EXPECT_EQ(r.d().TextStepDays->text(), "0");

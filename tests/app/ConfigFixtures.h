@@ -46,6 +46,48 @@ inline std::unique_ptr<SharedState> ReadConfig(const std::string& path) {
     return c;
 }
 
+// London, a day and a half back, one hour East, the political map, and
+// animation steps of 2 years, 3 days and -1.5 hours backward: the settings
+// the window shows, away from their defaults.
+inline void LondonSettings(SharedState& c) {
+    c.TimeOffsetDays = -1.5;
+    c.ZoneHoursWest = -1;
+    c.MapKind = 1;
+    c.AnimStepYears = 2;
+    c.AnimStepDays = 3;
+    c.AnimStepHours = -1.5f;
+    c.AnimForward = kFalse;
+    c.LocationName = "London, England";
+    c.LocLatitude = 51.5;
+    c.LocLongitude = -0.12f;
+}
+
+// The 21 settings a configuration file holds are those of `expected`, each
+// named when it is not.
+inline void ExpectSameSettings(const SharedState& actual, const SharedState& expected) {
+    EXPECT_EQ(actual.TimeOffsetDays, expected.TimeOffsetDays);
+    EXPECT_EQ(actual.ZoneHoursWest, expected.ZoneHoursWest);
+    EXPECT_EQ(actual.DaylightSaving, expected.DaylightSaving);
+    EXPECT_EQ(actual.MapKind, expected.MapKind);
+    EXPECT_EQ(actual.ShowMapGrid, expected.ShowMapGrid);
+    EXPECT_EQ(actual.ShowAnalemma, expected.ShowAnalemma);
+    EXPECT_EQ(actual.ShowCities, expected.ShowCities);
+    EXPECT_EQ(actual.ShowTimeZones, expected.ShowTimeZones);
+    EXPECT_EQ(actual.ShowSun, expected.ShowSun);
+    EXPECT_EQ(actual.ShowMoon, expected.ShowMoon);
+    EXPECT_EQ(actual.AnimStepYears, expected.AnimStepYears);
+    EXPECT_EQ(actual.AnimStepDays, expected.AnimStepDays);
+    EXPECT_EQ(actual.AnimStepHours, expected.AnimStepHours);
+    EXPECT_EQ(actual.AnimForward, expected.AnimForward);
+    EXPECT_EQ(actual.LocationName, expected.LocationName);
+    EXPECT_EQ(actual.LocLatitude, expected.LocLatitude);
+    EXPECT_EQ(actual.LocLongitude, expected.LocLongitude);
+    EXPECT_EQ(actual.ShowSundial, expected.ShowSundial);
+    EXPECT_EQ(actual.SundialLongitudeCorrection, expected.SundialLongitudeCorrection);
+    EXPECT_EQ(actual.SundialEOTCorrection, expected.SundialEOTCorrection);
+    EXPECT_EQ(actual.SundialDSTCorrection, expected.SundialDSTCorrection);
+}
+
 // The start-up file's bytes for a configuration path.
 inline QByteArray StartupBytes(const std::string& configPath) {
     return QByteArray("\"") + QByteArray::fromStdString(configPath) + "\"\r\n";

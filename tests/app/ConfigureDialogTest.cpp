@@ -637,7 +637,7 @@ TEST(ConfigureDialog, CancelStoresNothingAndRedraws) {
 
     EXPECT_FALSE(r.d().isVisible());
     EXPECT_TRUE(r.w().isVisible());
-    EXPECT_EQ(r.CallsSince(calls), (std::vector<std::string>{"FlashFormPictures", "RedrawMap"}));
+    EXPECT_EQ(r.CallsSince(calls), (std::vector<std::string>{"RedrawMap"}));
     EXPECT_EQ(r.s().LocationName, "Cleveland, Ohio");
     EXPECT_EQ(r.s().DaylightSaving, 0);
     EXPECT_EQ(r.s().CurrentJulianDay, instant);

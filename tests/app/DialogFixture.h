@@ -17,7 +17,7 @@ struct StartedShell : Shell {
         messages.beepsBefore.clear();
         map.calls.clear();
     }
-    // The map calls from the given one on, e.g. {"FlashFormPictures", "RedrawMap"}.
+    // The map calls from the given one on, e.g. {"RedrawMap"}.
     std::vector<std::string> CallsSince(size_t first) const {
         return {map.calls.begin() + static_cast<std::ptrdiff_t>(first), map.calls.end()};
     }

@@ -228,7 +228,7 @@ TEST(DialogKeys, ReturnAndEscapeCloseAndApplyAsTheirButtons) {
     const Outcome about = CloseAndLook(RowNamed("about_escape_closes"), true);
     EXPECT_FALSE(about.dialogShown);
     EXPECT_TRUE(about.mainShown);
-    EXPECT_EQ(about.mapCalls, (std::vector<std::string>{"FlashFormPictures", "RedrawMap"}));
+    EXPECT_EQ(about.mapCalls, (std::vector<std::string>{"RedrawMap"}));
 
     const Outcome steps = CloseAndLook(RowNamed("animation_return_in_a_step_box_is_ok"), true);
     EXPECT_FALSE(steps.dialogShown);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <optional>
@@ -21,8 +23,10 @@ enum class Command { Open, Save, SaveAs, Quit };
 // The four commands, each in a folder of its own holding
 //   cur.lmf      the current configuration file (the defaults), unless a
 //                row starts without one;
-//   good.lmf     a configuration of "Good Place";
+//   good.lmf     a configuration of "Good Place", one hour East;
 //   bad.lmf      a configuration whose zone is in no row of the zone table;
+//   row.lmf      where a row asks for it, a configuration of "Row Place",
+//                political, without the sun, changed as the row says;
 //   Startup.dat  naming "old.lmf".
 // The settings in force differ from every file: the sun is shown.
 //
@@ -37,20 +41,28 @@ struct Row {
     bool longLocation = false;  // 47 characters: no configuration can be written
     bool startFolderGone = false;  // the start-up file cannot be written
     MessageAnswer answer = MessageAnswer::No;  // to the quit question
+    // row.lmf: its settings changed, then its bytes.
+    std::function<void(SharedState&)> rowSettings{};
+    std::function<void(QByteArray&)> rowBytes{};
+    // A file of the folder that the user may not write (r--r--r--).
+    const char* readOnly = nullptr;
+    // The name the file dialog holds from its last use.
+    const char* dialogHolds = "";
     // What the file dialog answers, in turn (nullopt: Cancel); Cancel after
     // the last.
     std::vector<std::optional<std::string>> choices{};
 
-    // Expected: the titles of the boxes shown, in order (each after two
-    // beeps of its own); each dialog's kind and the name it offered; the
-    // files written or changed; then the current file, its saved mark, the
-    // location in force and the window's steps in order.
-    std::vector<std::string> boxes{};
+    // Expected: the boxes shown, in order (each after two beeps of its
+    // own); each dialog's kind and the name it offered; the files written
+    // or changed; then the current file, its saved mark, the file whose
+    // settings are in force (none: those before the command) and the
+    // window's steps in order.
+    std::vector<MessageBoxText> boxes{};
     std::vector<std::pair<FileDialogKind, std::string>> dialogs{};
     std::vector<std::string> written{};
     const char* currentAfter = "cur.lmf";
     bool savedAfter = true;
-    const char* locationAfter = "Cleveland, Ohio";
+    const char* settingsOf = nullptr;
     std::vector<std::string> steps{};
     // What Startup.dat names at the end.
     const char* startupNames = "old.lmf";
@@ -76,6 +88,19 @@ protected:
     std::unique_ptr<SharedState> state = std::make_unique<SharedState>();
     std::vector<std::string> steps;
     std::string caption;
+    // The settings each configuration of the folder was written with.
+    std::map<std::string, std::unique_ptr<SharedState>> files;
+
+    void Write(const std::string& name, const std::function<void(SharedState&)>& change = {}) {
+        auto c = std::make_unique<SharedState>();
+        ApplyStartupDefaults(*c);
+        if (change) change(*c);
+        // The zone label the file's zone has, if any.
+        static_cast<void>(InitTimeZoneTable(*c));
+        c->ConfigFilePath = dir.Path(name);
+        ASSERT_EQ(WriteConfigurationFile(*c), FileError::kNone);
+        files[name] = std::move(c);
+    }
 
     std::string P(const std::string& name) const {
         return name.empty() || name == kPlaceholder ? name : dir.Path(name);
@@ -114,22 +139,41 @@ TEST_P(FileCommandsTable, RunsItsBranch) {
     SharedState& s = *state;
     ApplyStartupDefaults(s);
     ASSERT_TRUE(InitTimeZoneTable(s));
-    if (row.current != std::string(kPlaceholder)) WriteConfig(dir, row.current);
-    WriteConfig(dir, "good.lmf", [](SharedState& c) {
+    if (row.current != std::string(kPlaceholder)) Write(row.current);
+    Write("good.lmf", [](SharedState& c) {
         c.LocationName = "Good Place";
         c.ZoneHoursWest = -1;
     });
-    WriteConfig(dir, "bad.lmf", [](SharedState& c) {
+    Write("bad.lmf", [](SharedState& c) {
         c.LocationName = "Bad Place";
         c.ZoneHoursWest = 5.5f;  // in no row of the zone table
     });
+    if (row.rowSettings || row.rowBytes) {
+        Write("row.lmf", [&](SharedState& c) {
+            c.LocationName = "Row Place";
+            c.MapKind = 1;
+            c.ShowSun = kFalse;
+            if (row.rowSettings) row.rowSettings(c);
+        });
+        if (row.rowBytes) {
+            QByteArray bytes = ReadBytes(dir.Path("row.lmf"));
+            row.rowBytes(bytes);
+            WriteBytes(dir.Path("row.lmf"), bytes);
+        }
+    }
     WriteBytes(dir.Path(kStartupFileName), StartupBytes(dir.Path("old.lmf")));
+    namespace fs = std::filesystem;
+    constexpr fs::perms kReadOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+    if (row.readOnly) fs::permissions(dir.Path(row.readOnly), kReadOnly);
     s.ShowSun = kTrue;
     s.ConfigFilePath = P(row.current);
     s.ConfigSaved = row.saved ? kTrue : kFalse;
     s.StartDirectory = row.startFolderGone ? dir.Path("gone") : dir.Path("");
     if (row.longLocation) s.LocationName = std::string(47, 'x');
+    s.CurrentJulianDay = 1e6;  // no instant the clock gives
+    const auto settingsBefore = std::make_unique<SharedState>(s);
     messages.yesNoAnswer = row.answer;
+    fileDialog.FileName = P(row.dialogHolds);
     for (const auto& choice : row.choices)
         fileDialog.answers.push_back(choice ? std::optional(P(*choice)) : std::nullopt);
     const std::map<std::string, QByteArray> before = Files();
@@ -142,9 +186,14 @@ TEST_P(FileCommandsTable, RunsItsBranch) {
         case Command::Quit: QuitProgram(s, services, ui); break;
     }
 
-    std::vector<std::string> titles;
-    for (const MessageBoxText& box : messages.shown) titles.push_back(box.title);
-    EXPECT_EQ(titles, row.boxes);
+    ASSERT_EQ(messages.shown.size(), row.boxes.size());
+    for (size_t i = 0; i < row.boxes.size(); ++i) {
+        SCOPED_TRACE("box " + std::to_string(i));
+        EXPECT_EQ(messages.shown[i].title, row.boxes[i].title);
+        EXPECT_EQ(messages.shown[i].text, row.boxes[i].text);
+        EXPECT_EQ(messages.shown[i].icon, row.boxes[i].icon);
+        EXPECT_EQ(messages.shown[i].buttons, row.boxes[i].buttons);
+    }
     for (size_t i = 0; i < messages.beepsBefore.size(); ++i)
         EXPECT_EQ(messages.beepsBefore[i], 2 * static_cast<int>(i + 1)) << "box " << i;
     EXPECT_EQ(beeper.beeps, 2 * static_cast<int>(messages.shown.size()));
@@ -170,14 +219,32 @@ TEST_P(FileCommandsTable, RunsItsBranch) {
     // A configuration written holds the settings in force.
     for (const std::string& name : written) {
         if (name != kStartupFileName) {
-            EXPECT_EQ(ReadConfig(dir.Path(name))->ShowSun, kTrue) << name;
+            SCOPED_TRACE(name);
+            ExpectSameSettings(*ReadConfig(dir.Path(name)), s);
         }
     }
     EXPECT_EQ(after.at(kStartupFileName), StartupBytes(P(row.startupNames)));
+    // A file the user may not write stays so.
+    if (row.readOnly) {
+        EXPECT_EQ(fs::status(dir.Path(row.readOnly)).permissions(), kReadOnly);
+    }
 
     EXPECT_EQ(s.ConfigFilePath, P(row.currentAfter));
     EXPECT_EQ(s.ConfigSaved, row.savedAfter ? kTrue : kFalse);
-    EXPECT_EQ(s.LocationName, row.longLocation ? std::string(47, 'x') : row.locationAfter);
+    // The settings of the file taken, or those before, and the instant: the
+    // clock's reading (4 July 2002, 12:00 UT) plus the file's offset, or as
+    // it was.
+    if (row.settingsOf) {
+        const SharedState& taken = *files.at(row.settingsOf);
+        ExpectSameSettings(s, taken);
+        EXPECT_EQ(s.ZoneLabel, taken.ZoneLabel);
+        EXPECT_EQ(s.SystemJulianDay, 2452460.0);
+        EXPECT_EQ(s.CurrentJulianDay, 2452460.0 + taken.TimeOffsetDays);
+    } else {
+        ExpectSameSettings(s, *settingsBefore);
+        EXPECT_EQ(s.ZoneLabel, "GMT - 5:00");
+        EXPECT_EQ(s.CurrentJulianDay, 1e6);
+    }
     EXPECT_EQ(steps, row.steps);
     if (!caption.empty()) {
         EXPECT_EQ(caption, "Lumora (" + P(row.currentAfter) + ")");
@@ -187,16 +254,38 @@ TEST_P(FileCommandsTable, RunsItsBranch) {
     EXPECT_EQ(s.ExitDone, ends ? kTrue : kFalse);
 }
 
-const std::string kQuestion = "Save Configuration?";
-const std::string kFileInvalid = "File Invalid";
-const std::string kSaveAsError = "Save-As Error";
-const std::string kSaveFileError = "Save File Error";
+const MessageBoxText kQuestion{"Save Configuration?",
+                               "Present Configuration not saved, do you wish to save it?",
+                               MessageIcon::Question, MessageButtons::YesNo};
+const MessageBoxText kFileInvalid{"File Invalid", "Designated file improperly formatted.",
+                                  MessageIcon::Exclamation, MessageButtons::Ok};
+const MessageBoxText kSaveAsError{"Save-As Error", "Error - can't save file.",
+                                  MessageIcon::Exclamation, MessageButtons::Ok};
+const MessageBoxText kSaveFileError{"Save File Error", "Error - Invalid Filename.",
+                                    MessageIcon::Exclamation, MessageButtons::Ok};
 // "dź.lmf": z with acute (U+017A) has no Windows-1252 byte.
 constexpr const char* kOutside1252 = "d\xC5\xBA.lmf";
 
-INSTANTIATE_TEST_SUITE_P(
-    Branches, FileCommandsTable,
-    ::testing::Values(
+// Each file that Open cannot take, with its settings changed from those in
+// force, is told and offered again; Cancel then leaves everything as it was.
+Row ImproperFileRow(const char* name, std::function<void(SharedState&)> settings,
+                    std::function<void(QByteArray&)> bytes) {
+    return {.name = name,
+            .command = Command::Open,
+            .rowSettings = std::move(settings),
+            .rowBytes = std::move(bytes),
+            .choices = {"row.lmf"},
+            .boxes = {kFileInvalid},
+            .dialogs = {{kOpen, ""}, {kOpen, "row.lmf"}}};
+}
+
+std::vector<Row> Rows();
+
+INSTANTIATE_TEST_SUITE_P(Branches, FileCommandsTable, ::testing::ValuesIn(Rows()),
+                         LUMORA_ROW_NAMES);
+
+std::vector<Row> Rows() {
+    std::vector<Row> rows = {
         // File > Open
         Row{.name = "Open: cancelled",
             .command = Command::Open,
@@ -208,7 +297,7 @@ INSTANTIATE_TEST_SUITE_P(
             .dialogs = {{kOpen, ""}},
             .currentAfter = "good.lmf",
             .savedAfter = false,
-            .locationAfter = "Good Place",
+            .settingsOf = "good.lmf",
             .steps = kOpenSteps},
         Row{.name = "Open: an improper file, then Cancel",
             .command = Command::Open,
@@ -221,7 +310,29 @@ INSTANTIATE_TEST_SUITE_P(
             .boxes = {kFileInvalid},
             .dialogs = {{kOpen, ""}, {kOpen, "bad.lmf"}},
             .currentAfter = "good.lmf",
-            .locationAfter = "Good Place",
+            .settingsOf = "good.lmf",
+            .steps = kOpenSteps},
+        ImproperFileRow("Open: record 15 holding a length above 46, then Cancel", {},
+                        [](QByteArray& b) { b[672] = 47; }),
+        ImproperFileRow("Open: a file ending inside record 21, then Cancel", {},
+                        [](QByteArray& b) { b.truncate(961); }),
+        ImproperFileRow("Open: an empty file, then Cancel", {}, [](QByteArray& b) { b.clear(); }),
+        Row{.name = "Open: a record of zeros alone, then a good file",
+            .command = Command::Open,
+            .rowBytes = [](QByteArray& b) { b = QByteArray(48, '\0'); },
+            .choices = {"row.lmf", "good.lmf"},
+            .boxes = {kFileInvalid},
+            .dialogs = {{kOpen, ""}, {kOpen, "row.lmf"}},
+            .currentAfter = "good.lmf",
+            .settingsOf = "good.lmf",
+            .steps = kOpenSteps},
+        Row{.name = "Open: settings at their edges and flags of 1 are taken",
+            .command = Command::Open,
+            .rowSettings = EdgeSettings,
+            .choices = {"row.lmf"},
+            .dialogs = {{kOpen, ""}},
+            .currentAfter = "row.lmf",
+            .settingsOf = "row.lmf",
             .steps = kOpenSteps},
 
         // File > Save
@@ -261,6 +372,18 @@ INSTANTIATE_TEST_SUITE_P(
             .choices = {"new.lmf"},
             .boxes = {kSaveFileError},
             .dialogs = {{kSave, kOutside1252}},
+            .written = {"new.lmf"},
+            .currentAfter = "new.lmf",
+            .steps = {"SetCaption"}},
+        // A file the user may not write fails as a failed write does, and
+        // stays as it was.
+        Row{.name = "Save: a file the user may not write is left as it is, Save As elsewhere",
+            .command = Command::Save,
+            .saved = false,
+            .readOnly = "cur.lmf",
+            .choices = {"new.lmf"},
+            .boxes = {kSaveAsError},
+            .dialogs = {{kSave, "cur.lmf"}},
             .written = {"new.lmf"},
             .currentAfter = "new.lmf",
             .steps = {"SetCaption"}},
@@ -304,6 +427,14 @@ INSTANTIATE_TEST_SUITE_P(
             .written = {"new.lmf"},
             .currentAfter = "new.lmf",
             .steps = {"SetCaption"}},
+        Row{.name = "Save As: onto a file the user may not write, the name offered again, then Cancel",
+            .command = Command::SaveAs,
+            .saved = false,
+            .readOnly = "good.lmf",
+            .choices = {"good.lmf"},
+            .boxes = {kSaveAsError},
+            .dialogs = {{kSave, "cur.lmf"}, {kSave, "good.lmf"}},
+            .savedAfter = false},
         Row{.name = "Save As: a name with a double quote is refused and offered again",
             .command = Command::SaveAs,
             .saved = false,
@@ -426,8 +557,51 @@ INSTANTIATE_TEST_SUITE_P(
             .dialogs = {{kSave, ""}},
             .currentAfter = kOutside1252,
             .savedAfter = false,
-            .steps = {"HideOtherWindows"}}),
-    LUMORA_ROW_NAMES);
+            .steps = {"HideOtherWindows"}},
+        Row{.name = "Quit: No after a start without a file remembers the placeholder",
+            .command = Command::Quit,
+            .current = kPlaceholder,
+            .saved = false,
+            .boxes = {kQuestion},
+            .written = {"Startup.dat"},
+            .currentAfter = kPlaceholder,
+            .savedAfter = false,
+            .steps = {"HideOtherWindows"},
+            .startupNames = kPlaceholder},
+        // An Open that failed leaves its name in the dialog: the quit's
+        // dialog offers that name, not the current file's.
+        Row{.name = "Quit: Yes, the dialog offers the name it last held",
+            .command = Command::Quit,
+            .saved = false,
+            .answer = MessageAnswer::Yes,
+            .dialogHolds = "bad.lmf",
+            .choices = {"new.lmf"},
+            .boxes = {kQuestion},
+            .dialogs = {{kSave, "bad.lmf"}},
+            .written = {"Startup.dat", "new.lmf"},
+            .currentAfter = "new.lmf",
+            .steps = {"SetCaption", "HideOtherWindows"},
+            .startupNames = "new.lmf"},
+        Row{.name = "Quit: Yes, folder missing, the dialog again, then a good name",
+            .command = Command::Quit,
+            .saved = false,
+            .answer = MessageAnswer::Yes,
+            .choices = {"missing/new.lmf", "new.lmf"},
+            .boxes = {kQuestion, kSaveFileError},
+            .dialogs = {{kSave, ""}, {kSave, "missing/new.lmf"}},
+            .written = {"Startup.dat", "new.lmf"},
+            .currentAfter = "new.lmf",
+            .steps = {"SetCaption", "HideOtherWindows"},
+            .startupNames = "new.lmf"},
+    };
+    // Every value that no setting can hold.
+    static std::deque<std::string> names;
+    for (const DamagedSetting& d : DamagedSettings()) {
+        names.push_back(std::string("Open: a file holding ") + d.name + ", then Cancel");
+        rows.push_back(ImproperFileRow(names.back().c_str(), d.damage, {}));
+    }
+    return rows;
+}
 
 }  // namespace
 }  // namespace lumora::test

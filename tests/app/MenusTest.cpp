@@ -11,7 +11,6 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <set>
 
 #include "app/FormAnimation.h"
@@ -26,14 +25,6 @@ namespace lumora::test {
 namespace {
 
 const char* const kFilter = "Lumora Files (*.lmf)|*.lmf|All Files (*.*)|*.*";
-
-void ExpectBox(const FakeMessages& messages, size_t i, const char* title, const char* text) {
-    ASSERT_LT(i, messages.shown.size());
-    EXPECT_EQ(messages.shown[i].title, title);
-    EXPECT_EQ(messages.shown[i].text, text);
-    EXPECT_EQ(messages.shown[i].icon, MessageIcon::Exclamation);
-    EXPECT_EQ(messages.shown[i].buttons, MessageButtons::Ok);
-}
 
 void ExpectDialog(const FileDialogRequest& r, FileDialogKind kind, int32_t flags,
                   const std::string& fileName) {
@@ -52,18 +43,9 @@ TEST(FileOpen, TakesOverTheFileAndTheMenusDialogsPanelAndMapFollow) {
     r.w().MenuAnimationSubStart_Click();
     r.map.calls.clear();
     const std::string file = WriteConfig(r.dir, "london.cfg", [](SharedState& c) {
-        c.TimeOffsetDays = -1.5;
-        c.ZoneHoursWest = -1;
-        c.MapKind = 1;
+        LondonSettings(c);
         c.ShowSundial = kTrue;
         c.ShowSun = 1;  // not -1: counts as off
-        c.AnimStepYears = 2;
-        c.AnimStepDays = 3;
-        c.AnimStepHours = -1.5f;
-        c.AnimForward = kFalse;
-        c.LocationName = "London, England";
-        c.LocLatitude = 51.5;
-        c.LocLongitude = -0.12f;
     });
     r.clock.AddSeconds(3600);  // the Open reads the clock anew
     r.fileDialog.answers = {file};
@@ -124,98 +106,6 @@ TEST(FileOpen, TakesOverTheFileAndTheMenusDialogsPanelAndMapFollow) {
     EXPECT_EQ(r.fileDialog.shown.back().fileName, file);
 }
 
-TEST(FileOpen, ImproperFileIsToldAndTheDialogOfferedAgainWithNothingChanged) {
-    struct Case {
-        const char* name;
-        std::function<void(SharedState&)> change;
-        std::function<void(QByteArray&)> damage;
-    };
-    std::vector<Case> cases = {
-        {"record 15 holds a length above 46", {}, [](QByteArray& b) { b[672] = 47; }},
-        {"zone in no row of the zone table", [](SharedState& c) { c.ZoneHoursWest = 5.5f; }, {}},
-        {"file ending inside record 21", {}, [](QByteArray& b) { b.truncate(961); }},
-        {"empty file", {}, [](QByteArray& b) { b.clear(); }},
-    };
-    // And every value that no setting can hold.
-    for (const DamagedSetting& d : DamagedSettings()) cases.push_back({d.name, d.damage, {}});
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        // Started from a file of its own, with the sun shown.
-        Started r([](SharedState& st) { st.ShowSun = kTrue; });
-        const std::string bad = WriteConfig(r.dir, "bad.lmf", [&](SharedState& st) {
-            st.MapKind = 1;
-            st.ShowSun = kFalse;
-            st.LocationName = "Elsewhere";
-            if (c.change) c.change(st);
-        });
-        if (c.damage) {
-            QByteArray bytes = ReadBytes(bad);
-            c.damage(bytes);
-            WriteBytes(bad, bytes);
-        }
-        r.fileDialog.answers = {bad, std::nullopt};
-        r.w().MenuFileSubOpen_Click();
-
-        ASSERT_EQ(r.messages.shown.size(), 1u);
-        ExpectBox(r.messages, 0, "File Invalid", "Designated file improperly formatted.");
-        EXPECT_EQ(r.messages.beepsBefore[0], 2);
-        ASSERT_EQ(r.fileDialog.shown.size(), 2u);
-        ExpectDialog(r.fileDialog.shown[1], FileDialogKind::Open, 4100, bad);
-
-        // Cancelled: the previous file, its settings, marks and map.
-        EXPECT_EQ(r.s().ConfigFilePath, r.startFile);
-        EXPECT_EQ(r.Caption(), "Lumora (" + r.startFile + ")");
-        EXPECT_EQ(r.s().MapKind, 0);
-        EXPECT_EQ(r.s().ShowSun, kTrue);
-        EXPECT_EQ(r.s().ZoneHoursWest, 5.0f);
-        EXPECT_EQ(r.s().ZoneLabel, "GMT - 5:00");
-        EXPECT_EQ(r.s().LocationName, "Cleveland, Ohio");
-        EXPECT_TRUE(r.w().MenuShowHideSubSun->isChecked());
-        EXPECT_TRUE(r.w().MenuMapSubNatural->isChecked());
-        EXPECT_TRUE(r.map.calls.empty());
-        EXPECT_EQ(r.s().ConfigSaved, kTrue);
-    }
-}
-
-TEST(FileOpen, SettingsAtTheEdgesAndFlagsOfOneAreTaken) {
-    Started r;
-    const std::string file = WriteConfig(r.dir, "edges.lmf", [](SharedState& c) { EdgeSettings(c); });
-    r.fileDialog.answers = {file};
-    r.w().MenuFileSubOpen_Click();
-    EXPECT_TRUE(r.messages.shown.empty());
-    EXPECT_EQ(r.s().ConfigFilePath, file);
-    EXPECT_EQ(r.s().TimeOffsetDays, -kMaxTimeOffsetDays);
-    EXPECT_EQ(r.s().LocLatitude, -90.0);
-    EXPECT_EQ(r.s().ShowCities, 1);
-    EXPECT_FALSE(r.w().MenuShowHideSubCities->isChecked());
-}
-
-TEST(FileOpen, AGoodFileAfterABadOneIsTaken) {
-    Started r;
-    const std::string bad = r.dir.Path("bad.lmf");
-    WriteBytes(bad, QByteArray(48, '\0'));
-    const std::string good = WriteConfig(r.dir, "good.lmf", [](SharedState& c) { c.ShowCities = kTrue; });
-    r.fileDialog.answers = {bad, good};
-    r.w().MenuFileSubOpen_Click();
-    EXPECT_EQ(r.messages.shown.size(), 1u);
-    EXPECT_EQ(r.fileDialog.shown.size(), 2u);
-    EXPECT_EQ(r.s().ConfigFilePath, good);
-    EXPECT_TRUE(r.w().MenuShowHideSubCities->isChecked());
-}
-
-TEST(FileOpen, CancelChangesNothing) {
-    Started r;
-    const double instant = r.s().CurrentJulianDay;
-    r.w().MenuFileSubOpen_Click();
-    EXPECT_EQ(r.fileDialog.shown.size(), 1u);
-    EXPECT_TRUE(r.messages.shown.empty());
-    EXPECT_EQ(r.beeper.beeps, 0);
-    EXPECT_TRUE(r.map.calls.empty());
-    EXPECT_EQ(r.s().ConfigFilePath, kConfigPlaceholderPath);
-    EXPECT_EQ(r.s().CurrentJulianDay, instant);
-    EXPECT_EQ(r.Caption(), "Lumora (Config File not found -- default configuration used)");
-}
-
 // ----------------------------------------------------- File > Save (As)
 
 TEST(FileSaveAs, WritesTheChosenFileAndMarksTheSettingsSaved) {
@@ -241,51 +131,6 @@ TEST(FileSaveAs, WritesTheChosenFileAndMarksTheSettingsSaved) {
     EXPECT_EQ(r.fileDialog.shown.back().fileName, file);
 }
 
-TEST(FileSaveAs, FailureIsToldAndTheFailedNameOfferedAgain) {
-    struct Case {
-        const char* name;
-        bool longName;           // a location name of 47 characters
-        const char* firstChoice; // in the working directory
-        const char* secondChoice;  // nullptr: Cancel
-    };
-    const Case cases[] = {
-        {"location name too long, then Cancel", true, "long.lmf", nullptr},
-        {"folder missing, then a good name", false, "missing/a.lmf", "a.lmf"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        Started r([](SharedState&) {});
-        r.w().MenuShowHideSubSun_Click();
-        if (c.longName) r.s().LocationName = std::string(47, 'x');
-        const std::string first = r.dir.Path(c.firstChoice);
-        r.fileDialog.answers = {first};
-        r.fileDialog.answers.push_back(c.secondChoice
-                                           ? std::optional(r.dir.Path(c.secondChoice))
-                                           : std::nullopt);
-        r.w().MenuFileSubSaveAs_Click();
-
-        ASSERT_EQ(r.messages.shown.size(), 1u);
-        ExpectBox(r.messages, 0, "Save-As Error", "Error - can't save file.");
-        EXPECT_EQ(r.messages.beepsBefore[0], 2);
-        ASSERT_EQ(r.fileDialog.shown.size(), 2u);
-        ExpectDialog(r.fileDialog.shown[0], FileDialogKind::Save, 2054, r.startFile);
-        ExpectDialog(r.fileDialog.shown[1], FileDialogKind::Save, 2054, first);
-        EXPECT_FALSE(QFile::exists(QString::fromStdString(first)));
-        if (c.secondChoice) {
-            const std::string second = r.dir.Path(c.secondChoice);
-            EXPECT_EQ(r.s().ConfigFilePath, second);
-            EXPECT_EQ(r.Caption(), "Lumora (" + second + ")");
-            EXPECT_EQ(r.s().ConfigSaved, kTrue);
-            EXPECT_EQ(ReadConfig(second)->ShowSun, kTrue);
-        } else {
-            // The current file stays the one the caption names.
-            EXPECT_EQ(r.s().ConfigFilePath, r.startFile);
-            EXPECT_EQ(r.Caption(), "Lumora (" + r.startFile + ")");
-            EXPECT_EQ(r.s().ConfigSaved, kFalse);
-        }
-    }
-}
-
 TEST(FileSave, WritesTheCurrentFileWithoutADialog) {
     Started r([](SharedState&) {});
     r.w().MenuShowHideSubCities_Click();
@@ -296,82 +141,6 @@ TEST(FileSave, WritesTheCurrentFileWithoutADialog) {
     EXPECT_EQ(r.Caption(), "Lumora (" + r.startFile + ")");
     const QByteArray bytes = ReadBytes(r.startFile);
     EXPECT_EQ(bytes.mid(288, 2), QByteArray("\xFF\xFF", 2));  // record 7, ShowCities
-}
-
-TEST(FileSave, AfterAStartWithoutAFileAsksForAName) {
-    Started r;
-    const std::string file = r.dir.Path("first.lmf");
-    r.fileDialog.answers = {file};
-    r.w().MenuFileSubSave_Click();
-    ASSERT_EQ(r.fileDialog.shown.size(), 1u);
-    ExpectDialog(r.fileDialog.shown[0], FileDialogKind::Save, 2054,
-                 "Config File not found -- default configuration used");
-    EXPECT_EQ(r.s().ConfigFilePath, file);
-    EXPECT_EQ(r.s().ConfigSaved, kTrue);
-    EXPECT_EQ(ReadConfig(file)->LocationName, "Cleveland, Ohio");
-}
-
-TEST(FileSave, FailureIsToldThenSaveAsOffered) {
-    Started r([](SharedState&) {});
-    const QByteArray before = ReadBytes(r.startFile);
-    r.w().MenuShowHideSubSun_Click();
-    r.s().LocationName = std::string(47, 'x');
-    r.w().MenuFileSubSave_Click();  // Save As cancelled
-    ASSERT_EQ(r.messages.shown.size(), 1u);
-    ExpectBox(r.messages, 0, "Save-As Error", "Error - can't save file.");
-    EXPECT_EQ(r.messages.beepsBefore[0], 2);
-    ASSERT_EQ(r.fileDialog.shown.size(), 1u);
-    ExpectDialog(r.fileDialog.shown[0], FileDialogKind::Save, 2054, r.startFile);
-    EXPECT_EQ(r.s().ConfigSaved, kFalse);
-    EXPECT_EQ(r.s().ConfigFilePath, r.startFile);
-    EXPECT_EQ(ReadBytes(r.startFile), before);
-}
-
-// A file the user may not write: the save fails as a failed write does, and
-// the file, the settings and their saved mark stay as they were.
-TEST(FileSave, AFileTheUserMayNotWriteIsNotOverwritten) {
-    Started r([](SharedState&) {});
-    r.w().MenuShowHideSubSun_Click();
-    const QByteArray before = ReadBytes(r.startFile);
-    ASSERT_TRUE(QFile::setPermissions(QString::fromStdString(r.startFile),
-                                      QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
-    const std::string other = r.dir.Path("other.lmf");
-    r.fileDialog.answers = {other};
-    r.w().MenuFileSubSave_Click();
-
-    ASSERT_EQ(r.messages.shown.size(), 1u);
-    ExpectBox(r.messages, 0, "Save-As Error", "Error - can't save file.");
-    EXPECT_EQ(r.messages.beepsBefore[0], 2);
-    ASSERT_EQ(r.fileDialog.shown.size(), 1u);
-    ExpectDialog(r.fileDialog.shown[0], FileDialogKind::Save, 2054, r.startFile);
-    EXPECT_EQ(ReadBytes(r.startFile), before);
-    EXPECT_EQ(std::filesystem::status(r.startFile).permissions(),
-              std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
-                  std::filesystem::perms::others_read);
-    // Saved under the other name the Save As dialog was given.
-    EXPECT_EQ(r.s().ConfigFilePath, other);
-    EXPECT_EQ(r.s().ConfigSaved, kTrue);
-    EXPECT_EQ(ReadConfig(other)->ShowSun, kTrue);
-}
-
-TEST(FileSaveAs, OntoAFileTheUserMayNotWriteFailsAndOffersTheNameAgain) {
-    Started r([](SharedState&) {});
-    r.w().MenuShowHideSubSun_Click();
-    const std::string theirs = WriteConfig(r.dir, "theirs.lmf");
-    const QByteArray before = ReadBytes(theirs);
-    ASSERT_TRUE(QFile::setPermissions(QString::fromStdString(theirs),
-                                      QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
-    r.fileDialog.answers = {theirs};  // then Cancel
-    r.w().MenuFileSubSaveAs_Click();
-
-    ASSERT_EQ(r.messages.shown.size(), 1u);
-    ExpectBox(r.messages, 0, "Save-As Error", "Error - can't save file.");
-    ASSERT_EQ(r.fileDialog.shown.size(), 2u);
-    ExpectDialog(r.fileDialog.shown[1], FileDialogKind::Save, 2054, theirs);
-    EXPECT_EQ(ReadBytes(theirs), before);
-    EXPECT_EQ(r.s().ConfigFilePath, r.startFile);
-    EXPECT_EQ(r.Caption(), "Lumora (" + r.startFile + ")");
-    EXPECT_EQ(r.s().ConfigSaved, kFalse);
 }
 
 // -------------------------------------------------------------- Show/Hide

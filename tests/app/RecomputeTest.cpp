@@ -67,8 +67,8 @@ struct ChainState {
 
 void ExpectFresh(const Seen& v, const Fresh& f) {
     // J2000.0 noon: the sun's declination -23.033 and the moon 20.075 h
-    // east of it (MoonTest's hand calculation), local date 1 January 2000
-    // at 7:00 five hours West, sunrise about 7:54, winter.
+    // east of it (the J2000.0 rows of SunTest and MoonTest), local date
+    // 1 January 2000 at 7:00 five hours West, sunrise about 7:54, winter.
     if (f.sun) EXPECT_NEAR17(v.SunDeclination, -23.033, 5e-4);
     else EXPECT_EQ(v.SunDeclination, 99);
     if (f.moon) EXPECT_NEAR17(v.MoonElongationHours, 20.075, 5e-4);
@@ -150,13 +150,13 @@ INSTANTIATE_TEST_SUITE_P(
                       c.s.CurrentJulianDay = kJ2000Noon;
                       UpdateAfterConfigureOK(c.s, c.steps.Steps());
                   },
-                  {"UpdateAlmanacPanel", "ReturnToMainWindow", "FlashFormPictures", "RedrawMap"},
+                  {"UpdateAlmanacPanel", "ReturnToMainWindow", "RedrawMap"},
                   kAll,
                   kAll},
         ChainCase{"start-up: variants drawn, the clock read, the motto, everything",
                   [](ChainState& c) { UpdateAtStartup(c.s, c.clock, c.steps.Steps()); },
                   {"DrawCityDots", "DrawTimeZoneLines", "ShowSundialMotto", "UpdateAlmanacPanel",
-                   "FlashFormPictures", "RedrawMap"},
+                   "RedrawMap"},
                   kAll,
                   kAll}),
     LUMORA_ROW_NAMES);
@@ -171,7 +171,7 @@ TEST(UpdateChains, StartUpChoosesTheMottoFromTheClockJustRead) {
     ChainState st;
     double systemDayAtMotto = 0;
     UpdateSteps ui = st.steps.Steps();
-    ui.ShowSundialMotto = [&] { systemDayAtMotto = st.s.SystemJulianDay; };
+    ui.ShowSundialMotto = [&](const std::string&) { systemDayAtMotto = st.s.SystemJulianDay; };
     UpdateAtStartup(st.s, st.clock, ui);
     EXPECT_EQ(systemDayAtMotto, kJ2000Noon);
 }

@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QImage>
 #include <QPainter>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <deque>
 #include <memory>
@@ -22,23 +21,12 @@
 #include "platform/PictureBox.h"
 #include "render/MapPictureSet.h"
 #include "render/Projection.h"
+#include "tests/common/GuiApplication.h"
 
 namespace lumora::test {
 
-inline void EnsureApplication() {
-    static int argc = 1;
-    static char name[] = "test_app";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = [] {
-        // What Qt keeps for the user (its file dialog's folders, widths and
-        // history) goes to a folder of the tests' own, not to the user's.
-        QStandardPaths::setTestModeEnabled(true);
-        auto* a = new QApplication(argc, argv);
-        InstallFontSubstitutes();
-        return a;
-    }();
-    (void)app;
-}
+// The widgets' application, with the program's font substitutes.
+inline void EnsureApplication() { EnsureGuiApplication<QApplication>(InstallFontSubstitutes); }
 
 class FakeScreen final : public Screen {
 public:
@@ -149,7 +137,6 @@ public:
     void ScaleMapPictures(const SharedState&) override { calls.push_back("ScaleMapPictures"); }
     void DrawCityDots(SharedState&) override { calls.push_back("DrawCityDots"); }
     void DrawTimeZoneLines(SharedState&) override { calls.push_back("DrawTimeZoneLines"); }
-    void FlashFormPictures() override { calls.push_back("FlashFormPictures"); }
     // The sun and moon the last redraw drew.
     double redrawnSunDeclination = 0;
     float redrawnMoonElongationHours = 0;

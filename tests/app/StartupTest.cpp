@@ -1,3 +1,5 @@
+#include "app/Startup.h"
+
 #include <QAction>
 #include <QComboBox>
 #include <QEvent>
@@ -12,56 +14,115 @@
 
 #include <cmath>
 #include <functional>
+#include <map>
 #include <memory>
-#include <set>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
 
+#include "app/AlmanacPanel.h"
 #include "app/Animation.h"
 #include "app/ConfigFile.h"
 #include "app/DialogPlacement.h"
 #include "app/FormAnimation.h"
 #include "app/FormConfigure.h"
 #include "app/FormSplash.h"
-#include "core/Calendar.h"
 #include "platform/RecordFile.h"
-#include "tests/app/DamagedSettings.h"
-#include "tests/app/ShellFakes.h"
+#include "tests/app/ConfigFixtures.h"
+#include "tests/app/StepRecorder.h"
+#include "tests/common/CaseName.h"
 
 namespace lumora::test {
 namespace {
 
-void WriteFile(const std::string& path, const QByteArray& bytes) {
-    QFile f(QString::fromStdString(path));
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
+constexpr const char* kPlaceholder = "Config File not found -- default configuration used";
+
+// 4 July 2002, 12:00 UT: Julian day 2452460.0.
+constexpr SystemTime kJuly4Noon{2002, 7, 4, 4, 12, 0, 0, 0};
+constexpr double kJuly4NoonJulianDay = 2452460.0;
+
+// A good file: London in daylight-saving time with the sun and the cities
+// shown, and the moon's flag 1, which counts as false.
+void LondonWithSunCitiesAndAMoonOfOne(SharedState& c) {
+    LondonSettings(c);
+    c.DaylightSaving = 1;
+    c.ShowSun = kTrue;
+    c.ShowCities = kTrue;
+    c.ShowMoon = 1;
 }
 
-// Everything the start-up without a usable configuration must show.
-void ExpectDefaultStart(Shell& sh) {
-    SharedState& s = sh.s();
-    FormLMMain& w = sh.w();
-    ASSERT_EQ(sh.messages.shown.size(), 1u);
-    const MessageBoxText& box = sh.messages.shown[0];
-    EXPECT_EQ(box.title, "File Not Found");
-    EXPECT_EQ(box.text,
-              "Lumora Startup file (Startup.dat) or the configuration file it designates not "
-              "found or corrupted - default settings will be used.  Startup.dat must reside in "
-              "the same directory as the Lumora program.  You may proceed, changing the "
-              "configuration as you prefer, and save it.  On subsequent starts, Lumora will "
-              "show the last-saved configuration.  For more, refer to \"Startup File\" in the "
-              "Help index.");
-    EXPECT_EQ(box.icon, MessageIcon::None);
-    EXPECT_EQ(box.buttons, MessageButtons::Ok);
-    EXPECT_EQ(sh.messages.beepsBefore[0], 2);
-    EXPECT_EQ(sh.beeper.beeps, 2);
+// ------------------------------------------------------------- the load
 
-    EXPECT_EQ(w.windowTitle().toStdString(),
-              "Lumora (Config File not found -- default configuration used)");
-    EXPECT_EQ(s.ConfigFilePath, "Config File not found -- default configuration used");
+// One start in a folder of its own. The folder holds Startup.dat and a
+// configuration written as the program writes it, each as the row says; the
+// program starts from the all-zero state, with a 1024 x 768 screen and a
+// menu bar 20 pixels high.
+struct LoadRow {
+    const char* name = "";
+    // The configuration: the defaults changed by `settings`, then its bytes
+    // changed by `damage`; no file without `settings`.
+    std::function<void(SharedState&)> settings{};
+    std::function<void(QByteArray&)> damage{};
+    bool huge = false;  // the file grown to 2 GiB, the rest a hole
+    const char* configName = "home.lmf";
+    // Startup.dat's bytes, "@" standing for the configuration's path;
+    // nothing: there is no Startup.dat.
+    std::optional<std::string_view> startup = "\"@\"\r\n";
+    SystemTime clock = kJuly4Noon;
+
+    // Expected: the defaults after the start-up message, else the file's
+    // settings; whether a later step failed and the load ran again; the
+    // day's motto; what else the row shows of the state and the panel.
+    bool takesDefaults = false;
+    bool runsAgain = false;
+    const char* motto = "Light rules me";  // slot 32, 4 July 2002
+    std::function<void(const SharedState&, const AlmanacPanelTexts&)> also{};
+};
+
+// A failing row is named, not dumped.
+void PrintTo(const LoadRow& row, std::ostream* os) { *os << row.name; }
+
+// The steps of one whole load, in order.
+const std::vector<std::string> kLoadSteps = {
+    "SetCaption",       "ShowMenuMarks",    "FillAnimationSettings", "SizePictures",
+    "LayOutMapAndStrip", "ScaleMapPictures", "LayOutWindow",          "FillDialogLists",
+    "SetDrawingScales", "DrawCityDots",     "DrawTimeZoneLines",     "ShowSundialMotto",
+    "UpdateAlmanacPanel", "RedrawMap",      "StartTimers"};
+// A load that stops at the table fill: up to the window's layout.
+const std::vector<std::string> kLoadStepsUpToTheTables(kLoadSteps.begin(), kLoadSteps.begin() + 7);
+
+class StartupLoad : public ::testing::TestWithParam<LoadRow>, protected FakeServices {
+protected:
+    TempWorkDir dir;
+    std::unique_ptr<SharedState> state = std::make_unique<SharedState>();
+    StepRecorder steps;
+    AlmanacPanelTexts panel;
+
+    // Every file of the folder and its bytes (the huge one by its size).
+    std::map<std::string, QByteArray> Files() const {
+        std::map<std::string, QByteArray> files;
+        for (const auto& [name, size] : dir.Listing())
+            files[name] = size > (1 << 20) ? QByteArray::number(size) : ReadBytes(dir.Path(name));
+        return files;
+    }
+};
+
+// The start-up defaults, as the program's own table gives them.
+void ExpectDefaults(const SharedState& s) {
+    EXPECT_EQ(s.ConfigFilePath, kPlaceholder);
     EXPECT_EQ(s.ConfigSaved, kFalse);
     EXPECT_EQ(s.TimeOffsetDays, 0.0);
     EXPECT_EQ(s.ZoneHoursWest, 5.0f);
     EXPECT_EQ(s.DaylightSaving, 0);
     EXPECT_EQ(s.MapKind, 0);
+    for (int16_t SharedState::*flag :
+         {&SharedState::ShowMapGrid, &SharedState::ShowAnalemma, &SharedState::ShowCities,
+          &SharedState::ShowTimeZones, &SharedState::ShowSun, &SharedState::ShowMoon,
+          &SharedState::ShowSundial, &SharedState::SundialLongitudeCorrection,
+          &SharedState::SundialEOTCorrection, &SharedState::SundialDSTCorrection})
+        EXPECT_EQ(s.*flag, kFalse);
     EXPECT_EQ(s.AnimStepYears, 0.0f);
     EXPECT_EQ(s.AnimStepDays, 0.0f);
     EXPECT_EQ(s.AnimStepHours, 1.0f);
@@ -69,46 +130,346 @@ void ExpectDefaultStart(Shell& sh) {
     EXPECT_EQ(s.LocationName, "Cleveland, Ohio");
     EXPECT_EQ(s.LocLatitude, 41.598);
     EXPECT_EQ(s.LocLongitude, -81.697f);
-    EXPECT_EQ(s.ExitDone, kFalse);
-
-    for (QAction* item : {w.MenuShowHideSubSun, w.MenuShowHideSubMoon, w.MenuShowHideSubAnalemma,
-                          w.MenuShowHideSubCities, w.MenuShowHideSubMapGrid,
-                          w.MenuShowHideSubTimezones, w.MenuShowHideSubSundial})
-        EXPECT_FALSE(item->isChecked()) << item->objectName().toStdString();
-    EXPECT_TRUE(w.MenuMapSubNatural->isChecked());
-    EXPECT_FALSE(w.MenuMapSubPolitical->isChecked());
-
-    FormAnimation& anim = w.Animation();
-    EXPECT_EQ(anim.TextStepYears->text(), "0");
-    EXPECT_EQ(anim.TextStepDays->text(), "0");
-    EXPECT_EQ(anim.TextStepHours->text(), "1");
-    EXPECT_TRUE(anim.OptionAnimOptionsFwdBack[0]->isChecked());
-    EXPECT_EQ(w.LabelAnimInfo->text(), "0y, 0d, 1h   Forward");
+    EXPECT_EQ(s.ZoneLabel, "GMT - 5:00");
 }
 
-TEST(Startup, WithoutStartupFileTakesTheDefaultsAfterOneMessage) {
-    TempWorkDir dir;
-    Shell sh;
-    sh.w().Form_Load();
-    ExpectDefaultStart(sh);
+TEST_P(StartupLoad, TakesTheFileOrTheDefaults) {
+    const LoadRow& row = GetParam();
+    std::string path;
+    std::unique_ptr<SharedState> written;
+    if (row.settings) {
+        written = std::make_unique<SharedState>();
+        ApplyStartupDefaults(*written);
+        row.settings(*written);
+        path = written->ConfigFilePath = dir.Path(row.configName);
+        ASSERT_EQ(WriteConfigurationFile(*written), FileError::kNone);
+        if (row.damage) {
+            QByteArray bytes = ReadBytes(path);
+            row.damage(bytes);
+            WriteBytes(path, bytes);
+        }
+        if (row.huge) {
+            ASSERT_TRUE(QFile::resize(QString::fromStdString(path), qint64{2} << 30));
+        }
+    }
+    if (row.startup) {
+        std::string bytes(*row.startup);
+        if (const size_t at = bytes.find('@'); at != std::string::npos) bytes.replace(at, 1, path);
+        WriteBytes(dir.Path(kStartupFileName), QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    }
+    clock.utc = row.clock;
+    SharedState& s = *state;
+    s.ExitDone = kTrue;  // the load must clear it
+    steps.seen = [&](const std::string& step) {
+        if (step == "UpdateAlmanacPanel") UpdateAlmanacPanel(s, panel);
+    };
+    const auto before = Files();
 
-    SharedState& s = sh.s();
-    FormLMMain& w = sh.w();
-    EXPECT_EQ(QDir(QString::fromStdString(s.StartDirectory)).canonicalPath(),
-              QDir::current().canonicalPath());
+    LoadMainWindow(s, services, steps.Startup(dir.Path(""), 20));
+
+    // The message, only on the default path, after its two beeps.
+    if (row.takesDefaults) {
+        ASSERT_EQ(messages.shown.size(), 1u);
+        const MessageBoxText& box = messages.shown[0];
+        EXPECT_EQ(box.title, "File Not Found");
+        EXPECT_EQ(box.text,
+                  "Lumora Startup file (Startup.dat) or the configuration file it designates not "
+                  "found or corrupted - default settings will be used.  Startup.dat must reside in "
+                  "the same directory as the Lumora program.  You may proceed, changing the "
+                  "configuration as you prefer, and save it.  On subsequent starts, Lumora will "
+                  "show the last-saved configuration.  For more, refer to \"Startup File\" in the "
+                  "Help index.");
+        EXPECT_EQ(box.icon, MessageIcon::None);
+        EXPECT_EQ(box.buttons, MessageButtons::Ok);
+        EXPECT_EQ(messages.beepsBefore[0], 2);
+        EXPECT_EQ(beeper.beeps, 2);
+        ExpectDefaults(s);
+    } else {
+        EXPECT_TRUE(messages.shown.empty());
+        EXPECT_EQ(beeper.beeps, 0);
+        ASSERT_TRUE(written);
+        ExpectSameSettings(s, *written);
+        EXPECT_EQ(s.ConfigFilePath, path);
+        EXPECT_EQ(s.ConfigOpenPath, path);
+        EXPECT_EQ(s.ConfigSaved, kTrue);
+    }
+    std::vector<std::string> expectedSteps = row.runsAgain ? kLoadStepsUpToTheTables
+                                                           : std::vector<std::string>{};
+    expectedSteps.insert(expectedSteps.end(), kLoadSteps.begin(), kLoadSteps.end());
+    EXPECT_EQ(steps.names, expectedSteps);
+    EXPECT_EQ(steps.caption, "Lumora (" + s.ConfigFilePath + ")");
+    EXPECT_EQ(steps.motto, row.motto);
+
+    EXPECT_EQ(s.ExitDone, kFalse);
+    EXPECT_EQ(s.StartDirectory, dir.Path(""));
+    // The size class of the screen's free area below the menu bar.
+    EXPECT_EQ(s.SizeClass, 2);
+    EXPECT_EQ(s.MapWidth, 956);
+    EXPECT_EQ(s.MapHeight, 510);
+    // The instant is the clock plus the offset, split and computed.
+    EXPECT_EQ(s.CurrentJulianDay, s.SystemJulianDay + s.TimeOffsetDays);
+    if (row.clock.wDay == kJuly4Noon.wDay) {
+        EXPECT_EQ(s.SystemJulianDay, kJuly4NoonJulianDay);
+    }
+    if (s.TimeOffsetDays == 0) {
+        EXPECT_EQ(s.UTHour, static_cast<float>(row.clock.wHour));
+    }
     // Nothing is written, not even a start-up file.
-    EXPECT_TRUE(dir.Listing().empty());
+    EXPECT_EQ(Files(), before);
+    if (row.also) row.also(s, panel);
+}
 
-    // The instant is the system clock (offset 0), split into its fields.
-    SharedState clock{};
-    clock.WorkYear = 2002, clock.WorkMonth = 7, clock.WorkDay = 4, clock.WorkHour = 12;
-    CalcJulianDay(clock);
-    EXPECT_EQ(s.SystemJulianDay, clock.WorkJulianDay);
-    EXPECT_EQ(s.CurrentJulianDay, s.SystemJulianDay);
-    EXPECT_EQ(s.LocalHour, 7.0f);  // 12 h UT in zone 5 West, standard time
-    EXPECT_EQ(s.UTHour, 12.0f);
+// Sun, moon and seasons give what they can give for any instant a file may
+// put on show: every date a real one, a sunrise and sunset on the clock, a
+// declination within the obliquity's reach, an equation of time of minutes,
+// a next season within a year.
+void ExpectTheComputationsHold(const SharedState& s, const AlmanacPanelTexts& panel) {
+    EXPECT_TRUE(s.LocalMonth >= 1 && s.LocalMonth <= 12);
+    EXPECT_TRUE(s.LocalDay >= 1 && s.LocalDay <= 31);
+    EXPECT_EQ(s.LocalYear, std::floor(s.LocalYear));
+    EXPECT_NE(panel.LabelLocSunriseShow, "LabelLocSunriseShow");
+    EXPECT_NE(panel.LabelLocSunsetShow, "LabelLocSunsetShow");
+    EXPECT_LE(std::fabs(s.SunDeclination), 24.5);
+    EXPECT_LE(std::fabs(s.EquationOfTimeMinutes), 30.0f);
+    EXPECT_TRUE(s.DaysToNextSeason >= 0 && s.DaysToNextSeason <= 366);
+}
 
-    // Timers: clock and refresh on, animation off, rebuild off at 100 ms.
+// Every unusable start-up file, and every configuration that cannot be
+// taken, and a few that can.
+std::vector<LoadRow> LoadRows() {
+    const auto cleveland = [](SharedState&) {};
+    std::vector<LoadRow> rows = {
+        // The default path: nothing usable to read.
+        {.name = "no Startup.dat",
+         .startup = std::nullopt,
+         .takesDefaults = true,
+         .also = [](const SharedState& s, const AlmanacPanelTexts&) {
+             // 12 h UT is 7 h in zone 5 West, standard time.
+             EXPECT_EQ(s.LocalHour, 7.0f);
+         }},
+        {.name = "an empty Startup.dat", .startup = "", .takesDefaults = true},
+        {.name = "a Startup.dat without quotes naming a missing file",
+         .startup = "settings.lmf\r\n",
+         .takesDefaults = true},
+        {.name = "Startup.dat names a missing file",
+         .startup = "\"missing.lmf\"\r\n",
+         .takesDefaults = true},
+        {.name = "Startup.dat names a file of length 0",
+         .settings = cleveland,
+         .damage = [](QByteArray& b) { b.clear(); },
+         .takesDefaults = true},
+        {.name = "Startup.dat names the placeholder text",
+         .startup = "\"Config File not found -- default configuration used\"\r\n",
+         .takesDefaults = true},
+        // "a" names a good file: the path must not be read as "a", cut at the NUL.
+        {.name = "a NUL inside the path in Startup.dat",
+         .settings = [](SharedState& c) { c.ShowSun = kTrue; },
+         .configName = "a",
+         .startup = std::string_view("\"a\0b.lmf\"\r\n", 11),
+         .takesDefaults = true},
+        // The default path: a file that cannot be read.
+        {.name = "a file ending inside record 21",
+         .settings = [](SharedState& c) { c.ShowSun = kTrue; },
+         .damage = [](QByteArray& b) { b.truncate(961); },
+         .takesDefaults = true},
+        {.name = "a file of one record",
+         .settings = [](SharedState& c) { c.ShowSun = kTrue; },
+         .damage = [](QByteArray& b) { b.truncate(48); },
+         .takesDefaults = true},
+        {.name = "record 15 holds a length above 46",
+         .settings = [](SharedState& c) { c.ShowSun = kTrue; },
+         .damage = [](QByteArray& b) { b[672] = 47; },
+         .takesDefaults = true},
+        // A zone the table fill cannot choose fails the load after the
+        // layout; it runs again with the defaults, once.
+        {.name = "a zone in no row of the zone table",
+         .settings =
+             [](SharedState& c) {
+                 c.ZoneHoursWest = 5.5f;  // between the rows of 5 and 6 hours West
+                 c.MapKind = 1;
+                 c.ShowSun = kTrue;
+                 c.ShowSundial = kTrue;
+                 c.AnimStepDays = 7;
+             },
+         .takesDefaults = true,
+         .runsAgain = true},
+
+        // The file's settings.
+        {.name = "a good file",
+         .settings = LondonWithSunCitiesAndAMoonOfOne,
+         .also =
+             [](const SharedState& s, const AlmanacPanelTexts& panel) {
+                 EXPECT_EQ(s.ZoneLabel, "GMT + 1:00");
+                 EXPECT_EQ(panel.LabelLocNameShow, "London, England");
+                 EXPECT_EQ(panel.LabelTimezoneShow, "GMT + 1:00");
+                 EXPECT_EQ(panel.LabelDaylightStdShow, "(Daylight Savings Time)");
+             }},
+        {.name = "settings at their edges and flags of 1",
+         .settings =
+             [](SharedState& c) {
+                 EdgeSettings(c);
+                 c.TimeOffsetDays = -1.5;  // the offset's own edges are rows below
+             },
+         .also =
+             [](const SharedState&, const AlmanacPanelTexts& panel) {
+                 EXPECT_EQ(panel.LabelLocLatShow, "90d 00m South");
+                 EXPECT_EQ(panel.LabelLocLongShow, "180d 00m East");
+             }},
+        {.name = "a 2 GiB file loads as a small one does",
+         .settings = [](SharedState& c) { c.LocationName = "Far Away"; },
+         .huge = true},
+        // An offset that puts the instant merely beyond the years
+        // -4000..+4000 is no damage: the clock's year limit deals with it
+        // (TicksTest), above as below.
+        {.name = "an offset some 8200 years back",
+         // 4 July 2002 12 h UT is JD 2452460; less 3e6 days is JD -547540:
+         // 375 four-year cycles (547875 days) before 1 January -4712 is
+         // 1 January -6212, 12 h, and 335 days after it, in a leap year,
+         // 1 December -6212.
+         .settings = [](SharedState& c) { c.TimeOffsetDays = -3e6; },
+         .also =
+             [](const SharedState& s, const AlmanacPanelTexts& panel) {
+                 EXPECT_EQ(panel.LabelLMLocalDateShow, "December 1, -6212");
+                 EXPECT_EQ(panel.LabelLMLocalTimeShow, "07:00:00");
+                 ExpectTheComputationsHold(s, panel);
+             }},
+        {.name = "the farthest offset back a file may hold",
+         .settings = [](SharedState& c) { c.TimeOffsetDays = -kMaxTimeOffsetDays; },
+         .also = ExpectTheComputationsHold},
+        {.name = "an offset some 2700 years on",
+         .settings = [](SharedState& c) { c.TimeOffsetDays = 1e6; },
+         .also = ExpectTheComputationsHold},
+        {.name = "the farthest offset on a file may hold",
+         .settings = [](SharedState& c) { c.TimeOffsetDays = kMaxTimeOffsetDays; },
+         .also = ExpectTheComputationsHold},
+
+        // The day's motto is slot (Julian day, rounded half to even) mod 36
+        // of the motto table, chosen from the clock the load reads.
+        {.name = "7 July 2002 a second before 0 h UT, motto slot 35",
+         .startup = std::nullopt,
+         .clock = {2002, 7, 0, 7, 23, 59, 59, 0},
+         .takesDefaults = true,
+         .motto = "One day at a time"},
+        {.name = "8 July 2002 a second after 0 h UT, motto slot 0",
+         .startup = std::nullopt,
+         .clock = {2002, 7, 1, 8, 0, 0, 1, 0},
+         .takesDefaults = true,
+         .motto = "Carpe diem -- Sieze the day"},
+        {.name = "18 July 2002, motto slot 10 is empty",
+         .startup = std::nullopt,
+         .clock = {2002, 7, 4, 18, 12, 0, 0, 0},
+         .takesDefaults = true,
+         .motto = ""},
+    };
+    // A file holding a value that no dialog can produce and the
+    // computations cannot carry is corrupt like an unreadable one.
+    for (const DamagedSetting& d : DamagedSettings()) {
+        rows.push_back({.name = d.name,
+                        .settings =
+                            [damage = d.damage](SharedState& c) {
+                                c.ShowSun = kTrue;
+                                damage(c);
+                            },
+                        .takesDefaults = true});
+    }
+    return rows;
+}
+
+INSTANTIATE_TEST_SUITE_P(Starts, StartupLoad, ::testing::ValuesIn(LoadRows()), LUMORA_ROW_NAMES);
+
+// ---------------------------------------------- the main window's load
+
+// The main window shows what the load left: the caption, the marks, the
+// animation settings, the lists, the panel and the motto; the timers and the
+// controls as the start leaves them; the map pictures built once, in order.
+struct WindowRow {
+    const char* name;
+    void (*settings)(SharedState&);  // nullptr: no Startup.dat
+    bool marks[7];  // Sun, Moon, Analemma, Cities, Map Gridlines, Time Zones, Sundial
+    bool political;
+    const char* years;
+    const char* days;
+    const char* hours;
+    bool forward;
+    const char* summary;
+    int zoneRow;
+    std::map<std::string, std::string> panel;
+};
+
+void PrintTo(const WindowRow& row, std::ostream* os) { *os << row.name; }
+
+class MainWindowLoad : public ::testing::TestWithParam<WindowRow> {};
+
+TEST_P(MainWindowLoad, ShowsWhatTheLoadLeft) {
+    const WindowRow& row = GetParam();
+    TempWorkDir dir;
+    std::string path = kPlaceholder;
+    if (row.settings) {
+        path = WriteConfig(dir, "shown.lmf", row.settings);
+        ASSERT_EQ(WriteStartupFile(dir.Path("Startup.dat"), path), FileError::kNone);
+    }
+    Shell sh;
+    FormLMMain& w = sh.w();
+    w.Form_Load();
+
+    EXPECT_EQ(w.windowTitle().toStdString(), "Lumora (" + path + ")");
+    // The program starts in the folder of its start-up file.
+    EXPECT_EQ(QDir(QString::fromStdString(sh.s().StartDirectory)).canonicalPath(),
+              QDir::current().canonicalPath());
+    const QAction* const items[] = {w.MenuShowHideSubSun,      w.MenuShowHideSubMoon,
+                                    w.MenuShowHideSubAnalemma, w.MenuShowHideSubCities,
+                                    w.MenuShowHideSubMapGrid,  w.MenuShowHideSubTimezones,
+                                    w.MenuShowHideSubSundial};
+    for (size_t i = 0; i < std::size(items); ++i)
+        EXPECT_EQ(items[i]->isChecked(), row.marks[i]) << items[i]->objectName().toStdString();
+    EXPECT_EQ(w.MenuMapSubNatural->isChecked(), !row.political);
+    EXPECT_EQ(w.MenuMapSubPolitical->isChecked(), row.political);
+    for (QLabel* l : {w.LabelMouseLat, w.LabelMouseLong, w.LabelAnimInfo, w.LabelAnimSteps,
+                      w.LabelCity})
+        EXPECT_EQ(l->palette().color(QPalette::WindowText), QColor(255, 255, 0));
+
+    FormAnimation& anim = w.Animation();
+    EXPECT_EQ(anim.TextStepYears->text().toStdString(), row.years);
+    EXPECT_EQ(anim.TextStepDays->text().toStdString(), row.days);
+    EXPECT_EQ(anim.TextStepHours->text().toStdString(), row.hours);
+    EXPECT_EQ(anim.OptionAnimOptionsFwdBack[0]->isChecked(), row.forward);
+    EXPECT_EQ(anim.OptionAnimOptionsFwdBack[1]->isChecked(), !row.forward);
+    EXPECT_EQ(w.LabelAnimInfo->text().toStdString(), row.summary);
+
+    // Each list holds each of its entries once.
+    FormConfigure& dialog = w.Configure();
+    struct List {
+        QComboBox* combo;
+        int count;
+        const char* first;
+    };
+    const List lists[] = {
+        {dialog.ComboSelTZ, 32, "GMT - 12:00 East Border - International Date Line"},
+        {dialog.ComboSelMonth, 12, "January"},
+        {dialog.ComboSelDay, 31, " 1"},
+        {dialog.ComboSelHour, 24, " 0"},
+        {dialog.ComboSelMinute, 60, " 0"},
+        {dialog.ComboSetLatDeg, 80, " 0"},
+        {dialog.ComboSetLongDeg, 180, " 0"},
+        {dialog.ComboSetLatMin, 60, " 0"},
+        {dialog.ComboSetLongMin, 60, " 0"},
+        {dialog.ComboCityName, 350, nullptr},
+    };
+    for (const List& l : lists) {
+        SCOPED_TRACE(l.combo->objectName().toStdString());
+        EXPECT_EQ(l.combo->count(), l.count);
+        if (l.first) {
+            EXPECT_EQ(l.combo->itemText(0).toStdString(), l.first);
+        }
+    }
+    EXPECT_EQ(dialog.ComboSelTZ->currentIndex(), row.zoneRow);
+
+    for (const auto& [label, text] : row.panel)
+        EXPECT_EQ(w.PanelLabel(label, 2)->text().toStdString(), text) << label;
+    EXPECT_EQ(w.LabelSundialMotto->text(), "Light rules me");
+
+    // Timers: clock and refresh on, animation off (also with saved steps),
+    // rebuild off at 100 ms.
     EXPECT_TRUE(w.Timer1->isActive());
     EXPECT_EQ(w.Timer1->interval(), 1000);
     EXPECT_TRUE(w.Timer2->isActive());
@@ -119,9 +480,9 @@ TEST(Startup, WithoutStartupFileTakesTheDefaultsAfterOneMessage) {
     EXPECT_EQ(w.Timer4->interval(), 100);
 
     // The controls the start-up hides or empties.
-    EXPECT_TRUE(w.Configure().FrameSetLMDate->isHidden());
-    EXPECT_TRUE(w.Configure().isHidden());
-    EXPECT_TRUE(w.Animation().isHidden());
+    EXPECT_TRUE(dialog.FrameSetLMDate->isHidden());
+    EXPECT_TRUE(dialog.isHidden());
+    EXPECT_TRUE(anim.isHidden());
     EXPECT_TRUE(w.LabelAnimInfo->isHidden());
     EXPECT_TRUE(w.LabelAnimSteps->isHidden());
     EXPECT_TRUE(w.CmdAnimStop->isHidden());
@@ -129,47 +490,62 @@ TEST(Startup, WithoutStartupFileTakesTheDefaultsAfterOneMessage) {
     EXPECT_TRUE(w.LabelMouseLat->text().isEmpty());
     EXPECT_TRUE(w.LabelMouseLong->text().isEmpty());
     EXPECT_TRUE(w.LabelCity->text().isEmpty());
-    for (QLabel* l : {w.LabelMouseLat, w.LabelMouseLong, w.LabelAnimInfo, w.LabelAnimSteps,
-                      w.LabelCity})
-        EXPECT_EQ(l->palette().color(QPalette::WindowText), QColor(255, 255, 0));
 
     // The map pictures are built once, in order, and drawn once.
     const std::vector<std::string> expected = {
-        "SizePictures", "ScaleMapPictures", "PlaceOverlayPictures", "SetDrawingScales", "DrawCityDots",
-        "DrawTimeZoneLines", "FlashFormPictures", "RedrawMap"};
+        "SizePictures", "ScaleMapPictures", "PlaceOverlayPictures", "SetDrawingScales",
+        "DrawCityDots", "DrawTimeZoneLines", "RedrawMap"};
     EXPECT_EQ(sh.map.calls, expected);
     EXPECT_EQ(sh.s().CityDotRadius, 1.0f);
 }
 
-TEST(Startup, EveryUnusableStartupFileTakesTheDefaultPathOnce) {
-    struct Case {
-        const char* name;
-        QByteArray startupDat;  // empty name: no Startup.dat at all
-        bool writeStartup;
-        const char* configName;  // a configuration file to create, or nullptr
-        QByteArray configBytes;
-    };
-    const Case cases[] = {
-        {"no Startup.dat", {}, false, nullptr, {}},
-        {"empty Startup.dat", "", true, nullptr, {}},
-        {"Startup.dat without quotes", "settings.lmf\r\n", true, nullptr, {}},
-        {"names a missing file", "\"missing.lmf\"\r\n", true, nullptr, {}},
-        {"names a file of length 0", "\"empty.lmf\"\r\n", true, "empty.lmf", ""},
-        {"names the placeholder text",
-         "\"Config File not found -- default configuration used\"\r\n", true, nullptr, {}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        TempWorkDir dir;
-        if (c.writeStartup) WriteFile(dir.Path("Startup.dat"), c.startupDat);
-        if (c.configName) WriteFile(dir.Path(c.configName), c.configBytes);
-        const auto before = dir.Listing();
-        Shell sh;
-        sh.w().Form_Load();
-        ExpectDefaultStart(sh);
-        EXPECT_EQ(dir.Listing(), before);
-    }
-}
+INSTANTIATE_TEST_SUITE_P(
+    Loads, MainWindowLoad,
+    ::testing::Values(
+        WindowRow{"the defaults",
+                  nullptr,
+                  {false, false, false, false, false, false, false},
+                  false,
+                  "0",
+                  "0",
+                  "1",
+                  true,
+                  "0y, 0d, 1h   Forward",
+                  7,
+                  {{"LabelLocNameShow", "Cleveland, Ohio"},
+                   {"LabelTimezoneShow", "GMT - 5:00"},
+                   {"LabelDaylightStdShow", "(Standard Time)"}}},
+        WindowRow{"a file of London",
+                  LondonWithSunCitiesAndAMoonOfOne,
+                  {true, false, false, true, false, false, false},
+                  true,
+                  "2",
+                  "3",
+                  "-1.5",
+                  false,
+                  "2y, 3d, -1.5h   Backward",
+                  14,
+                  {{"LabelLocNameShow", "London, England"},
+                   {"LabelTimezoneShow", "GMT + 1:00"},
+                   {"LabelDaylightStdShow", "(Daylight Savings Time)"}}},
+        // A flag of 1 acts as false: no item is checked.
+        WindowRow{"settings at their edges and flags of 1",
+                  [](SharedState& c) {
+                      EdgeSettings(c);
+                      c.TimeOffsetDays = -1.5;
+                  },
+                  {false, false, false, false, false, false, false},
+                  true,
+                  "-100",
+                  "365",
+                  "-24",
+                  false,
+                  "-100y, 365d, -24h   Backward",
+                  7,
+                  {{"LabelLocLatShow", "90d 00m South"}, {"LabelLocLongShow", "180d 00m East"}}}),
+    LUMORA_ROW_NAMES);
+
+// ------------------------------------------------------------- the splash
 
 TEST(Startup, MottoIsChosenOnceFromTheSystemJulianDay) {
     struct Case {
@@ -189,26 +565,22 @@ TEST(Startup, MottoIsChosenOnceFromTheSystemJulianDay) {
 
 TEST(Startup, SplashPlacesItsPictureAndCaptionByScreenWidth) {
     struct Case {
-        float w;
-        bool placed;
+        int w;
         TwipsPoint image, label;
     };
     const Case cases[] = {
-        {640, true, {80, 240}, {400, 1300}},      {799, true, {80, 240}, {400, 1300}},
-        {799.5f, false, {}, {}},                  {800, true, {200, 400}, {520, 1700}},
-        {1023, true, {200, 400}, {520, 1700}},    {1023.4f, false, {}, {}},
-        {1024, true, {360, 600}, {700, 2200}},    {1279, true, {360, 600}, {700, 2200}},
-        {1279.5f, true, {560, 1100}, {900, 3000}}, {1280, true, {560, 1100}, {900, 3000}},
+        {640, {80, 240}, {400, 1300}},    {799, {80, 240}, {400, 1300}},
+        {800, {200, 400}, {520, 1700}},   {1023, {200, 400}, {520, 1700}},
+        {1024, {360, 600}, {700, 2200}},  {1279, {360, 600}, {700, 2200}},
+        {1280, {560, 1100}, {900, 3000}}, {2560, {560, 1100}, {900, 3000}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.w);
-        const auto place = SplashPlacement(c.w);
-        ASSERT_EQ(place.has_value(), c.placed);
-        if (!place) continue;
-        EXPECT_EQ(place->ImageSplash.left, c.image.left);
-        EXPECT_EQ(place->ImageSplash.top, c.image.top);
-        EXPECT_EQ(place->LabelSplash.left, c.label.left);
-        EXPECT_EQ(place->LabelSplash.top, c.label.top);
+        const SplashPlace place = SplashPlacement(c.w);
+        EXPECT_EQ(place.ImageSplash.left, c.image.left);
+        EXPECT_EQ(place.ImageSplash.top, c.image.top);
+        EXPECT_EQ(place.LabelSplash.left, c.label.left);
+        EXPECT_EQ(place.LabelSplash.top, c.label.top);
     }
 
     EnsureApplication();
@@ -232,9 +604,6 @@ TEST(Startup, SplashLoadsAndShowsTheMainWindowThenHides) {
     EXPECT_TRUE(sh.w().isVisible());
     EXPECT_TRUE(sh.w().windowState() & Qt::WindowMaximized);
     EXPECT_FALSE(splash.isVisible());
-    // Flashed once by the load before its redraw, once by the splash after.
-    EXPECT_EQ(sh.map.Count("FlashFormPictures"), 2);
-    EXPECT_EQ(sh.map.calls.back(), "FlashFormPictures");
     sh.w().hide();
 }
 
@@ -277,338 +646,23 @@ TEST(Startup, TheSplashIsDrawnFirstAndStaysUntilTheMainWindowIsDrawn) {
 
 TEST(Startup, DialogPanelsArePlacedByScreenWidth) {
     struct Case {
-        float w;
+        int w;
         DialogPanel panel;
-        bool placed;
         TwipsPoint at;
     };
     const Case cases[] = {
-        {1024, DialogPanel::Configure, true, {320, 240}},
-        {1280, DialogPanel::Configure, true, {540, 400}},
-        {800, DialogPanel::Animation, true, {900, 500}},
-        {799, DialogPanel::Animation, true, {620, 320}},
-        {1279, DialogPanel::SundialOptions, true, {1500, 1200}},
-        {1300, DialogPanel::About, true, {1100, 500}},
-        {799.5f, DialogPanel::Configure, false, {}},
+        {1024, DialogPanel::Configure, {320, 240}},
+        {1280, DialogPanel::Configure, {540, 400}},
+        {800, DialogPanel::Animation, {900, 500}},
+        {799, DialogPanel::Animation, {620, 320}},
+        {1279, DialogPanel::SundialOptions, {1500, 1200}},
+        {1300, DialogPanel::About, {1100, 500}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.w);
-        const auto at = DialogPanelPlace(c.panel, c.w);
-        ASSERT_EQ(at.has_value(), c.placed);
-        if (!at) continue;
-        EXPECT_EQ(at->left, c.at.left);
-        EXPECT_EQ(at->top, c.at.top);
-    }
-}
-
-}  // namespace
-}  // namespace lumora::test
-
-namespace lumora::test {
-namespace {
-
-// A configuration written as the program writes it, named in Startup.dat.
-SharedState WriteConfiguration(TempWorkDir& dir, const std::string& name,
-                               void (*change)(SharedState&)) {
-    SharedState c{};
-    ApplyStartupDefaults(c);
-    change(c);
-    c.ConfigFilePath = dir.Path(name);
-    EXPECT_EQ(WriteConfigurationFile(c), FileError::kNone);
-    EXPECT_EQ(WriteStartupFile(dir.Path("Startup.dat"), c.ConfigFilePath), FileError::kNone);
-    return c;
-}
-
-QByteArray FileBytes(const std::string& path) {
-    QFile f(QString::fromStdString(path));
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-TEST(Startup, WithAGoodConfigurationFileTakesItsSettings) {
-    TempWorkDir dir;
-    const SharedState saved = WriteConfiguration(dir, "home.cfg", [](SharedState& c) {
-        c.TimeOffsetDays = -1.5;
-        c.ZoneHoursWest = -1;
-        c.DaylightSaving = 1;
-        c.MapKind = 1;
-        c.ShowSun = kTrue;
-        c.ShowCities = kTrue;
-        c.ShowMoon = 1;  // not -1: counts as false
-        c.AnimStepYears = 2;
-        c.AnimStepDays = 3;
-        c.AnimStepHours = -1.5f;
-        c.AnimForward = kFalse;
-        c.LocationName = "London, England";
-        c.LocLatitude = 51.5;
-        c.LocLongitude = -0.12f;
-    });
-    const QByteArray before = FileBytes(saved.ConfigFilePath);
-    Shell sh;
-    sh.w().Form_Load();
-    SharedState& s = sh.s();
-    FormLMMain& w = sh.w();
-
-    EXPECT_EQ(sh.beeper.beeps, 0);
-    EXPECT_TRUE(sh.messages.shown.empty());
-    EXPECT_EQ(w.windowTitle().toStdString(), "Lumora (" + saved.ConfigFilePath + ")");
-    EXPECT_EQ(s.ConfigFilePath, saved.ConfigFilePath);
-    EXPECT_EQ(s.ConfigOpenPath, saved.ConfigFilePath);
-    EXPECT_EQ(s.ConfigSaved, kTrue);
-    EXPECT_EQ(s.TimeOffsetDays, -1.5);
-    EXPECT_EQ(s.CurrentJulianDay, s.SystemJulianDay - 1.5);
-    EXPECT_EQ(s.LocationName, "London, England");
-    EXPECT_EQ(s.ZoneLabel, "GMT + 1:00");
-    EXPECT_EQ(w.Configure().ComboSelTZ->currentIndex(), 14);
-
-    EXPECT_TRUE(w.MenuShowHideSubSun->isChecked());
-    EXPECT_TRUE(w.MenuShowHideSubCities->isChecked());
-    EXPECT_FALSE(w.MenuShowHideSubMoon->isChecked());
-    EXPECT_FALSE(w.MenuMapSubNatural->isChecked());
-    EXPECT_TRUE(w.MenuMapSubPolitical->isChecked());
-
-    FormAnimation& anim = w.Animation();
-    EXPECT_EQ(anim.TextStepHours->text(), "-1.5");
-    EXPECT_TRUE(anim.OptionAnimOptionsFwdBack[1]->isChecked());
-    EXPECT_FALSE(anim.OptionAnimOptionsFwdBack[0]->isChecked());
-    EXPECT_EQ(w.LabelAnimInfo->text(), "2y, 3d, -1.5h   Backward");
-    // Saved steps do not start an animation.
-    EXPECT_FALSE(w.Timer3->isActive());
-    EXPECT_TRUE(w.Timer1->isActive());
-
-    // The panel shows the loaded place and zone.
-    EXPECT_EQ(w.PanelLabel("LabelLocNameShow", 2)->text(), "London, England");
-    EXPECT_EQ(w.PanelLabel("LabelTimezoneShow", 2)->text(), "GMT + 1:00");
-    EXPECT_EQ(w.PanelLabel("LabelDaylightStdShow", 2)->text(), "(Daylight Savings Time)");
-    // The file is only read.
-    EXPECT_EQ(FileBytes(saved.ConfigFilePath), before);
-}
-
-TEST(Startup, ZoneInNoRowTakesTheDefaultPathOnceAndFillsEachListOnce) {
-    TempWorkDir dir;
-    const SharedState saved = WriteConfiguration(dir, "odd.lmf", [](SharedState& c) {
-        c.ZoneHoursWest = 5.5f;  // between the rows of 5 and 6 hours West
-        c.MapKind = 1;
-        c.ShowSun = kTrue;
-        c.ShowSundial = kTrue;
-        c.AnimStepDays = 7;
-    });
-    const QByteArray before = FileBytes(saved.ConfigFilePath);
-    Shell sh;
-    sh.w().Form_Load();
-    ExpectDefaultStart(sh);  // one message, two beeps, the defaults, Natural only
-
-    FormConfigure& dialog = sh.w().Configure();
-    struct List {
-        QComboBox* combo;
-        int count;
-        const char* first;
-    };
-    const List lists[] = {
-        {dialog.ComboSelTZ, 32, "GMT - 12:00 East Border - International Date Line"},
-        {dialog.ComboSelMonth, 12, "January"},
-        {dialog.ComboSelDay, 31, " 1"},
-        {dialog.ComboSelHour, 24, " 0"},
-        {dialog.ComboSelMinute, 60, " 0"},
-        {dialog.ComboSetLatDeg, 80, " 0"},
-        {dialog.ComboSetLongDeg, 180, " 0"},
-        {dialog.ComboSetLatMin, 60, " 0"},
-        {dialog.ComboSetLongMin, 60, " 0"},
-        {dialog.ComboCityName, 350, nullptr},
-    };
-    for (const List& l : lists) {
-        SCOPED_TRACE(l.combo->objectName().toStdString());
-        EXPECT_EQ(l.combo->count(), l.count);
-        if (l.first) {
-            EXPECT_EQ(l.combo->itemText(0).toStdString(), l.first);
-        }
-    }
-    EXPECT_EQ(dialog.ComboSelTZ->currentIndex(), 7);
-    EXPECT_EQ(sh.s().ZoneLabel, "GMT - 5:00");
-    EXPECT_EQ(FileBytes(saved.ConfigFilePath), before);
-    EXPECT_EQ(sh.w().PanelLabel("LabelTimezoneShow", 2)->text(), "GMT - 5:00");
-}
-
-TEST(Startup, UnreadableConfigurationTakesTheDefaultPath) {
-    struct Case {
-        const char* name;
-        int keepBytes;  // the written file cut to this length
-        bool longText;  // record 15's length set to 47
-    };
-    const Case cases[] = {
-        {"file ending inside record 21", 961, false},
-        {"file of one record", 48, false},
-        {"text length above 46", -1, true},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        TempWorkDir dir;
-        const SharedState saved = WriteConfiguration(dir, "cut.lmf", [](SharedState& cfg) {
-            cfg.ZoneHoursWest = 0;
-            cfg.ShowSun = kTrue;
-        });
-        QByteArray bytes = FileBytes(saved.ConfigFilePath);
-        if (c.keepBytes >= 0) bytes.truncate(c.keepBytes);
-        if (c.longText) bytes[672] = 47;
-        WriteFile(saved.ConfigFilePath, bytes);
-        Shell sh;
-        sh.w().Form_Load();
-        ExpectDefaultStart(sh);
-        EXPECT_EQ(FileBytes(saved.ConfigFilePath), bytes);
-    }
-}
-
-// A file holding a value that no dialog can produce and the computations
-// cannot carry is corrupt like an unreadable one: the default path once.
-TEST(Startup, ConfigurationHoldingAnImpossibleValueTakesTheDefaultPathOnce) {
-    for (const DamagedSetting& c : DamagedSettings()) {
-        SCOPED_TRACE(c.name);
-        TempWorkDir dir;
-        auto damaged = std::make_unique<SharedState>();
-        ApplyStartupDefaults(*damaged);
-        damaged->ShowSun = kTrue;
-        c.damage(*damaged);
-        damaged->ConfigFilePath = dir.Path("damaged.lmf");
-        ASSERT_EQ(WriteConfigurationFile(*damaged), FileError::kNone);
-        ASSERT_EQ(WriteStartupFile(dir.Path("Startup.dat"), damaged->ConfigFilePath),
-                  FileError::kNone);
-        const QByteArray before = FileBytes(damaged->ConfigFilePath);
-        Shell sh;
-        sh.w().Form_Load();
-        ExpectDefaultStart(sh);
-        EXPECT_EQ(FileBytes(damaged->ConfigFilePath), before);
-    }
-}
-
-TEST(Startup, SettingsAtTheEdgesAndFlagsOfOneLoad) {
-    TempWorkDir dir;
-    const SharedState saved = WriteConfiguration(dir, "edges.lmf", [](SharedState& c) {
-        EdgeSettings(c);
-        c.TimeOffsetDays = -1.5;  // the offset's own edge is a row below
-    });
-    Shell sh;
-    sh.w().Form_Load();
-    EXPECT_TRUE(sh.messages.shown.empty());
-    EXPECT_EQ(sh.s().ConfigSaved, kTrue);
-    EXPECT_EQ(sh.s().LocLatitude, -90.0);
-    EXPECT_EQ(sh.s().LocLongitude, 180.0f);
-    EXPECT_EQ(sh.s().ShowSun, 1);
-    // A flag of 1 acts as false: its item is not checked.
-    for (QAction* item : {sh.w().MenuShowHideSubSun, sh.w().MenuShowHideSubSundial})
-        EXPECT_FALSE(item->isChecked()) << item->objectName().toStdString();
-    EXPECT_EQ(sh.w().Animation().TextStepYears->text(), "-100");
-    EXPECT_FALSE(sh.w().Animation().OptionAnimOptionsFwdBack[0]->isChecked());
-    EXPECT_EQ(sh.w().PanelLabel("LabelLocLatShow", 2)->text(), "90d 00m South");
-    EXPECT_EQ(sh.w().PanelLabel("LabelLocLongShow", 2)->text(), "180d 00m East");
-}
-
-// An offset that puts the instant merely beyond the years -4000..+4000 is
-// no damage: the clock's year limit deals with it, above as below.
-TEST(Startup, AnOffsetBeyondTheYearRangeLoadsAndTheClockLimitTakesOver) {
-    struct Case {
-        const char* name;
-        double offset;
-        const char* localDate;  // counted by hand from Julian day 0, 1 January -4712, 12 h
-        bool frozenByTheTick;
-    };
-    const Case cases[] = {
-        // 4 July 2002 12 h UT is JD 2452460; less 3e6 days is JD -547540:
-        // 375 four-year cycles (547875 days) before 1 January -4712 is
-        // 1 January -6212, 12 h, and 335 days after it, in a leap year,
-        // 1 December -6212.
-        {"some 8200 years back", -3e6, "December 1, -6212", false},
-        {"the farthest back a file may hold", -kMaxTimeOffsetDays, nullptr, false},
-        {"some 2700 years on", 1e6, nullptr, true},
-        {"the farthest on a file may hold", kMaxTimeOffsetDays, nullptr, true},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        TempWorkDir dir;
-        static double offset;
-        offset = c.offset;
-        WriteConfiguration(dir, "far.lmf", [](SharedState& cfg) { cfg.TimeOffsetDays = offset; });
-        Shell sh;
-        sh.w().Form_Load();
-        EXPECT_TRUE(sh.messages.shown.empty());
-        EXPECT_EQ(sh.s().TimeOffsetDays, c.offset);
-        EXPECT_EQ(sh.s().CurrentJulianDay, sh.s().SystemJulianDay + c.offset);
-        if (c.localDate) {
-            EXPECT_EQ(sh.w().PanelLabel("LabelLMLocalDateShow", 2)->text().toStdString(),
-                      c.localDate);
-            EXPECT_EQ(sh.w().PanelLabel("LabelLMLocalTimeShow", 2)->text(), "07:00:00");
-        }
-        // Every year, month and day shown is a real one, and sun and moon
-        // still give what they can give: a sunrise and sunset on the clock,
-        // a declination within the obliquity's reach, an equation of time of
-        // minutes, a next season within a year.
-        const SharedState& st = sh.s();
-        EXPECT_TRUE(st.LocalMonth >= 1 && st.LocalMonth <= 12);
-        EXPECT_TRUE(st.LocalDay >= 1 && st.LocalDay <= 31);
-        EXPECT_EQ(st.LocalYear, std::floor(st.LocalYear));
-        EXPECT_NE(sh.w().PanelLabel("LabelLocSunriseShow", 2)->text(), "LabelLocSunriseShow");
-        EXPECT_NE(sh.w().PanelLabel("LabelLocSunsetShow", 2)->text(), "LabelLocSunsetShow");
-        EXPECT_LE(std::fabs(st.SunDeclination), 24.5);
-        EXPECT_LE(std::fabs(st.EquationOfTimeMinutes), 30.0f);
-        EXPECT_TRUE(st.DaysToNextSeason >= 0 && st.DaysToNextSeason <= 366);
-
-        sh.w().Timer1_Timer();
-        EXPECT_EQ(sh.w().Timer1->isActive(), !c.frozenByTheTick);
-        EXPECT_EQ(sh.messages.shown.size(), c.frozenByTheTick ? 1u : 0u);
-        if (c.frozenByTheTick) {
-            EXPECT_EQ(sh.messages.shown[0].title, "Lumora Year Limit Reached");
-        }
-    }
-}
-
-TEST(Startup, AHugeConfigurationFileLoadsAsASmallOneDoes) {
-    TempWorkDir dir;
-    const SharedState saved = WriteConfiguration(dir, "huge.lmf", [](SharedState& c) {
-        c.LocationName = "Far Away";
-    });
-    ASSERT_TRUE(QFile::resize(QString::fromStdString(saved.ConfigFilePath), qint64{2} << 30));
-    Shell sh;
-    sh.w().Form_Load();
-    EXPECT_TRUE(sh.messages.shown.empty());
-    EXPECT_EQ(sh.s().LocationName, "Far Away");
-    EXPECT_EQ(sh.s().ConfigSaved, kTrue);
-}
-
-TEST(Startup, AStartupFileWithANulInsideThePathIsUnreadable) {
-    TempWorkDir dir;
-    // "a" names a good file: the path must not be read as "a", cut at the NUL.
-    WriteConfiguration(dir, "a", [](SharedState& c) { c.ShowSun = kTrue; });
-    WriteFile(dir.Path("Startup.dat"), QByteArray("\"a\0b.lmf\"\r\n", 11));
-    Shell sh;
-    sh.w().Form_Load();
-    ExpectDefaultStart(sh);
-}
-
-// The day's motto is slot (Julian day, rounded half to even) mod 36 of the
-// motto table: 4 July 2002 at noon UT is day 2452460, slot 32.
-TEST(Startup, MottoShowsTheTableEntryOfTheDay) {
-    struct Case {
-        const char* name;
-        SystemTime utc;
-        const char* motto;
-    };
-    const Case cases[] = {
-        {"4 July 2002 noon, slot 32", {2002, 7, 4, 4, 12, 0, 0, 0}, "Light rules me"},
-        {"7 July 2002 a second before 0 h UT, slot 35", {2002, 7, 0, 7, 23, 59, 59, 0},
-         "One day at a time"},
-        {"8 July 2002 a second after 0 h UT, slot 0", {2002, 7, 1, 8, 0, 0, 1, 0},
-         "Carpe diem -- Sieze the day"},
-        {"18 July 2002, slot 10 is empty", {2002, 7, 4, 18, 12, 0, 0, 0}, ""},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        TempWorkDir dir;
-        Shell sh;
-        sh.clock.utc = c.utc;
-        sh.w().Form_Load();
-        EXPECT_EQ(sh.w().LabelSundialMotto->text().toStdString(), c.motto);
-        // Chosen once: the clock running on into the next day keeps it.
-        sh.clock.utc.wDay = static_cast<int16_t>(c.utc.wDay + 1);
-        sh.w().Timer1_Timer();
-        EXPECT_EQ(sh.w().LabelSundialMotto->text().toStdString(), c.motto);
+        const TwipsPoint at = DialogPanelPlace(c.panel, c.w);
+        EXPECT_EQ(at.left, c.at.left);
+        EXPECT_EQ(at.top, c.at.top);
     }
 }
 

@@ -55,7 +55,7 @@ TEST(SundialOptions, OkStoresTheBoxesAndMarksTheConfigurationUnsaved) {
     EXPECT_FALSE(r.d().isVisible());
     EXPECT_TRUE(r.w().isVisible());
     EXPECT_EQ(r.w().focusWidget(), r.w().PictureSundial);
-    EXPECT_EQ(r.map.calls, (std::vector<std::string>{"FlashFormPictures", "RedrawMap"}));
+    EXPECT_EQ(r.map.calls, (std::vector<std::string>{"RedrawMap"}));
 
     r.w().CommandSDOptions_Click();
     r.Boxes()[0]->click();
@@ -78,7 +78,7 @@ TEST(SundialOptions, CancelPutsTheBoxesBackFromTheFlags) {
     EXPECT_FALSE(r.d().CheckSundialLongitudeCorrection->isChecked());
     EXPECT_TRUE(r.d().CheckSundialEOTCorrection->isChecked());
     EXPECT_TRUE(r.w().isVisible());
-    EXPECT_EQ(r.map.calls, (std::vector<std::string>{"FlashFormPictures", "RedrawMap"}));
+    EXPECT_EQ(r.map.calls, (std::vector<std::string>{"RedrawMap"}));
 
     // Closing the window is Cancel too.
     r.w().CommandSDOptions_Click();

@@ -36,8 +36,11 @@ enum class MoonValue {
 
 double Pick(const SharedState& s, MoonValue v) {
     switch (v) {
-        case MoonValue::EclipticLongitudeReduced:
-            return std::fmod(s.MoonEclipticLongitude, 360.0);
+        case MoonValue::EclipticLongitudeReduced: {
+            // Before J2000.0 the unreduced longitude is negative.
+            const double reduced = std::fmod(s.MoonEclipticLongitude, 360.0);
+            return reduced < 0 ? reduced + 360.0 : reduced;
+        }
         case MoonValue::EclipticLatitude: return s.MoonEclipticLatitude;
         case MoonValue::Declination: return s.MoonDeclination;
         case MoonValue::RightAscensionHours: return s.MoonRightAscension;
@@ -54,8 +57,13 @@ struct MoonCase {
     double julianDay;  // UT
     MoonValue value;
     double expected;
-    double tolerance;  // half a unit in the last digit the value is known to
+    // Half a unit in the last digit the value is known to, or, against a
+    // full theory, what the terms this series leaves out can move it by.
+    double tolerance;
 };
+
+// A failing row is named, not dumped.
+void PrintTo(const MoonCase& c, std::ostream* os) { *os << c.name; }
 
 class MoonPosition : public ::testing::TestWithParam<MoonCase> {};
 
@@ -66,9 +74,25 @@ TEST_P(MoonPosition, MatchesKnownValue) {
     EXPECT_NEAR17(Pick(s, c.value), c.expected, c.tolerance);
 }
 
+// New and full moon of January 2002 as the U.S. Naval Observatory's Phases
+// of the Moon gives them, and J2000.0. At these instants the expected values
+// are those of this series (Meeus, Astronomical Algorithms, ch. 47, its six
+// largest terms in longitude and in latitude), from a separate computation
+// in Python in double precision: they hold the series to its digits, and
+// show the new moon beside the sun and the full moon opposite it.
 constexpr double kNewMoon13Jan2002 = 2452288.0618055556;   // 13:29 UT
 constexpr double kFullMoon28Jan2002 = 2452303.4513888889;  // 22:50 UT
 constexpr double kJ2000Noon = 2451545.0;
+
+// Meeus, Astronomical Algorithms, Example 47.a: 1992 April 12, 0 h TD (JDE
+// 2448724.5, taken here as the instant itself), by the full theory of
+// ch. 47. The series here keeps the six largest periodic terms of Table
+// 47.A and of Table 47.B; the terms it leaves out, with the additive terms,
+// add up to at most 0.470 deg in longitude and 0.127 deg in latitude, and
+// those bounds move this right ascension by at most 0.50 deg and this
+// declination by at most 0.26 deg. Meeus's right ascension and declination
+// also take the nutation (0.005 deg here), which the series leaves out.
+constexpr double kMeeus47a = 2448724.5;
 
 INSTANTIATE_TEST_SUITE_P(
     KnownInstants, MoonPosition,
@@ -101,7 +125,16 @@ INSTANTIATE_TEST_SUITE_P(
         MoonCase{"J2000.0 elongation about 20.075 h", kJ2000Noon, MoonValue::ElongationHours,
                  20.075, 5e-4},
         MoonCase{"J2000.0 illumination about 24.2 percent", kJ2000Noon, MoonValue::IllumPercent,
-                 24.2, 0.05}),
+                 24.2, 0.05},
+        MoonCase{"Meeus 47.a ecliptic longitude 133.162655, within the left-out terms",
+                 kMeeus47a, MoonValue::EclipticLongitudeReduced, 133.162655, 0.470},
+        MoonCase{"Meeus 47.a ecliptic latitude -3.229126, within the left-out terms", kMeeus47a,
+                 MoonValue::EclipticLatitude, -3.229126, 0.127},
+        // 134.688470 deg is 8.9792313 h; 0.505 deg is 0.0337 h.
+        MoonCase{"Meeus 47.a right ascension 134.688470 deg, within the left-out terms",
+                 kMeeus47a, MoonValue::RightAscensionHours, 134.688470 / 15, 0.505 / 15},
+        MoonCase{"Meeus 47.a declination 13.768368, within the left-out terms", kMeeus47a,
+                 MoonValue::Declination, 13.768368, 0.265}),
     LUMORA_ROW_NAMES);
 
 TEST(MoonPosition, NewMoonStandsWithinMinutesOfTheSunOnTheMap) {
