@@ -37,6 +37,7 @@
 #include "core/tables/NameTables.h"
 #include "core/tables/TimeZoneTable.h"
 #include "core/Numbers.h"
+#include "platform/Fonts.h"
 #include "platform/RecordFile.h"
 #include "render/Projection.h"
 #include "resources/Pictures.h"
@@ -61,6 +62,13 @@ constexpr const char* kHelpFile = "LM401.hlp";
 // Makes a control its designed size in pixels.
 void ResizeAsDesigned(QWidget* w, DesignedSize size) {
     w->resize(ToInt32(size.width), ToInt32(size.height));
+}
+
+// Labels of one font keep room at their left edge for the letters of that
+// font that reach out of it.
+void KeepRoomLeftOfText(const std::vector<QLabel*>& labels) {
+    const int overhang = InkLeftOfStart(labels.front()->font());
+    for (QLabel* l : labels) l->setContentsMargins(overhang, 0, 0, 0);
 }
 
 QAction* AddEntry(QMenu* menu, const char* caption, const char* name, bool separator) {
@@ -285,6 +293,7 @@ void FormLMMain::createPanels() {
             PlaceTwips(label, PanelLabelRect(design, c));
             panelLabels_[static_cast<size_t>(c)].push_back(label);
         }
+        KeepRoomLeftOfText(panelLabels_[static_cast<size_t>(c)]);
         panel->hide();
         PictureLMData[static_cast<size_t>(c)] = panel;
     }
@@ -517,9 +526,11 @@ void FormLMMain::LayOutWindow() {
     PlacePixels(LabelWestOfIDLDate, L.LabelWestOfIDLDate);
     PlacePixels(LabelZonehour, L.LabelZonehour);
     for (QWidget* panel : PictureLMData) panel->hide();
-    for (QLabel* l : {LabelEastOfIDLDate, LabelWestOfIDLDate, LabelZonehour, LabelMouseLat,
-                      LabelMouseLong, LabelCity, LabelAnimInfo, LabelAnimSteps})
-        SetFont(l, L.statusFont);
+    const std::vector<QLabel*> status = {LabelEastOfIDLDate, LabelWestOfIDLDate, LabelZonehour,
+                                         LabelMouseLat, LabelMouseLong, LabelCity, LabelAnimInfo,
+                                         LabelAnimSteps};
+    for (QLabel* l : status) SetFont(l, L.statusFont);
+    KeepRoomLeftOfText(status);
     for (const auto& [label, rect] :
          {std::pair{LabelMouseLat, L.LabelMouseLat}, {LabelMouseLong, L.LabelMouseLong},
           {LabelCity, L.LabelCity}, {LabelAnimInfo, L.LabelAnimInfo},

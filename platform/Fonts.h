@@ -39,4 +39,11 @@ enum class FaceWidth {
 QFont StandInFont(const QString& family, double points, bool bold = false, bool italic = false,
                   FaceWidth width = FaceWidth::Standard);
 
+// How many pixels of ink `font` draws to the left of where a line of text
+// starts, for the Latin-1 letters and digits: the hook of DejaVu Sans's "J"
+// reaches one pixel out at 13 pixels and none at 9. A label whose text
+// starts at its left edge keeps this room there, so that no letter loses
+// its first column.
+int InkLeftOfStart(const QFont& font);
+
 }  // namespace lumora
