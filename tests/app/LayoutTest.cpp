@@ -250,18 +250,21 @@ TEST(Layout, PanelsHoldTheirLabelsInTwoColumnPairs) {
     EXPECT_EQ(captions, 18);
     EXPECT_EQ(values, 19);
 
+    // Twips. The labels of the smallest panel fill their row of 150 twips
+    // (designed 130 to 135): the stand-in type needs 10 pixels from the top
+    // of an accent to the foot of a "g".
     struct Case {
         const char* name;
         int sizeClass;
-        float left, top;
+        float left, top, height;
     };
     const Case cases[] = {
-        {"LabelLMLocalDate", 0, 120, 0},         {"LabelCountdownShow", 0, 1800, 1200},
-        {"LabelDaylightStdShow", 0, 2400, 150},  {"LabelDaylightStdShow", 1, 3000, 200},
-        {"LabelSeasonShow", 1, 2400, 1395},      {"LabelCountdown", 1, 120, 1605},
-        {"LabelDaylightStdShow", 2, 3120, 240},  {"LabelSolDec", 2, 5640, 1200},
-        {"LabelPhaseOfMoonShow", 2, 7080, 1920}, {"LabelDaylightStdShow", 3, 3675, 400},
-        {"LabelLocNameShow", 3, 8760, 100},      {"LabelEqtnOfTime", 3, 6840, 1900},
+        {"LabelLMLocalDate", 0, 120, 0, 150},         {"LabelCountdownShow", 0, 1800, 1200, 150},
+        {"LabelDaylightStdShow", 0, 2400, 150, 150},  {"LabelDaylightStdShow", 1, 3000, 200, 165},
+        {"LabelSeasonShow", 1, 2400, 1395, 165},      {"LabelCountdown", 1, 120, 1605, 165},
+        {"LabelDaylightStdShow", 2, 3120, 240, 255},  {"LabelSolDec", 2, 5640, 1200, 255},
+        {"LabelPhaseOfMoonShow", 2, 7080, 1920, 255}, {"LabelDaylightStdShow", 3, 3675, 400, 255},
+        {"LabelLocNameShow", 3, 8760, 100, 255},      {"LabelEqtnOfTime", 3, 6840, 1900, 255},
     };
     // The designed panel widths, pixels.
     const float kDesignedPanelWidths[4] = {553, 641, 713, 865};
@@ -272,6 +275,7 @@ TEST(Layout, PanelsHoldTheirLabelsInTwoColumnPairs) {
             const LayoutRect r = PanelLabelRect(l, c.sizeClass);
             EXPECT_EQ(r.left, c.left);
             EXPECT_EQ(r.top, c.top);
+            EXPECT_EQ(r.height, c.height);
             // Every label stays inside its panel.
             EXPECT_LE((r.left + r.width) / 15, kDesignedPanelWidths[c.sizeClass]);
         }
