@@ -12,7 +12,9 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTimer>
+#include <algorithm>
 #include <filesystem>
+#include <limits>
 #include <stdexcept>
 
 #include "app/AlmanacPanel.h"
@@ -69,6 +71,19 @@ void ResizeAsDesigned(QWidget* w, DesignedSize size) {
 void KeepRoomLeftOfText(const std::vector<QLabel*>& labels) {
     const int overhang = InkLeftOfStart(labels.front()->font());
     for (QLabel* l : labels) l->setContentsMargins(overhang, 0, 0, 0);
+}
+
+// The box of the pixels a label's text covers at least half, from the
+// label's top-left: its ink as a person sees it.
+QRect InkOf(QLabel* label) {
+    QImage image(label->size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    label->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, y)) >= 128) ink |= QRect(x, y, 1, 1);
+    return ink;
 }
 
 QAction* AddEntry(QMenu* menu, const char* caption, const char* name, bool separator) {
@@ -550,13 +565,35 @@ void FormLMMain::LayOutWindow() {
     SetFont(LabelSundialMotto, L.mottoFont);
     PlaceTwips(CommandSDOptions, L.CommandSDOptions);
     map_.PlaceOverlayPictures({PictureLMContainer->width(), PictureLM->y(), L.PictureLM.left,
-                               PictureSundial->width(), PictureSundial->height()});
+                               PictureSundial->width(), PictureSundial->height(),
+                               SundialNumberRoomOf()});
 
     LabelMouseLat->clear();
     LabelMouseLong->clear();
     LabelCity->clear();
     Configure().FrameSetLMDate->hide();
     ShowAnimationControls(false);
+}
+
+SundialNumberRoom FormLMMain::SundialNumberRoomOf() const {
+    SundialNumberRoom room;
+    // The map shows the dial's rows and columns inside its own picture.
+    const QWidget* map = PictureLM->Client();
+    room.shown = PictureSundial->rect() & QRect(-PictureSundial->pos(), map->size());
+    room.options = CommandSDOptions->geometry();
+    // The numbers are set on one line: each takes the rows of all of them,
+    // so that a "4", a row shorter than the other digits, goes where they go.
+    int top = std::numeric_limits<int>::max(), bottom = std::numeric_limits<int>::min();
+    for (size_t k = 0; k < LabelHour.size(); ++k) {
+        room.ink[k] = InkOf(LabelHour[k]);
+        top = std::min(top, room.ink[k].top());
+        bottom = std::max(bottom, room.ink[k].bottom());
+    }
+    for (QRect& ink : room.ink) {
+        ink.setTop(top);
+        ink.setBottom(bottom);
+    }
+    return room;
 }
 
 void FormLMMain::FillTables() {
