@@ -306,6 +306,11 @@ TEST(Sundial, AnHourNumberMovesOnlyWhereItIsCutAndOnlyAsFarAsNeeded) {
         // A button laid over 6 o'clock's digit (columns 3-6, rows 116-122):
         // up and down are 8 pixels each; the dial's middle is up.
         {"of_two_places_as_near_the_one_toward_the_middle", 240, 180, 65, 6, QRect(3, 116, 4, 7), {2, 106}},
+        // One o'clock at (227.8, 1100), column 144.9, its digit on columns
+        // 146-149 under a button 10 rows high: left and right are 5 pixels
+        // each; the middle (column 120.5) is left.
+        {"of_two_places_as_near_across_the_one_toward_the_middle", 240, 180, 65, 13, QRect(146, 0, 4, 10),
+         {140, 0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -318,7 +323,8 @@ TEST(Sundial, AnHourNumberMovesOnlyWhereItIsCutAndOnlyAsFarAsNeeded) {
         DrawSundial(d.s, d.p);
         const SundialHourLabel& label = d.Label(c.hour);
         EXPECT_TRUE(label.Visible);
-        EXPECT_EQ(QPoint(label.PixelLeft, label.PixelTop), c.shown);
+        EXPECT_EQ(QPoint(label.PixelLeft, label.PixelTop), c.shown)
+            << "shown at " << label.PixelLeft << "," << label.PixelTop;
     }
 
     // Without a room the numbers stay where they are drawn.
