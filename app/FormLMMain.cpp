@@ -73,17 +73,13 @@ void KeepRoomLeftOfText(const std::vector<QLabel*>& labels) {
     for (QLabel* l : labels) l->setContentsMargins(overhang, 0, 0, 0);
 }
 
-// The box of the pixels a label's text covers at least half, from the
-// label's top-left: its ink as a person sees it.
+// Where a label's text leaves ink as a person sees it, from the label's
+// top-left.
 QRect InkOf(QLabel* label) {
     QImage image(label->size(), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     label->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
-    QRect ink;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (qAlpha(image.pixel(x, y)) >= 128) ink |= QRect(x, y, 1, 1);
-    return ink;
+    return InkBounds(image);
 }
 
 QAction* AddEntry(QMenu* menu, const char* caption, const char* name, bool separator) {

@@ -46,8 +46,15 @@ QFont StandInFont(const QString& family, double points, bool bold, bool italic, 
     return font;
 }
 
+QRect InkBounds(const QImage& image) {
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, y)) >= 128) ink |= QRect(x, y, 1, 1);
+    return ink;
+}
+
 int InkLeftOfStart(const QFont& font) {
-    // Ink as a person sees it: pixels covered at least half.
     const QFontMetrics fm(font);
     const int margin = fm.height();
     QImage image(3 * margin, 2 * fm.height(), QImage::Format_ARGB32_Premultiplied);
@@ -61,12 +68,8 @@ int InkLeftOfStart(const QFont& font) {
         p.setPen(Qt::black);
         p.drawText(margin, fm.height(), QString(c));
         p.end();
-        for (int x = 0; x < margin - reach; ++x)
-            for (int y = 0; y < image.height(); ++y)
-                if (qAlpha(image.pixel(x, y)) >= 128) {
-                    reach = margin - x;
-                    break;
-                }
+        const QRect ink = InkBounds(image);
+        if (!ink.isEmpty()) reach = std::max(reach, margin - ink.left());
     }
     return reach;
 }

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <QFont>
+#include <QImage>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 
@@ -38,6 +40,11 @@ enum class FaceWidth {
 // of the designed fonts.
 QFont StandInFont(const QString& family, double points, bool bold = false, bool italic = false,
                   FaceWidth width = FaceWidth::Standard);
+
+// The box of the pixels of `image` that are covered at least half (its
+// alpha at least 128, the image transparent where nothing is drawn): where
+// text drawn on it leaves ink as a person sees it. Empty without ink.
+QRect InkBounds(const QImage& image);
 
 // How many pixels of ink `font` draws to the left of where a line of text
 // starts, for the Latin-1 letters and digits: the hook of DejaVu Sans's "J"
