@@ -68,10 +68,10 @@ struct PanelGeometry {
 // "100.0 %  (2nd Full Moon of Month -- Blue Moon)" in the right-hand pair,
 // which the panel's widening makes room for.
 //
-// The smallest panel's labels were made 130 to 135 twips (9 pixels) high,
-// for type 8 pixels high. The stand-in at 9 pixels draws from the top of an
-// accent to the foot of a "g" over 10 rows, so its labels take 150 twips,
-// the whole of their row; the rows stay where they were.
+// The smallest panel's labels are designed 130 to 135 twips (9 pixels)
+// high, for type 8 pixels high. The stand-in at 9 pixels draws from the top
+// of an accent to the foot of a "g" over 10 rows, so its labels take 150
+// twips, the whole of their row; the rows keep their designed tops.
 constexpr PanelGeometry kPanels[4] = {
     {{"MS Serif", 6}, 150, {120, 1800, 4320, 5460},
      {0, 150, 300, 450, 600, 750, 900, 1050, 1200}, 1800 + 600},
