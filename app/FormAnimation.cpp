@@ -90,7 +90,10 @@ void FormAnimation::Form_Load() {
 
 void FormAnimation::Open() {
     showMaximized();
+    // Ready for typing, as when Tab reaches a box: what is typed replaces
+    // the step instead of joining it.
     TextStepYears->setFocus();
+    TextStepYears->selectAll();
 }
 
 void FormAnimation::LoadSettings() {

@@ -28,7 +28,8 @@ public:
     // Places the panel by the screen width; runs once, when created.
     void Form_Load();
 
-    // Shows the dialog maximized; nothing is copied into it.
+    // Shows the dialog maximized, the years box with the focus and its
+    // text selected; nothing is copied into it.
     void Open();
 
     // OK checks the three boxes, stores the steps and the direction, sets

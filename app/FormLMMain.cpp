@@ -12,7 +12,9 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTimer>
+#include <algorithm>
 #include <filesystem>
+#include <limits>
 #include <stdexcept>
 
 #include "app/AlmanacPanel.h"
@@ -34,6 +36,7 @@
 #include "core/tables/CityTable.h"
 #include "core/tables/TimeZoneTable.h"
 #include "core/Numbers.h"
+#include "platform/Fonts.h"
 #include "render/Projection.h"
 #include "resources/Pictures.h"
 
@@ -48,6 +51,22 @@ QString Q(const std::string& text) { return QString::fromStdString(text); }
 // Makes a control its designed size in pixels.
 void ResizeAsDesigned(QWidget* w, DesignedSize size) {
     w->resize(ToInt32(size.width), ToInt32(size.height));
+}
+
+// Labels of one font keep room at their left edge for the letters of that
+// font that reach out of it.
+void KeepRoomLeftOfText(const std::vector<QLabel*>& labels) {
+    const int overhang = InkLeftOfStart(labels.front()->font());
+    for (QLabel* l : labels) l->setContentsMargins(overhang, 0, 0, 0);
+}
+
+// Where a label's text leaves ink as a person sees it, from the label's
+// top-left.
+QRect InkOf(QLabel* label) {
+    QImage image(label->size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    label->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    return InkBounds(image);
 }
 
 QAction* AddEntry(QMenu* menu, const char* caption, const char* name, bool separator) {
@@ -273,6 +292,7 @@ void FormLMMain::createPanels() {
             PlaceTwips(label, PanelLabelRect(design, c));
             panelLabels_[static_cast<size_t>(c)].push_back(label);
         }
+        KeepRoomLeftOfText(panelLabels_[static_cast<size_t>(c)]);
         panel->hide();
         PictureLMData[static_cast<size_t>(c)] = panel;
     }
@@ -472,9 +492,11 @@ void FormLMMain::LayOutWindow() {
     PlacePixels(LabelWestOfIDLDate, L.LabelWestOfIDLDate);
     PlacePixels(LabelZonehour, L.LabelZonehour);
     for (QWidget* panel : PictureLMData) panel->hide();
-    for (QLabel* l : {LabelEastOfIDLDate, LabelWestOfIDLDate, LabelZonehour, LabelMouseLat,
-                      LabelMouseLong, LabelCity, LabelAnimInfo, LabelAnimSteps})
-        SetFont(l, L.statusFont);
+    const std::vector<QLabel*> status = {LabelEastOfIDLDate, LabelWestOfIDLDate, LabelZonehour,
+                                         LabelMouseLat, LabelMouseLong, LabelCity, LabelAnimInfo,
+                                         LabelAnimSteps};
+    for (QLabel* l : status) SetFont(l, L.statusFont);
+    KeepRoomLeftOfText(status);
     for (const auto& [label, rect] :
          {std::pair{LabelMouseLat, L.LabelMouseLat}, {LabelMouseLong, L.LabelMouseLong},
           {LabelCity, L.LabelCity}, {LabelAnimInfo, L.LabelAnimInfo},
@@ -494,13 +516,35 @@ void FormLMMain::LayOutWindow() {
     SetFont(LabelSundialMotto, L.mottoFont);
     PlaceTwips(CommandSDOptions, L.CommandSDOptions);
     map_.PlaceOverlayPictures({PictureLMContainer->width(), PictureLM->y(), L.PictureLM.left,
-                               PictureSundial->width(), PictureSundial->height()});
+                               PictureSundial->width(), PictureSundial->height(),
+                               SundialNumberRoomOf()});
 
     LabelMouseLat->clear();
     LabelMouseLong->clear();
     LabelCity->clear();
     Configure().FrameSetLMDate->hide();
     ShowAnimationControls(false);
+}
+
+SundialNumberRoom FormLMMain::SundialNumberRoomOf() const {
+    SundialNumberRoom room;
+    // The map shows the dial's rows and columns inside its own picture.
+    const QWidget* map = PictureLM->Client();
+    room.shown = PictureSundial->rect() & QRect(-PictureSundial->pos(), map->size());
+    room.options = CommandSDOptions->geometry();
+    // The numbers are set on one line: each takes the rows of all of them,
+    // so that a "4", a row shorter than the other digits, goes where they go.
+    int top = std::numeric_limits<int>::max(), bottom = std::numeric_limits<int>::min();
+    for (size_t k = 0; k < LabelHour.size(); ++k) {
+        room.ink[k] = InkOf(LabelHour[k]);
+        top = std::min(top, room.ink[k].top());
+        bottom = std::max(bottom, room.ink[k].bottom());
+    }
+    for (QRect& ink : room.ink) {
+        ink.setTop(top);
+        ink.setBottom(bottom);
+    }
+    return room;
 }
 
 void FormLMMain::FillDialogLists() {

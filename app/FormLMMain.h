@@ -31,6 +31,7 @@ struct AlmanacPanelTexts;
 struct DialogHost;
 class FormAbout;
 struct SundialLabels;
+struct SundialNumberRoom;
 class FormAnimation;
 class FormConfigure;
 class FormSundialOptions;
@@ -191,6 +192,8 @@ private:
     void UpdateAlmanacPanel();
     void RedrawMap();
     void ShowSundialLabels(const SundialLabels& shown);
+    // Where the sundial's hour numbers can be read, as laid out.
+    SundialNumberRoom SundialNumberRoomOf() const;
     void BlinkLocationMarker();
     void ShowAnimationControls(bool shown);
 

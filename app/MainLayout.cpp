@@ -28,15 +28,18 @@ constexpr SizeClassRow kSizeClasses[] = {
 // What a size class lays out differently, pixels unless noted.
 //
 // The label widths are those the stand-in type needs where it runs wider
-// than the designed labels; each label still ends at the map's right edge.
+// than the designed labels; each label still ends at the map picture's
+// outer right edge, so that its last 4 pixels lie under the picture's frame.
 // The status type is DejaVu Sans Condensed at 9 pixels in classes 0 to 2
-// and at 13 in class 3: there "Long: 180d 60m  West" needs 130 pixels (the
-// read-outs are designed 97 wide, kDesigned), and the animation summary at
-// its longest, "-100y, -365d, -24h   Backward", needs 125 at 9 pixels and
-// 174 at 13 (designed 97); "Animation Steps:" above it shares its left
-// edge and so its width. The dates beside the map need 84 pixels at 13
-// ("May 28, -4000"; designed 81). The smallest panel is widened from 553 to
-// 565 pixels for the same reason (PanelLayout.cpp).
+// and at 13 in class 3, where it starts one pixel in from the label's left
+// edge for the hook of a "J". In class 3 the ink of "Long: 100d 00m  West"
+// reaches 132 pixels in (the read-outs are designed 97 wide, kDesigned) and
+// the animation summary at its longest, "-100y, -365d, -24h   Backward",
+// 177 (designed 97); at 9 pixels the summary needs 125.
+// "Animation Steps:" above it shares its left edge and so its width. The
+// dates beside the map need 84 pixels at 13 ("May 28, -4000"; designed 81).
+// The smallest panel is widened from 553 to 565 pixels for the same reason
+// (PanelLayout.cpp).
 struct ClassGeometry {
     PanelSize panel;
     float mapTop;
@@ -86,7 +89,7 @@ constexpr ClassGeometry kClassGeometry[4] = {
     {.panel = {865, 196}, .mapTop = 32, .panelLeft = 250, .zonehourTop = 655, .westDateTop = 14,
      .cityDotRadius = 1, .symbolRadius = 7, .sunRayOffset = 2.25f,
      .statusFont = {"MS Sans Serif", 10}, .statusHeight = 16, .leftStripHeight = 16,
-     .readoutWidth = 134, .animationWidth = 180, .dateWidth = 88,
+     .readoutWidth = 136, .animationWidth = 182, .dateWidth = 88,
      .sundialWidth = 320, .sundialHeight = 240,
      .twilightLeft = 1850, .twilightTop = 2700,
      .mottoWidth = 4000, .mottoLeft = 400, .mottoTop = 2700, .mottoPoints = 10,

@@ -67,8 +67,13 @@ struct PanelGeometry {
 // caption), and 76 pixels for "Equation Of Time:" and 197 for
 // "100.0 %  (2nd Full Moon of Month -- Blue Moon)" in the right-hand pair,
 // which the panel's widening makes room for.
+//
+// The smallest panel's labels are designed 130 to 135 twips (9 pixels)
+// high, for type 8 pixels high. The stand-in at 9 pixels draws from the top
+// of an accent to the foot of a "g" over 10 rows, so its labels take 150
+// twips, the whole of their row; the rows keep their designed tops.
 constexpr PanelGeometry kPanels[4] = {
-    {{"MS Serif", 6}, 135, {120, 1800, 4320, 5460},
+    {{"MS Serif", 6}, 150, {120, 1800, 4320, 5460},
      {0, 150, 300, 450, 600, 750, 900, 1050, 1200}, 1800 + 600},
     {{"MS Serif", 6.75f}, 165, {120, 2400, 5040, 6480},
      {0, 200, 400, 600, 800, 1000, 1200, 1395, 1605}, 3000},

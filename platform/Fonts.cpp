@@ -1,5 +1,9 @@
 #include "platform/Fonts.h"
 
+#include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
+
 #include <algorithm>
 #include <cmath>
 
@@ -40,6 +44,34 @@ QFont StandInFont(const QString& family, double points, bool bold, bool italic, 
     font.setBold(bold);
     font.setItalic(italic);
     return font;
+}
+
+QRect InkBounds(const QImage& image) {
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, y)) >= 128) ink |= QRect(x, y, 1, 1);
+    return ink;
+}
+
+int InkLeftOfStart(const QFont& font) {
+    const QFontMetrics fm(font);
+    const int margin = fm.height();
+    QImage image(3 * margin, 2 * fm.height(), QImage::Format_ARGB32_Premultiplied);
+    int reach = 0;
+    for (int code = 0x21; code <= 0xFF; ++code) {
+        const QChar c(code);
+        if (!c.isLetterOrNumber()) continue;
+        image.fill(Qt::transparent);
+        QPainter p(&image);
+        p.setFont(font);
+        p.setPen(Qt::black);
+        p.drawText(margin, fm.height(), QString(c));
+        p.end();
+        const QRect ink = InkBounds(image);
+        if (!ink.isEmpty()) reach = std::max(reach, margin - ink.left());
+    }
+    return reach;
 }
 
 }  // namespace lumora

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <QFont>
+#include <QImage>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 
@@ -38,5 +40,17 @@ enum class FaceWidth {
 // of the designed fonts.
 QFont StandInFont(const QString& family, double points, bool bold = false, bool italic = false,
                   FaceWidth width = FaceWidth::Standard);
+
+// The box of the pixels of `image` that are covered at least half (its
+// alpha at least 128, the image transparent where nothing is drawn): where
+// text drawn on it leaves ink as a person sees it. Empty without ink.
+QRect InkBounds(const QImage& image);
+
+// How many pixels of ink `font` draws to the left of where a line of text
+// starts, for the Latin-1 letters and digits: the hook of DejaVu Sans's "J"
+// reaches one pixel out at 13 pixels and none at 9. A label whose text
+// starts at its left edge keeps this room there, so that no letter loses
+// its first column.
+int InkLeftOfStart(const QFont& font);
 
 }  // namespace lumora

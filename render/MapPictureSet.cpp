@@ -142,6 +142,7 @@ void PlaceOverlayPictures(const OverlayPlaces& places, MapPictureSet& p) {
     p.PictureLMLeft = places.PictureLMLeft;
     p.PictureSundial.SetBackColor(qRgb(255, 224, 192));
     p.PictureSundial.Resize(places.SundialWidth, places.SundialHeight);
+    p.SundialNumbers = places.SundialNumbers;
 }
 
 }  // namespace lumora

@@ -12,6 +12,7 @@
 #pragma once
 
 #include <QImage>
+#include <QRect>
 
 #include <array>
 #include <cstdint>
@@ -62,11 +63,24 @@ struct SundialValues {
 };
 
 // One hour number on the sundial: its left and top in the sundial's scale,
-// and the same as pixels of PictureSundial.
+// where the drawing places it, and where it is shown, in pixels of
+// PictureSundial: the same place, or the nearest one where the number is
+// whole (SundialNumberRoom).
 struct SundialHourLabel {
     bool Visible = false;
     float Left = 0, Top = 0;
     int32_t PixelLeft = 0, PixelTop = 0;
+};
+
+// Where the hour numbers can be read, in pixels of PictureSundial: inside
+// the part of the picture the map shows, off the dial's border line and
+// off the Options button, which is drawn above them.
+struct SundialNumberRoom {
+    QRect shown;    // empty: nothing is known, and the numbers stay where drawn
+    QRect options;
+    // The ink of each number (element k: hour k) in its label, from the
+    // label's top-left; a number without it stays where it is drawn.
+    std::array<QRect, 24> ink{};
 };
 
 // The controls inside PictureSundial that the drawing shows, hides and
@@ -83,6 +97,7 @@ struct OverlayPlaces {
     int BandHeight = 1;       // its rows above the map picture
     float PictureLMLeft = 0;  // the map picture's left edge in it
     int SundialWidth = 1, SundialHeight = 1;  // PictureSundial, pixels
+    SundialNumberRoom SundialNumbers{};
 };
 
 struct MapPictureSet {
@@ -129,6 +144,7 @@ struct MapPictureSet {
     PictureBox PictureSundial;
     SundialValues Sundial;
     SundialLabels SundialControls;
+    SundialNumberRoom SundialNumbers;
 
     // Map-sized pixels made ready in memory ahead of the start-up
     // (StoredPictures::MapPixels), for the first pictures it overwrites

@@ -1,8 +1,13 @@
 #include "render/Sundial.h"
 
+#include <QMargins>
+#include <QPoint>
+#include <QRect>
+#include <QRectF>
 #include <QRgb>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -29,6 +34,8 @@ QRgb ToRgb(float value) {
 // The dial in its scale.
 constexpr double kScaleLeft = -1100, kScaleTop = 1100, kScaleRight = 1100, kScaleBottom = -600;
 constexpr int16_t kBorderTop = 1000, kBorderBottom = -500, kBorderSide = 1000;
+// The border line's width in pixels.
+constexpr int kBorderLineWidth = 2;
 
 // Below this sine of the altitude (about 0.15 degrees) the sun counts as
 // down.
@@ -73,6 +80,76 @@ constexpr LabelOffset kLabelAtSide[4] = {{15, 50}, {15, 50}, {-80, 20}, {-80, 50
 
 // The shadow's fan: one line every this many units along the gnomon.
 constexpr int32_t kShadowFanStep = 5;
+
+// The four edges of the border line (top, bottom, left, right) in pixels,
+// as the picture strokes them: a line of width w covers, across each of its
+// points, the w pixels from (w - 1) / 2 before the point on (PictureBox).
+std::array<QRect, 4> BorderLinePixels(const PictureBox& dial) {
+    const int32_t left = dial.PixelX(-kBorderSide), right = dial.PixelX(kBorderSide);
+    const int32_t top = dial.PixelY(kBorderTop), bottom = dial.PixelY(kBorderBottom);
+    const int32_t from = -(kBorderLineWidth - 1) / 2, to = from + kBorderLineWidth - 1;
+    const auto stroke = [&](int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+        return QRect(QPoint(x1 + from, y1 + from), QPoint(x2 + to, y2 + to));
+    };
+    return {stroke(left, top, right, top), stroke(left, bottom, right, bottom),
+            stroke(left, top, left, bottom), stroke(right, top, right, bottom)};
+}
+
+// Pixels of face an hour number keeps between itself and the border line
+// or the Options button: a digit that touches a line reads as part of it.
+constexpr int kNumberClearance = 1;
+
+// Where an hour number whose label the drawing puts at `drawn` (its
+// top-left, pixels) is shown: there, when its ink is whole in the part of
+// the picture the map shows and clear of the border line and the Options
+// button; else at the nearest such place (the fewest pixels across and up
+// or down together), and of equally near places first one toward the
+// dial's middle. A number with no place clear anywhere stays where drawn.
+QPoint ClearPlace(QPoint drawn, const QRect& ink, const SundialNumberRoom& room,
+                  const std::array<QRect, 4>& border) {
+    const QRect& shown = room.shown;
+    if (ink.isEmpty() || shown.isEmpty()) return drawn;
+    const QMargins clearance(kNumberClearance, kNumberClearance, kNumberClearance, kNumberClearance);
+    const auto clear = [&](QPoint at) {
+        const QRect r = ink.translated(at);
+        if (!shown.contains(r) || r.intersects(room.options + clearance)) return false;
+        return std::none_of(border.begin(), border.end(),
+                            [&](const QRect& line) { return r.intersects(line + clearance); });
+    };
+    if (clear(drawn)) return drawn;
+    if (ink.width() > shown.width() || ink.height() > shown.height()) return drawn;
+
+    // Every place inside the shown part is as far from `drawn` as from the
+    // nearest of them plus its own way from there, so the search starts at
+    // that nearest place.
+    const QRect at = ink.translated(drawn);
+    const auto into = [](int low, int high, int from, int to) {
+        return std::max(0, from - low) - std::max(0, high - to);
+    };
+    const QPoint start = drawn + QPoint(into(at.left(), at.right(), shown.left(), shown.right()),
+                                        into(at.top(), at.bottom(), shown.top(), shown.bottom()));
+    const QPointF middle = QRectF(QRectF(border[0]).topLeft(), QRectF(border[1]).bottomRight()).center();
+    const QPointF centre = QRectF(ink.translated(start)).center();
+    const int inX = centre.x() <= middle.x() ? 1 : -1, inY = centre.y() <= middle.y() ? 1 : -1;
+    if (clear(start)) return start;
+    const int farthest = shown.width() + shown.height();
+    for (int d = 1; d <= farthest; ++d) {
+        // The places d pixels away, those toward the middle on both axes
+        // first.
+        for (int across = 0; across <= d; ++across) {
+            const QPoint inward = start + QPoint(inX * across, inY * (d - across));
+            if (clear(inward)) return inward;
+        }
+        for (int across = 0; across <= d; ++across) {
+            const int vertical = d - across;
+            for (const QPoint step : {QPoint(inX * across, -inY * vertical),
+                                      QPoint(-inX * across, inY * vertical),
+                                      QPoint(-inX * across, -inY * vertical)})
+                if (clear(start + step)) return start + step;
+        }
+    }
+    return drawn;
+}
 
 // Brings an hour angle into 0..360 by one turn at most.
 double WrapOnce(double angle) {
@@ -168,8 +245,11 @@ void PlaceHourLine(const SharedState& s, MapPictureSet& p) {
     SundialHourLabel& label = p.SundialControls.LabelHour[static_cast<size_t>(k)];
     label.Left = left;
     label.Top = labelTop;
-    label.PixelLeft = p.PictureSundial.PixelX(left);
-    label.PixelTop = p.PictureSundial.PixelY(labelTop);
+    const QPoint shown = ClearPlace({p.PictureSundial.PixelX(left), p.PictureSundial.PixelY(labelTop)},
+                                    p.SundialNumbers.ink[static_cast<size_t>(k)], p.SundialNumbers,
+                                    BorderLinePixels(p.PictureSundial));
+    label.PixelLeft = shown.x();
+    label.PixelTop = shown.y();
 }
 
 void DrawSundialShadow(const SharedState& s, MapPictureSet& p) {
@@ -260,7 +340,7 @@ void DrawSundial(SharedState& s, MapPictureSet& p) {
 
     DrawSundialShadow(s, p);
 
-    dial.SetLineWidth(2);
+    dial.SetLineWidth(kBorderLineWidth);
     dial.Box(-kBorderSide, kBorderTop, kBorderSide, kBorderBottom, ToRgb(v.DialColorLines));
     const float halfWidth = v.DialGnomonWidth / 2;
     dial.FilledBox(-halfWidth, v.DialGnomonBaseY, halfWidth, v.DialGnomonBaseY + v.DialGnomonLength,

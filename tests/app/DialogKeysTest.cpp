@@ -397,6 +397,60 @@ TEST(DialogFocus, TabIntoAnOptionPairLandsOnTheChosenOption) {
     }
 }
 
+// Animation Settings opens ready for typing, as Tab leaves each box: the
+// box with the focus has its step selected, so that what is typed replaces
+// it, at the first opening and at every later one, whatever the last
+// closing left in the boxes.
+TEST(DialogFocus, AnimationSettingsOpenWithTheFocusedStepSelected) {
+    // An earlier opening and how it closed; none before the first opening.
+    using Earlier = std::function<void(FormAnimation&)>;
+    const struct {
+        const char* name;
+        Earlier earlier;
+        const char* typed;
+    } cases[] = {
+        {"first_opening", nullptr, "2"},
+        {"after_ok",
+         [](FormAnimation& d) {
+             d.TextStepYears->selectAll();
+             QTest::keyClicks(d.TextStepYears, QStringLiteral("-3"));
+             QTest::keyClick(d.TextStepYears, Qt::Key_Return);
+         },
+         "7"},
+        {"after_cancel_from_the_days_box",
+         [](FormAnimation& d) {
+             QTest::keyClick(d.TextStepYears, Qt::Key_Tab);
+             QTest::keyClick(d.TextStepDays, Qt::Key_Escape);
+         },
+         "-100"},
+        {"after_a_click_in_the_hours_box",
+         [](FormAnimation& d) {
+             QTest::mouseClick(d.TextStepHours, Qt::LeftButton);
+             QTest::keyClick(d.TextStepHours, Qt::Key_Escape);
+         },
+         "12"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartedShell sh;
+        FormAnimation& d = sh.w().Animation();
+        if (c.earlier) {
+            sh.w().MenuAnimationSubOptions->trigger();
+            c.earlier(d);
+            ASSERT_FALSE(d.isVisible());
+        }
+        const QString steps = d.TextStepYears->text();
+        ASSERT_FALSE(steps.isEmpty());
+
+        sh.w().MenuAnimationSubOptions->trigger();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+        ASSERT_EQ(FocusName(&d), "TextStepYears");
+        EXPECT_EQ(d.TextStepYears->selectedText(), steps);
+        QTest::keyClicks(d.focusWidget(), QString::fromLatin1(c.typed));
+        EXPECT_EQ(d.TextStepYears->text().toStdString(), c.typed);
+    }
+}
+
 // After "Input Out Of Range" the focus is back in the rejected box with its
 // text selected, so what is typed next replaces it; whether OK was clicked
 // or Return pressed.

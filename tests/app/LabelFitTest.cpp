@@ -2,14 +2,19 @@
 // class, measured with the fonts the program really uses (the installed
 // stand-ins, through QFontMetrics under the offscreen platform).
 #include <QAbstractButton>
+#include <QAction>
 #include <QCheckBox>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
+#include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <vector>
 
@@ -18,11 +23,13 @@
 #include "app/FormConfigure.h"
 #include "app/FormSundialOptions.h"
 #include "app/MapPictureWidget.h"
+#include "app/RenderedMapView.h"
 #include "app/PanelLayout.h"
 #include "core/tables/CityTable.h"
 #include "core/tables/NameTables.h"
 #include "core/tables/TimeZoneTable.h"
 #include "tests/app/ShellFakes.h"
+#include "tests/app/WidgetInk.h"
 #include "tests/common/Ink.h"
 
 namespace lumora::test {
@@ -143,6 +150,27 @@ QStringList PanelValues(const std::string& name) {
     return {};
 }
 
+// The texts of a long list that reach the ends of a label: the widest, and
+// each text that brings a character none before it had, so that every
+// glyph, with its ascender, descender or accent, is drawn once at least.
+// A short list is taken whole.
+QStringList InkProbes(const QFont& font, const QStringList& texts) {
+    if (texts.size() <= 400) return texts;
+    const QFontMetrics fm(font);
+    QStringList probes;
+    QString widest;
+    for (const QString& t : texts)
+        if (fm.horizontalAdvance(t) > fm.horizontalAdvance(widest)) widest = t;
+    probes << widest;
+    QSet<QChar> seen(widest.begin(), widest.end());
+    for (const QString& t : texts) {
+        if (std::all_of(t.begin(), t.end(), [&](QChar c) { return seen.contains(c); })) continue;
+        probes << t;
+        for (QChar c : t) seen.insert(c);
+    }
+    return probes;
+}
+
 // Collects the texts that do not fit, with how far they overflow.
 struct FitReport {
     std::ostringstream misses;
@@ -174,12 +202,14 @@ struct FitReport {
                << " px of " << width << " (" << font.family().toStdString() << " " << font.pixelSize()
                << " px)\n";
     }
-    void Label(const QString& what, const QLabel* label, const QStringList& texts) {
+    void Label(const QString& what, QLabel* label, const QStringList& texts) {
         Line(what + QLatin1Char(' ') + label->objectName(), label->font(), label->contentsRect().width(),
              texts);
+        Whole(what, label, texts);
     }
     // Text wrapped at word boundaries in the label's box.
-    void Wrapped(const QString& what, const QLabel* label, const QStringList& texts) {
+    void Wrapped(const QString& what, QLabel* label, const QStringList& texts) {
+        Whole(what, label, texts);
         Legible(what + QLatin1Char(' ') + label->objectName(), label->font());
         const QFontMetrics fm(label->font());
         const QRect box = label->contentsRect();
@@ -209,6 +239,43 @@ struct FitReport {
                    << first.pixelSize() << " px\n";
         }
     }
+    // Every letter of each text whole on the screen, as drawn in the label:
+    // nothing of its ascenders, descenders, accents or line ends cut off by
+    // the label's box or by its parents', and none of it under a button
+    // drawn above the label.
+    void Whole(const QString& what, QLabel* label, const QStringList& texts) {
+        const QString before = label->text();
+        const QString name = what + QLatin1Char(' ') + label->objectName();
+        const QRect shownArea = ShownArea(label);
+        std::vector<QRect> buttons;
+        const QObjectList& siblings = label->parentWidget()->children();
+        for (const QObject* o : siblings) {
+            const auto* b = qobject_cast<const QAbstractButton*>(o);
+            if (b && !b->isHidden() && siblings.indexOf(o) > siblings.indexOf(label))
+                buttons.push_back(QRect(label->mapFromParent(b->pos()), b->size()));
+        }
+        for (const QString& t : InkProbes(label->font(), texts)) {
+            label->setText(t);
+            const Ink shown = WidgetInk(label);
+            const Ink whole = WholeInk(label);
+            int outside = 0, covered = 0;
+            for (const QPoint& p : whole.points) {
+                outside += !shownArea.contains(p);
+                covered += std::any_of(buttons.begin(), buttons.end(), [&](const QRect& r) { return r.contains(p); });
+            }
+            if (shown.points == whole.points && outside == 0 && covered == 0) continue;
+            ++count;
+            const QRect w = whole.box, s = shown.box;
+            misses << name.toStdString() << ": \"" << t.toStdString() << "\" ink rows " << w.top() << ".."
+                   << w.bottom() << ", columns " << w.left() << ".." << w.right() << "; the box "
+                   << label->width() << " by " << label->height() << " shows rows " << s.top() << ".."
+                   << s.bottom() << ", columns " << s.left() << ".." << s.right() << " ("
+                   << static_cast<int>(whole.points.size()) - static_cast<int>(shown.points.size())
+                   << " px cut); " << outside
+                   << " px outside what it and its parents show, " << covered << " px under a button\n";
+        }
+        label->setText(before);
+    }
     // A button's caption inside its face, with room for the frame.
     void Button(const QString& what, const QAbstractButton* b) {
         const int room = qobject_cast<const QPushButton*>(b) ? b->width() - 4 : b->width();
@@ -226,9 +293,17 @@ class LabelFit : public ::testing::TestWithParam<int> {};
 TEST_P(LabelFit, EveryLabelShowsItsLongestText) {
     const int screenWidth = GetParam();
     TempWorkDir dir;
-    Shell sh(screenWidth);
+    ShellWith<RenderedMapView> sh(screenWidth);
     sh.w().Form_Load();
     FormLMMain& w = sh.w();
+    // Shown on a 4:3 screen of that width, every overlay on, over the real
+    // map and sundial.
+    w.resize(screenWidth, screenWidth * 3 / 4);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    for (QAction* item : w.MenuShowHide->actions())
+        if (!item->isSeparator() && !item->isChecked()) item->trigger();
+    ASSERT_TRUE(w.LabelZonehour->isVisibleTo(&w) && w.PictureSundial->isVisibleTo(&w));
     const int c = sh.s().SizeClass;
     const QString where = QStringLiteral("class %1").arg(c);
     FitReport r;
@@ -255,7 +330,7 @@ TEST_P(LabelFit, EveryLabelShowsItsLongestText) {
 
     std::vector<const QLabel*> panel;
     for (const PanelLabel& design : PanelLabels()) {
-        const QLabel* label = w.PanelLabel(design.name, c);
+        QLabel* label = w.PanelLabel(design.name, c);
         r.Label(where, label, design.value ? PanelValues(design.name) : QStringList{label->text()});
         panel.push_back(label);
     }
@@ -278,7 +353,7 @@ TEST(LabelFit, DialogCaptionsShowInFull) {
     for (QWidget* dialog : std::initializer_list<QWidget*>{&sh.w().Configure(), &sh.w().Animation(),
                                                            &sh.w().SundialOptions(), &sh.w().About()}) {
         const QString where = dialog->objectName();
-        for (const QLabel* l : dialog->findChildren<QLabel*>())
+        for (QLabel* l : dialog->findChildren<QLabel*>())
             if (l->pixmap().isNull()) r.Label(where, l, {l->text()});
         for (const QAbstractButton* b : dialog->findChildren<QAbstractButton*>()) r.Button(where, b);
     }

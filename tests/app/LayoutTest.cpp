@@ -135,7 +135,7 @@ TEST(Layout, SizeClassesChooseMapAndPanelGeometry) {
 // hand from the designed numbers (picture 584 by 288 in class 0, label
 // height 10, read-out width 97, city label 241 wide, Stop button 41 by 24,
 // "Working" label 105 wide) and the widths the stand-in type needs (the
-// read-outs 134 wide in class 3, the animation labels 130 wide, 180 in
+// read-outs 136 wide in class 3, the animation labels 130 wide, 182 in
 // class 3): the read-outs and the animation labels end at the picture's
 // right edge (584 - 97 = 487, 584 - 130 = 454), the city label 1.1 of its width from it
 // (584 - 265.1 = 318.9); longitude 2.7 label heights above the lower edge
@@ -170,8 +170,8 @@ const StatusCase kStatus[] = {
      .readoutLeft = 863, .animationLeft = 830, .cityLeft = 694.9f, .longTop = 481.6f, .latTop = 469.6f, .cityTop = 455.2f,
      .stopLeft = 878, .stopTop = 406, .animInfoTop = 390.4f, .animStepsTop = 378.4f,
      .workingLeft = 427.5f, .workingTop = 257},
-    {.screenWidth = 1280, .height = 16, .readoutWidth = 134, .animationWidth = 180, .font = "MS Sans Serif", .points = 10,
-     .readoutLeft = 1052, .animationLeft = 1006, .cityLeft = 920.9f, .longTop = 600.8f, .latTop = 584.8f, .cityTop = 565.6f,
+    {.screenWidth = 1280, .height = 16, .readoutWidth = 136, .animationWidth = 182, .font = "MS Sans Serif", .points = 10,
+     .readoutLeft = 1050, .animationLeft = 1004, .cityLeft = 920.9f, .longTop = 600.8f, .latTop = 584.8f, .cityTop = 565.6f,
      .stopLeft = 1104, .stopTop = 536, .animInfoTop = 515.2f, .animStepsTop = 499.2f,
      .workingLeft = 540.5f, .workingTop = 322},
 };
@@ -250,18 +250,21 @@ TEST(Layout, PanelsHoldTheirLabelsInTwoColumnPairs) {
     EXPECT_EQ(captions, 18);
     EXPECT_EQ(values, 19);
 
+    // Twips. The labels of the smallest panel fill their row of 150 twips
+    // (designed 130 to 135): the stand-in type needs 10 pixels from the top
+    // of an accent to the foot of a "g".
     struct Case {
         const char* name;
         int sizeClass;
-        float left, top;
+        float left, top, height;
     };
     const Case cases[] = {
-        {"LabelLMLocalDate", 0, 120, 0},         {"LabelCountdownShow", 0, 1800, 1200},
-        {"LabelDaylightStdShow", 0, 2400, 150},  {"LabelDaylightStdShow", 1, 3000, 200},
-        {"LabelSeasonShow", 1, 2400, 1395},      {"LabelCountdown", 1, 120, 1605},
-        {"LabelDaylightStdShow", 2, 3120, 240},  {"LabelSolDec", 2, 5640, 1200},
-        {"LabelPhaseOfMoonShow", 2, 7080, 1920}, {"LabelDaylightStdShow", 3, 3675, 400},
-        {"LabelLocNameShow", 3, 8760, 100},      {"LabelEqtnOfTime", 3, 6840, 1900},
+        {"LabelLMLocalDate", 0, 120, 0, 150},         {"LabelCountdownShow", 0, 1800, 1200, 150},
+        {"LabelDaylightStdShow", 0, 2400, 150, 150},  {"LabelDaylightStdShow", 1, 3000, 200, 165},
+        {"LabelSeasonShow", 1, 2400, 1395, 165},      {"LabelCountdown", 1, 120, 1605, 165},
+        {"LabelDaylightStdShow", 2, 3120, 240, 255},  {"LabelSolDec", 2, 5640, 1200, 255},
+        {"LabelPhaseOfMoonShow", 2, 7080, 1920, 255}, {"LabelDaylightStdShow", 3, 3675, 400, 255},
+        {"LabelLocNameShow", 3, 8760, 100, 255},      {"LabelEqtnOfTime", 3, 6840, 1900, 255},
     };
     // The designed panel widths, pixels.
     const float kDesignedPanelWidths[4] = {553, 641, 713, 865};
@@ -272,6 +275,7 @@ TEST(Layout, PanelsHoldTheirLabelsInTwoColumnPairs) {
             const LayoutRect r = PanelLabelRect(l, c.sizeClass);
             EXPECT_EQ(r.left, c.left);
             EXPECT_EQ(r.top, c.top);
+            EXPECT_EQ(r.height, c.height);
             // Every label stays inside its panel.
             EXPECT_LE((r.left + r.width) / 15, kDesignedPanelWidths[c.sizeClass]);
         }

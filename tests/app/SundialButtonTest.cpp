@@ -5,12 +5,17 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
+#include <sstream>
+#include <vector>
 
 #include "app/FormSundialOptions.h"
 #include "app/MapPictureWidget.h"
 #include "app/RenderedMapView.h"
 #include "tests/app/DialogFixture.h"
+#include "tests/app/WidgetInk.h"
 
 namespace lumora::test {
 namespace {
@@ -143,6 +148,209 @@ TEST_P(OptionsButtonFace, EveryPointAnswersAClickUnderEveryOverlayCombination) {
 }
 
 INSTANTIATE_TEST_SUITE_P(SizeClasses, OptionsButtonFace, ::testing::Values(640, 800, 1024, 1280),
+                         [](const auto& info) { return "screen_" + std::to_string(info.param); });
+
+
+// The dial's border line as the picture shows it: the first and the last
+// rows of black that run across most of the picture, and the first and the
+// last such columns, each band as thick as the line is drawn.
+std::vector<QRect> BorderLines(const QImage& dial) {
+    const auto black = [&](int x, int y) { return (dial.pixel(x, y) & 0xFFFFFF) == 0; };
+    // The first and the last runs of consecutive lines.
+    const auto ends = [](const std::vector<int>& lines) {
+        const auto has = [&](int n) { return std::find(lines.begin(), lines.end(), n) != lines.end(); };
+        std::pair<int, int> first{lines.front(), lines.front()}, last{lines.back(), lines.back()};
+        while (has(first.second + 1)) ++first.second;
+        while (has(last.first - 1)) --last.first;
+        return std::pair{first, last};
+    };
+    std::vector<int> rows, columns;
+    for (int y = 0; y < dial.height(); ++y) {
+        int n = 0;
+        for (int x = 0; x < dial.width(); ++x) n += black(x, y);
+        if (n >= dial.width() * 8 / 10) rows.push_back(y);
+    }
+    for (int x = 0; x < dial.width(); ++x) {
+        int n = 0;
+        for (int y = 0; y < dial.height(); ++y) n += black(x, y);
+        if (n >= dial.height() * 8 / 10) columns.push_back(x);
+    }
+    if (rows.empty() || columns.empty()) return {};
+    const auto [top, bottom] = ends(rows);
+    const auto [left, right] = ends(columns);
+    return {QRect(QPoint(left.first, top.first), QPoint(right.second, top.second)),
+            QRect(QPoint(left.first, bottom.first), QPoint(right.second, bottom.second)),
+            QRect(QPoint(left.first, top.first), QPoint(left.second, bottom.second)),
+            QRect(QPoint(right.first, top.first), QPoint(right.second, bottom.second))};
+}
+
+// What an hour number's ink must keep to, in the dial's pixels: inside the
+// part of the picture the map shows, and a pixel of face at least between
+// it and the border line or the Options button.
+struct DialRoom {
+    QRect shown;
+    QRect button;
+    std::vector<QRect> border;
+
+    bool Clear(const QRect& ink) const {
+        const auto touches = [&](const QRect& r) { return ink.intersects(r.adjusted(-1, -1, 1, 1)); };
+        return shown.contains(ink) && !touches(button) && std::none_of(border.begin(), border.end(), touches);
+    }
+    // From the middle of the border's box to the middle of `ink`.
+    QPointF Out(const QRect& ink) const {
+        return QRectF(ink).center() - QRectF(border[0].topLeft(), border[1].bottomRight()).center();
+    }
+    // A move that goes toward the middle on both axes, or not at all.
+    bool Inward(QPoint move, const QRect& from) const {
+        const QPointF out = Out(from);
+        return move.x() * out.x() <= 0 && move.y() * out.y() <= 0;
+    }
+};
+
+// Each shown hour number against the room: whole in its label, whole in
+// the dial and clear where it is shown; where the drawing puts it when that
+// is clear; else no further from there than needed (no place nearer,
+// counting the pixels across and up or down, is clear) and, of the places
+// as near, toward the middle where one is. `designed` is where the drawing
+// puts each number, in the dial's scale.
+std::string NumbersOutOfPlace(FormLMMain& w, const SundialLabels& designed, const DialRoom& room) {
+    QWidget* dial = w.PictureSundial;
+    std::ostringstream misses;
+    // The numbers are set on one line: a number's ink spans its own columns
+    // and the rows of all the digits.
+    int top = dial->height(), bottom = 0;
+    for (QLabel* number : w.LabelHour) {
+        const Ink whole = WholeInk(number);
+        top = std::min(top, whole.box.top());
+        bottom = std::max(bottom, whole.box.bottom());
+    }
+    for (int h = 0; h < 24; ++h) {
+        QLabel* number = w.LabelHour[static_cast<size_t>(h)];
+        if (number->isHidden()) continue;
+        const Ink whole = WholeInk(number);
+        const QRect ink =
+            QRect(QPoint(whole.box.left(), top), QPoint(whole.box.right(), bottom)).translated(number->pos());
+        // The drawing's place in the scale (-1100, 1100)-(1100, -600) as
+        // pixels: the nearest, as the picture maps a position (158.5 pixels
+        // in, computed as 1585 times 0.1, is 159).
+        const SundialHourLabel& place = designed.LabelHour[static_cast<size_t>(h)];
+        const double x = (double{place.Left} + 1100) * (dial->width() / 2200.0);
+        const double y = (double{place.Top} - 1100) * (dial->height() / -1700.0);
+        const QPoint drawn(static_cast<int>(std::nearbyint(x)), static_cast<int>(std::nearbyint(y)));
+        const QPoint move = number->pos() - drawn;
+        const QRect drawnInk = ink.translated(-move);
+        const auto miss = [&](const char* what) {
+            misses << "hour " << h << " (\"" << number->text().toStdString() << "\"): " << what
+                   << "; ink at " << ink.x() << "," << ink.y() << ", " << ink.width() << " by " << ink.height()
+                   << ", drawn at " << drawn.x() << "," << drawn.y() << ", moved by " << move.x() << ","
+                   << move.y() << "\n";
+        };
+        if (WidgetInk(number).points != whole.points) miss("cut by its label");
+        if (!room.Clear(ink)) miss("not whole in the dial, clear of its border line and the button");
+        if (move.isNull()) continue;
+        if (room.Clear(drawnInk)) miss("moved from where it was clear");
+        const int far = move.manhattanLength();
+        bool nearer = false, inwardAsNear = false;
+        for (int dx = -far; dx <= far; ++dx)
+            for (int dy = std::abs(dx) - far; dy <= far - std::abs(dx); ++dy) {
+                if (!room.Clear(drawnInk.translated(dx, dy))) continue;
+                nearer = nearer || std::abs(dx) + std::abs(dy) < far;
+                inwardAsNear = inwardAsNear || room.Inward({dx, dy}, drawnInk);
+            }
+        if (nearer) miss("moved further than needed");
+        if (inwardAsNear && !room.Inward(move, drawnInk))
+            miss("moved outward where a place as near lies inward");
+    }
+    return misses.str();
+}
+
+struct DialCase {
+    const char* name;
+    double latitude;
+};
+
+// The first and the last latitude of each range of the dial's hours, and
+// one within, north and south.
+const DialCase kLatitudes[] = {
+    {"equator", 0},
+    {"below_10_north", 9.99},
+    {"below_10_south", -5},
+    {"from_10", 10},
+    {"below_40", 39.99},
+    {"from_10_south", -25},
+    {"from_40", 40},
+    {"cleveland", 41.598},
+    {"below_53_south", -52.99},
+    {"from_53", 53},
+    {"below_60_south", -59.99},
+    {"from_60", 60},
+    {"polar_south", -65},
+    {"near_the_pole", 89.9},
+};
+
+// The hour lines as the sun shows them, and turned by all three corrections
+// as far as they go each way (an hour of summer time, the equation of time
+// and half an hour of longitude).
+struct Corrections {
+    const char* name;
+    int16_t flags;
+    int16_t daylight;
+    float eotMinutes;
+    float longitude;
+};
+const Corrections kCorrections[] = {
+    {"none", kFalse, 0, 0, 0},
+    {"all_on_hours_earlier", kTrue, 1, -14.3f, -82.49f},
+    {"all_on_hours_later", kTrue, 0, 16.4f, 97.49f},
+};
+
+class SundialNumbers : public ::testing::TestWithParam<int> {};
+
+// Every hour number shows whole inside the dial, clear of the border line
+// and of the Options button, in every range of latitudes, north and south,
+// with and without corrections.
+TEST_P(SundialNumbers, EveryNumberIsWholeInsideTheDial) {
+    TempWorkDir dir;
+    ShellWith<RenderedMapView> sh(GetParam());
+    FormLMMain& w = sh.w();
+    w.Form_Load();
+    // The whole strip in the window, as on a 4:3 screen of that width.
+    w.resize(GetParam(), GetParam() * 3 / 4);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    w.MenuShowHideSubSundial->trigger();
+    ASSERT_TRUE(w.PictureSundial->isVisibleTo(&w));
+    std::string misses;
+    int shown = 0;
+    for (const Corrections& k : kCorrections)
+        for (const DialCase& c : kLatitudes) {
+            SharedState& s = sh.s();
+            s.LocLatitude = c.latitude;
+            s.LocLongitude = k.longitude;
+            s.DaylightSaving = k.daylight;
+            s.EquationOfTimeMinutes = k.eotMinutes;
+            s.SundialLongitudeCorrection = s.SundialEOTCorrection = s.SundialDSTCorrection = k.flags;
+            // Off and on again: a redraw.
+            w.MenuShowHideSubSundial->trigger();
+            w.MenuShowHideSubSundial->trigger();
+            const DialRoom room{ShownArea(w.PictureSundial), w.CommandSDOptions->geometry(),
+                                BorderLines(sh.map.SundialPicture())};
+            const std::string where = std::string(c.name) + ", corrections " + k.name + ": ";
+            if (room.border.size() != 4) {
+                misses += where + "no border line found\n";
+                continue;
+            }
+            const SundialLabels& designed = sh.map.Pictures().SundialControls;
+            std::istringstream found(NumbersOutOfPlace(w, designed, room));
+            for (std::string line; std::getline(found, line);) misses += where + line + "\n";
+            for (const SundialHourLabel& h : designed.LabelHour) shown += h.Visible;
+        }
+    EXPECT_EQ(misses, "");
+    // Each row showed its hours: 11 to 24 of them.
+    EXPECT_GT(shown, 3 * 14 * 11);
+}
+
+INSTANTIATE_TEST_SUITE_P(SizeClasses, SundialNumbers, ::testing::Values(640, 800, 1024, 1280),
                          [](const auto& info) { return "screen_" + std::to_string(info.param); });
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <QFontInfo>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "platform/Fonts.h"
@@ -68,6 +69,37 @@ TEST(StandInFont, EveryStandInIsLegible) {
                     EXPECT_GE(test::InkBox(font, QStringLiteral("0")).height(),
                               test::InkBox(font, QStringLiteral("o")).height() + 2);
                 }
+}
+
+// The ink of a line's first letter may reach left of where the line starts:
+// the hook of DejaVu Sans's "J" does at 13 pixels, not at the hinted 9. A
+// label keeps that much room at its left edge, no more.
+TEST(StandInFont, InkLeftOfTheStartIsMeasuredOverEveryLetter) {
+    test::EnsureGuiApplication();
+    struct Case {
+        const char* name;
+        double points;
+        int pixels;  // ink left of the start
+    };
+    const Case cases[] = {
+        {"hinted_9_pixels_stay_inside", 6, 0},
+        {"11_pixels_stay_inside", 8.25, 0},
+        {"the_J_of_13_pixels_reaches_out_one", 10, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QFont font = StandInFont(QStringLiteral("MS Sans Serif"), c.points, false, false, FaceWidth::Narrow);
+        EXPECT_EQ(InkLeftOfStart(font), c.pixels);
+        // InkBox draws its text 2 pixels in: no letter reaches further left
+        // than the measure, and one reaches exactly that far.
+        int leftmost = 2;
+        for (int code = 0x21; code <= 0xFF; ++code) {
+            if (!QChar(code).isLetterOrNumber()) continue;
+            const QRect ink = test::InkBox(font, QString(QChar(code)));
+            if (!ink.isEmpty()) leftmost = std::min(leftmost, ink.left());
+        }
+        EXPECT_EQ(leftmost, 2 - c.pixels);
+    }
 }
 
 }  // namespace

@@ -258,6 +258,81 @@ TEST(Sundial, EachCorrectionMovesTheLinesOnlyWhenItsFlagIsSet) {
     EXPECT_NEAR(angle(1, 1, 1, 1).second, lineFor(30), 1e-4);
 }
 
+// Where an hour number is shown when the main window has said where it can
+// be read: where the drawing puts it when it is whole there, else at the
+// nearest place where it is whole in the rows the map shows and keeps a
+// pixel of face between itself and the border line and the Options button.
+//
+// Every number here is a digit 4 pixels wide and 7 high, 1 pixel right of
+// and 2 below its label's top-left. A picture of 240 by 180 pixels (class
+// 2) shows its rows 0 to 177; its border line covers columns 11-12 and
+// 229-230 and rows 11-12 and 169-170 (the edges at -1000, 1000, 1000 and
+// -500 units fall on pixels 10.9, 229.1, 10.6 and 169.4, and the line is 2
+// pixels wide), and the Options button covers columns 0-40, rows 160-176.
+// The picture of class 0, 190 by 142, shows rows 0 to 139 and has its top
+// edge on rows 8-9 (8.35).
+TEST(Sundial, AnHourNumberMovesOnlyWhereItIsCutAndOnlyAsFarAsNeeded) {
+    struct Case {
+        const char* name;
+        int width, height;
+        double latitude;
+        int hour;
+        QRect options;
+        QPoint shown;  // the label's top-left, pixels
+    };
+    const QRect options2(0, 160, 41, 17), options0(0, 123, 41, 17);
+    const Case cases[] = {
+        // (-1080, 20) units: column 2.18, row 114.4; clear of the left edge.
+        {"clear_where_drawn_stays", 240, 180, 65, 6, options2, {2, 114}},
+        // (1015, 50): column 230.7, row 111.2; its ink starts at column 232.
+        {"clear_right_of_the_border_stays", 240, 180, 65, 18, options2, {231, 111}},
+        // (-15, -500): row 169.4, its ink on rows 171-177, on the line and
+        // with no room below it: up over the line, ink on rows 161-167.
+        {"first_hour_below_the_dial_moves_up_over_the_border", 240, 180, 65, 0, options2, {118, 159}},
+        // The bottom edge at 106.42 units: column 131.6.
+        {"last_hour_below_the_dial_moves_up_over_the_border", 240, 180, 65, 23, options2, {132, 159}},
+        {"last_hour_in_the_south", 240, 180, -65, 23, options2, {105, 159}},
+        // Cleveland's 5 o'clock at (-1080, -383.6): row 157.1, ink on rows
+        // 159-165 against the button's top at 160: up by 7 rather than
+        // right by 39, past the button.
+        {"five_under_the_options_button_moves_up_above_it", 240, 180, 41.598, 5, options2, {2, 150}},
+        // 7 o'clock at 9.99 degrees ends far below the picture (-1405.4
+        // units, row 265): it comes into the picture and up above the
+        // button.
+        {"a_number_below_the_picture_comes_in_above_the_button", 240, 180, 9.99, 7, options2, {2, 150}},
+        // Noon at (-15, 1100) in class 0: column 93.7, ink on rows 2-8 on
+        // the top line: up by 2 to rows 0-6, nearer than down by 9.
+        {"top_row_on_the_border_moves_up_clear_of_it", 190, 142, 65, 12, options0, {94, -2}},
+        // A button laid over 6 o'clock's digit (columns 3-6, rows 116-122):
+        // up and down are 8 pixels each; the dial's middle is up.
+        {"of_two_places_as_near_the_one_toward_the_middle", 240, 180, 65, 6, QRect(3, 116, 4, 7), {2, 106}},
+        // One o'clock at (227.8, 1100), column 144.9, its digit on columns
+        // 146-149 under a button 10 rows high: left and right are 5 pixels
+        // each; the middle (column 120.5) is left.
+        {"of_two_places_as_near_across_the_one_toward_the_middle", 240, 180, 65, 13, QRect(146, 0, 4, 10),
+         {140, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Dial d(c.latitude);
+        SundialNumberRoom room;
+        room.shown = QRect(0, 0, c.width, c.height - 2);
+        room.options = c.options;
+        room.ink.fill(QRect(1, 2, 4, 7));
+        PlaceOverlayPictures({1024, 20, 64, c.width, c.height, room}, d.p);
+        DrawSundial(d.s, d.p);
+        const SundialHourLabel& label = d.Label(c.hour);
+        EXPECT_TRUE(label.Visible);
+        EXPECT_EQ(QPoint(label.PixelLeft, label.PixelTop), c.shown)
+            << "shown at " << label.PixelLeft << "," << label.PixelTop;
+    }
+
+    // Without a room the numbers stay where they are drawn.
+    Dial d(65);
+    DrawSundial(d.s, d.p);
+    EXPECT_EQ(QPoint(d.Label(0).PixelLeft, d.Label(0).PixelTop), QPoint(118, 169));
+}
+
 // A sun just above the threshold casts a shadow far beyond the picture (the
 // top end's shadow some 500000 units long); its tip is held within 300000
 // units and the fan is still drawn.
