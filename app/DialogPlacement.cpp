@@ -1,18 +1,12 @@
 #include "app/DialogPlacement.h"
 
+#include "app/WidthRanges.h"
+
 namespace lumora {
 
 namespace {
 
-// The four width ranges shared by the splash and the dialogs:
-// 0..799, 800..1023, 1024..1279, 1280 and more.
-int WidthRange(int screenWidthPixels) {
-    if (screenWidthPixels < 800) return 0;
-    if (screenWidthPixels < 1024) return 1;
-    if (screenWidthPixels < 1280) return 2;
-    return 3;
-}
-
+// One row per width range, narrowest first.
 constexpr TwipsPoint kDialogPlaces[4][4] = {
     // Configure, Animation, Sundial Options, About
     {{20, 0}, {620, 320}, {760, 500}, {360, 240}},
@@ -31,11 +25,11 @@ constexpr SplashPlace kSplashPlaces[4] = {
 }  // namespace
 
 TwipsPoint DialogPanelPlace(DialogPanel panel, int screenWidthPixels) {
-    return kDialogPlaces[WidthRange(screenWidthPixels)][static_cast<int>(panel)];
+    return kDialogPlaces[WidthRangeOf(screenWidthPixels)][static_cast<int>(panel)];
 }
 
 SplashPlace SplashPlacement(int screenWidthPixels) {
-    return kSplashPlaces[WidthRange(screenWidthPixels)];
+    return kSplashPlaces[WidthRangeOf(screenWidthPixels)];
 }
 
 }  // namespace lumora

@@ -11,8 +11,8 @@ struct TwipsPoint {
 
 enum class DialogPanel { Configure, Animation, SundialOptions, About };
 
-// By the width of the screen in whole pixels, in the four ranges of the
-// size classes: below 800, 800 to 1023, 1024 to 1279, 1280 and more.
+// By the width of the screen in whole pixels, in the four ranges of
+// WidthRanges.h.
 TwipsPoint DialogPanelPlace(DialogPanel panel, int screenWidthPixels);
 
 struct SplashPlace {

@@ -38,6 +38,7 @@
 #include "core/Numbers.h"
 #include "platform/Fonts.h"
 #include "render/Projection.h"
+#include "render/Sundial.h"
 #include "resources/Pictures.h"
 
 namespace lumora {
@@ -228,7 +229,7 @@ void FormLMMain::createSundial() {
     PictureSundial =
         new PictureView([this]() -> const QImage& { return map_.SundialPicture(); }, PictureLM->Client());
     PictureSundial->setObjectName(QStringLiteral("PictureSundial"));
-    SetBackground(PictureSundial, QColor(255, 224, 192));
+    SetBackground(PictureSundial, kSundialFace);
     PictureSundial->hide();
 
     CommandSDOptions = new QPushButton(QStringLiteral("Options"), PictureSundial);

@@ -4,26 +4,13 @@
 #include <array>
 #include <iterator>
 
+#include "app/WidthRanges.h"
 #include "core/MapGeometry.h"
 #include "core/Numbers.h"
 
 namespace lumora {
 
 namespace {
-
-struct SizeClassRow {
-    int minWidthPixels;
-    int16_t sizeClass;
-};
-
-// First matching row from the top, widest screens first; the class's map
-// size is kMapSizes[sizeClass].
-constexpr SizeClassRow kSizeClasses[] = {
-    {1280, 3},
-    {1024, 2},
-    {800, 1},
-    {0, 0},
-};
 
 // What a size class lays out differently, pixels unless noted.
 //
@@ -65,7 +52,8 @@ constexpr ClassGeometry kClassGeometry[4] = {
     {.panel = {565, 95}, .mapTop = 20, .panelLeft = 72, .zonehourTop = 298, .westDateTop = 10,
      .cityDotRadius = 0.45f, .symbolRadius = 5, .sunRayOffset = 3.5f,
      .statusFont = {"MS Serif", 6}, .statusHeight = 10, .leftStripHeight = 0,
-     .readoutWidth = 97, .animationWidth = 130, .dateWidth = 81,
+     .readoutWidth = kDesigned.LabelMouseLat.width, .animationWidth = 130,
+     .dateWidth = kDesigned.LabelEastOfIDLDate.width,
      .sundialWidth = 190, .sundialHeight = 142,
      .twilightLeft = 900, .twilightTop = 1430,
      .mottoWidth = 2500, .mottoLeft = 180, .mottoTop = 1500, .mottoPoints = 6,
@@ -73,7 +61,8 @@ constexpr ClassGeometry kClassGeometry[4] = {
     {.panel = {641, 122}, .mapTop = 20, .panelLeft = 120, .zonehourTop = 392, .westDateTop = 10,
      .cityDotRadius = 0.45f, .symbolRadius = 5, .sunRayOffset = 2.75f,
      .statusFont = {"MS Serif", 6}, .statusHeight = 10, .leftStripHeight = 0,
-     .readoutWidth = 97, .animationWidth = 130, .dateWidth = 81,
+     .readoutWidth = kDesigned.LabelMouseLat.width, .animationWidth = 130,
+     .dateWidth = kDesigned.LabelEastOfIDLDate.width,
      .sundialWidth = 220, .sundialHeight = 165,
      .twilightLeft = 1100, .twilightTop = 1760,
      .mottoWidth = 2900, .mottoLeft = 160, .mottoTop = 1800, .mottoPoints = 7,
@@ -81,7 +70,8 @@ constexpr ClassGeometry kClassGeometry[4] = {
     {.panel = {713, 148}, .mapTop = 20, .panelLeft = 190, .zonehourTop = 518, .westDateTop = 10,
      .cityDotRadius = 1, .symbolRadius = 6, .sunRayOffset = 2.5f,
      .statusFont = {"MS Serif", 7}, .statusHeight = 12, .leftStripHeight = 0,
-     .readoutWidth = 97, .animationWidth = 130, .dateWidth = 81,
+     .readoutWidth = kDesigned.LabelMouseLat.width, .animationWidth = 130,
+     .dateWidth = kDesigned.LabelEastOfIDLDate.width,
      .sundialWidth = 240, .sundialHeight = 180,
      .twilightLeft = 1200, .twilightTop = 1920,
      .mottoWidth = 3060, .mottoLeft = 240, .mottoTop = 1920, .mottoPoints = 8,
@@ -110,16 +100,12 @@ MainLayout LayoutOf(int sizeClass, int screenWidthPixels, int mapWidth, int mapH
 }  // namespace
 
 void ChooseSizeClass(SharedState& s, int screenWidthTwips, double stripHeightPixels) {
-    s.ScreenWidthPixels = ToInt16(screenWidthTwips / 15.0);
-    // The first row the width reaches, then down while the strip is too
+    s.ScreenWidthPixels = ToInt16(static_cast<double>(screenWidthTwips) / kTwipsPerPixel);
+    // The class of the width's range, then down while the strip is too
     // tall; the smallest class is taken whatever the screen.
-    size_t row = 0;
-    while (row + 1 < std::size(kSizeClasses) && s.ScreenWidthPixels < kSizeClasses[row].minWidthPixels)
-        ++row;
-    while (row + 1 < std::size(kSizeClasses) &&
-           StripHeightOfClass(kSizeClasses[row].sizeClass) > stripHeightPixels)
-        ++row;
-    s.SizeClass = kSizeClasses[row].sizeClass;
+    int16_t sizeClass = static_cast<int16_t>(WidthRangeOf(s.ScreenWidthPixels));
+    while (sizeClass > 0 && StripHeightOfClass(sizeClass) > stripHeightPixels) --sizeClass;
+    s.SizeClass = sizeClass;
     s.MapWidth = kMapSizes[s.SizeClass].width;
     s.MapHeight = kMapSizes[s.SizeClass].height;
 }
@@ -129,13 +115,10 @@ void ChooseSizeClassForArea(SharedState& s, const ScreenArea& free, int menuBarH
 }
 
 float StripHeightOfClass(int sizeClass) {
-    for (const SizeClassRow& row : kSizeClasses) {
-        if (row.sizeClass != sizeClass) continue;
-        const MapSize map = kMapSizes[row.sizeClass];
-        const MainLayout L = LayoutOf(row.sizeClass, 0, map.width, map.height);
-        return L.PictureLMData.top + L.PictureLMData.height;
-    }
-    return 0;
+    if (sizeClass < 0 || sizeClass >= static_cast<int>(std::size(kMapSizes))) return 0;
+    const MapSize map = kMapSizes[sizeClass];
+    const MainLayout L = LayoutOf(sizeClass, 0, map.width, map.height);
+    return L.PictureLMData.top + L.PictureLMData.height;
 }
 
 void ApplySizeClassConstants(SharedState& s) {

@@ -120,7 +120,7 @@ LayoutFont PanelFont(int sizeClass) {
 
 LayoutRect PanelLabelRect(const PanelLabel& label, int sizeClass) {
     const PanelGeometry& g = PanelOf(sizeClass);
-    const float panelWidthTwips = static_cast<float>(PanelSizeOfClass(sizeClass).width) * 15;
+    const float panelWidthTwips = static_cast<float>(PanelSizeOfClass(sizeClass).width) * kTwipsPerPixel;
     LayoutRect r;
     r.top = g.rowTop[label.row - 1];
     r.height = g.labelHeight;

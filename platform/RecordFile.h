@@ -1,5 +1,6 @@
-// Record files and the start-up file, in the byte layout the program's files
-// have always had on disk, so that files written on any system read alike.
+// Record files and the start-up file, in one fixed byte layout whatever the
+// machine's own byte order, so that a file written on one system reads alike
+// on any other.
 //
 // A record file is a run of fixed 48-byte records addressed by number (1 for
 // the first, at byte 0). Each record holds one value from its first byte:

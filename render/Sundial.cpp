@@ -309,7 +309,7 @@ void DrawSundial(SharedState& s, MapPictureSet& p) {
     PictureBox& dial = p.PictureSundial;
     SundialLabels& c = p.SundialControls;
 
-    v.DialColorFace = ColourValue(255, 224, 192);
+    v.DialColorFace = ColourValue(kSundialFace.red(), kSundialFace.green(), kSundialFace.blue());
     v.DialColorLines = 0;
     v.DialColorGnomon = 0;
     v.DialColorGray = ColourValue(128, 128, 128);

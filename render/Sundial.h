@@ -9,10 +9,16 @@
 // straight up; angles on the dial run clockwise from straight up.
 #pragma once
 
+#include <QColor>
+
 #include "core/SharedState.h"
 #include "render/MapPictureSet.h"
 
 namespace lumora {
+
+// The face of the dial by daylight, light sandstone; the window shows it
+// behind the picture until the first drawing.
+inline constexpr QColor kSundialFace{255, 224, 192};
 
 // Draws the whole sundial on p.PictureSundial and sets p.SundialControls.
 // Reads LocLatitude, LocLongitude, LocalHour, LocalMinute, DaylightSaving,

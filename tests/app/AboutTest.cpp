@@ -10,6 +10,7 @@
 #include "app/FormConfigure.h"
 #include "app/FormSundialOptions.h"
 #include "core/Numbers.h"
+#include "platform/Screen.h"
 #include "render/PictureResources.h"
 #include "tests/app/DialogFixture.h"
 
@@ -73,7 +74,7 @@ TEST(DialogPlacement, EachDialogMovesItsOwnPanel) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.screen) + " " + c.dialog);
         StartedShell r(c.screen);
-        EXPECT_EQ(c.panel(r.w())->pos(), QPoint(ToInt32(c.left / 15), ToInt32(c.top / 15)));
+        EXPECT_EQ(c.panel(r.w())->pos(), QPoint(ToInt32(c.left / kTwipsPerPixel), ToInt32(c.top / kTwipsPerPixel)));
     }
 }
 

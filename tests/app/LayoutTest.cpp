@@ -180,7 +180,7 @@ TEST(Layout, StatusLabelsStackUpFromTheMapsLowerRightCorner) {
     for (const StatusCase& c : kStatus) {
         SCOPED_TRACE(c.screenWidth);
         SharedState s{};
-        ChooseSizeClass(s, c.screenWidth * 15);
+        ChooseSizeClass(s, c.screenWidth * kTwipsPerPixel);
         const MainLayout L = ComputeMainLayout(s);
         EXPECT_STREQ(L.statusFont.name, c.font);
         EXPECT_EQ(L.statusFont.points, c.points);
@@ -229,7 +229,7 @@ TEST(Layout, SundialContentsByClass) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.screenWidth);
         SharedState s{};
-        ChooseSizeClass(s, c.screenWidth * 15);
+        ChooseSizeClass(s, c.screenWidth * kTwipsPerPixel);
         const MainLayout L = ComputeMainLayout(s);
         EXPECT_EQ(L.LabelTwilightNight.left, c.twilight.left);
         EXPECT_EQ(L.LabelTwilightNight.top, c.twilight.top);
@@ -277,7 +277,7 @@ TEST(Layout, PanelsHoldTheirLabelsInTwoColumnPairs) {
             EXPECT_EQ(r.top, c.top);
             EXPECT_EQ(r.height, c.height);
             // Every label stays inside its panel.
-            EXPECT_LE((r.left + r.width) / 15, kDesignedPanelWidths[c.sizeClass]);
+            EXPECT_LE((r.left + r.width) / kTwipsPerPixel, kDesignedPanelWidths[c.sizeClass]);
         }
     }
 
