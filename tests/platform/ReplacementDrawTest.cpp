@@ -5,11 +5,12 @@
 // can have the folder refuse files without a name (O_TMPFILE), as some file
 // systems do. Unscripted, both go straight to the kernel.
 //
-// AddressSanitizer's runtime intercepts getrandom as well (to mark the bytes
-// written), but as a library loaded ahead of the C library: the program's
-// own definition still comes first, and what it forwards by syscall() needs
-// no marking, as AddressSanitizer checks where memory lies, not whether it
-// was written.
+// AddressSanitizer's runtime defines getrandom too, weakly, to check the
+// buffer; as a shared library (g++) it is looked up after the program, and
+// linked in statically (clang) its weak definition gives way to ours, so in
+// both ours is the one called. What ours forwards by syscall() goes unseen
+// by the runtime, which loses nothing: it checks that memory may be
+// reached, not that it was written.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/random.h>
