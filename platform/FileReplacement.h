@@ -102,10 +102,14 @@ enum class Rest { kDrop, kKeep };
 // save killed part-way leaves nothing. The name it takes for the rename,
 // ".NAME.new-PID-DRAW", holds a random draw that nobody can know in
 // advance, so that another user who makes names beside the file cannot make
-// the save fail; a name taken all the same is drawn again. Each save removes
-// what earlier saves of the same name, killed between naming their new file
-// and the rename, left beside it (only regular files of this user whose
-// process has ended).
+// the save fail; a name taken all the same is drawn again, eight draws at
+// the most. Where no name is got (all eight taken, or the system gives no
+// random bytes), the save fails with the old file as it was; where the file
+// system has no unnamed files, the new file itself needs the name, and
+// without one no new file can be made (see below). Each save removes what
+// earlier saves of the same name, killed between naming their new file and
+// the rename, left beside it (only regular files of this user whose process
+// has ended).
 //
 // Where a new file could not keep what the old one has, the old file is
 // written in place instead (its first bytes overwritten, then synced), so
