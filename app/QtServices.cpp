@@ -125,7 +125,7 @@ public:
     }
 
     // The path chosen, once the dialog is accepted.
-    QString Chosen() const {
+    [[nodiscard]] QString Chosen() const {
         if (wholeChosen_) return *wholeChosen_;
         const QStringList files = selectedFiles();
         return files.isEmpty() ? QString() : files.first();
@@ -182,14 +182,14 @@ private:
         return text.left(kEnd) + QChar(0x2026) + text.right(kEnd);
     }
 
-    QPushButton* AcceptButton() const {
+    [[nodiscard]] QPushButton* AcceptButton() const {
         if (!buttons_) return nullptr;
         return buttons_->button(acceptMode() == AcceptOpen ? QDialogButtonBox::Open
                                                            : QDialogButtonBox::Save);
     }
 
     // The path the name box names when Qt would read it as a list of names.
-    std::optional<QString> WholeName() const {
+    [[nodiscard]] std::optional<QString> WholeName() const {
         if (!nameBox_ || !nameBox_->text().contains(QLatin1Char('"'))) return std::nullopt;
         return directory().absoluteFilePath(nameBox_->text());
     }

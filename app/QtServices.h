@@ -68,7 +68,7 @@ public:
     ~QtHelpViewer() override;
     bool ShowHelp(const std::string& helpFile, int32_t command) override;
     // The window, once the help has been shown.
-    HelpWindow* Window() const { return window_.get(); }
+    [[nodiscard]] HelpWindow* Window() const { return window_.get(); }
 
 private:
     QtScreen qtScreen_;

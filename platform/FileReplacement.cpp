@@ -341,7 +341,7 @@ public:
         });
     }
 
-    int fd() const { return file_.get(); }
+    [[nodiscard]] int fd() const { return file_.get(); }
 
     // Gives the file the old name, in one step.
     bool Rename() {

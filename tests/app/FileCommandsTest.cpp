@@ -102,12 +102,12 @@ protected:
         files[name] = std::move(c);
     }
 
-    std::string P(const std::string& name) const {
+    [[nodiscard]] std::string P(const std::string& name) const {
         return name.empty() || name == kPlaceholder ? name : dir.Path(name);
     }
 
     // Every file of the folder and its bytes.
-    std::map<std::string, QByteArray> Files() const {
+    [[nodiscard]] std::map<std::string, QByteArray> Files() const {
         std::map<std::string, QByteArray> files;
         for (const auto& [name, size] : dir.Listing()) files[name] = ReadBytes(dir.Path(name));
         return files;

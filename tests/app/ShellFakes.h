@@ -33,8 +33,8 @@ public:
     int widthPixels = 1024;
     // The free area; when left empty, the whole of a 4:3 screen.
     ScreenArea available{};
-    int WidthPixels() const override { return widthPixels; }
-    ScreenArea AvailableArea() const override {
+    [[nodiscard]] int WidthPixels() const override { return widthPixels; }
+    [[nodiscard]] ScreenArea AvailableArea() const override {
         if (available.width > 0) return available;
         return {0, 0, widthPixels, widthPixels * 3 / 4};
     }
@@ -123,7 +123,7 @@ public:
     std::vector<Circle> circles;
     QImage image;
 
-    int Count(const std::string& call) const {
+    [[nodiscard]] int Count(const std::string& call) const {
         int n = 0;
         for (const auto& c : calls) n += c == call;
         return n;
@@ -152,7 +152,7 @@ public:
     void FillCircle(double x, double y, double radius, QRgb colour) override {
         circles.push_back({x, y, radius, colour});
     }
-    const QImage& DisplayedMap() const override { return image; }
+    [[nodiscard]] const QImage& DisplayedMap() const override { return image; }
 
     // The time-zone mask: 956 x 510 with its drawing scale, white (red 255,
     // no zone's code) until a test paints zones on it.
@@ -162,12 +162,12 @@ public:
         m.SetBackColor(qRgb(255, 255, 255));
         return m;
     }();
-    std::optional<QRgb> MaskPoint(double x, double y) const override { return mask.Point(x, y); }
+    [[nodiscard]] std::optional<QRgb> MaskPoint(double x, double y) const override { return mask.Point(x, y); }
     void PlaceOverlayPictures(const OverlayPlaces&) override {
         calls.push_back("PlaceOverlayPictures");
     }
-    const QImage& ContainerPicture() const override { return band; }
-    const QImage& SundialPicture() const override { return sundial; }
+    [[nodiscard]] const QImage& ContainerPicture() const override { return band; }
+    [[nodiscard]] const QImage& SundialPicture() const override { return sundial; }
     QImage band, sundial;
 };
 
@@ -178,11 +178,11 @@ public:
     ~TempWorkDir() { QDir::setCurrent(previous_); }
     TempWorkDir(const TempWorkDir&) = delete;
     TempWorkDir& operator=(const TempWorkDir&) = delete;
-    std::string Path(const std::string& name) const {
+    [[nodiscard]] std::string Path(const std::string& name) const {
         return (dir_.path() + QLatin1Char('/') + QString::fromStdString(name)).toStdString();
     }
     // Names and sizes of every file in the directory.
-    std::vector<std::pair<std::string, qint64>> Listing() const;
+    [[nodiscard]] std::vector<std::pair<std::string, qint64>> Listing() const;
 
 private:
     QTemporaryDir dir_;

@@ -101,7 +101,7 @@ protected:
     AlmanacPanelTexts panel;
 
     // Every file of the folder and its bytes (the huge one by its size).
-    std::map<std::string, QByteArray> Files() const {
+    [[nodiscard]] std::map<std::string, QByteArray> Files() const {
         std::map<std::string, QByteArray> files;
         for (const auto& [name, size] : dir.Listing())
             files[name] = size > (1 << 20) ? QByteArray::number(size) : ReadBytes(dir.Path(name));

@@ -192,16 +192,16 @@ struct DialRoom {
     QRect button;
     std::vector<QRect> border;
 
-    bool Clear(const QRect& ink) const {
+    [[nodiscard]] bool Clear(const QRect& ink) const {
         const auto touches = [&](const QRect& r) { return ink.intersects(r.adjusted(-1, -1, 1, 1)); };
         return shown.contains(ink) && !touches(button) && std::none_of(border.begin(), border.end(), touches);
     }
     // From the middle of the border's box to the middle of `ink`.
-    QPointF Out(const QRect& ink) const {
+    [[nodiscard]] QPointF Out(const QRect& ink) const {
         return QRectF(ink).center() - QRectF(border[0].topLeft(), border[1].bottomRight()).center();
     }
     // A move that goes toward the middle on both axes, or not at all.
-    bool Inward(QPoint move, const QRect& from) const {
+    [[nodiscard]] bool Inward(QPoint move, const QRect& from) const {
         const QPointF out = Out(from);
         return move.x() * out.x() <= 0 && move.y() * out.y() <= 0;
     }

@@ -30,10 +30,10 @@ struct Dial {
         s.LocalMinute = minute;
         s.SunDeclination = declination;
     }
-    const SundialValues& v() const { return p.Sundial; }
-    const SundialHourLabel& Label(int k) const { return p.SundialControls.LabelHour[static_cast<size_t>(k)]; }
+    [[nodiscard]] const SundialValues& v() const { return p.Sundial; }
+    [[nodiscard]] const SundialHourLabel& Label(int k) const { return p.SundialControls.LabelHour[static_cast<size_t>(k)]; }
     // Grey pixels of the picture left and right of the gnomon.
-    std::pair<int, int> GreyLeftRight() const {
+    [[nodiscard]] std::pair<int, int> GreyLeftRight() const {
         const PictureBox& d = p.PictureSundial;
         const int gnomonLeft = d.PixelX(-10), gnomonRight = d.PixelX(10);
         int left = 0, right = 0;

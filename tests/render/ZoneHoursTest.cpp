@@ -23,7 +23,7 @@ constexpr QRgb kBlack = qRgb(0, 0, 0);
 // digits of one label (the two narrow glyphs of "11" too) make one run.
 struct TextRun {
     int first, last;
-    double Centre() const { return (first + last) / 2.0; }
+    [[nodiscard]] double Centre() const { return (first + last) / 2.0; }
 };
 
 std::vector<TextRun> HourRuns(const PictureBox& map, int firstRow) {
