@@ -534,7 +534,8 @@ SundialNumberRoom FormLMMain::SundialNumberRoomOf() const {
     room.options = CommandSDOptions->geometry();
     // The numbers are set on one line: each takes the rows of all of them,
     // so that a "4", a row shorter than the other digits, goes where they go.
-    int top = std::numeric_limits<int>::max(), bottom = std::numeric_limits<int>::min();
+    int top = std::numeric_limits<int>::max();
+    int bottom = std::numeric_limits<int>::min();
     for (size_t k = 0; k < LabelHour.size(); ++k) {
         room.ink[k] = InkOf(LabelHour[k]);
         top = std::min(top, room.ink[k].top());

@@ -62,7 +62,8 @@ QPointF MapPictureWidget::ToUser(QPointF pixel) const {
 void MapPictureWidget::paintEvent(QPaintEvent*) {
     // A sunken 3-D border, two pixels wide.
     QPainter p(this);
-    const int w = width(), h = height();
+    const int w = width();
+    const int h = height();
     p.setPen(QColor(128, 128, 128));
     p.drawLine(0, 0, w - 1, 0);
     p.drawLine(0, 0, 0, h - 1);

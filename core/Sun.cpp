@@ -10,7 +10,9 @@ SunBlock CalcSunBlock(double julianDay) {
     b.T = (julianDay - kJ2000) / kDaysPerJulianCentury;
     b.T2 = b.T * b.T;
     b.T3 = b.T2 * b.T;
-    const double T = b.T, T2 = b.T2, T3 = b.T3;
+    const double T = b.T;
+    const double T2 = b.T2;
+    const double T3 = b.T3;
 
     // 23 deg 26' 21.448" and its change in arc seconds per century.
     b.Obliquity = 23.0 + 26.0 / 60.0 + 21.448 / 3600.0 - (46.815 / 3600.0) * T -

@@ -72,7 +72,8 @@ bool AccessListLetsWrite(std::string_view list, uint32_t fileUid, uint32_t fileG
         kOthers = 0x20,
     };
     constexpr uint16_t kWrite = 2;
-    constexpr std::size_t kHeader = 4, kEntry = 8;
+    constexpr std::size_t kHeader = 4;
+    constexpr std::size_t kEntry = 8;
     const auto number = [&](std::size_t at, std::size_t size) {
         uint32_t v = 0;
         for (std::size_t i = 0; i < size; ++i)
@@ -90,8 +91,12 @@ bool AccessListLetsWrite(std::string_view list, uint32_t fileUid, uint32_t fileG
     // owner's; else a named user's, under the mask; else, of the group
     // entries that match, one that lets write, under the mask, and none
     // lets when some match; else the others'.
-    std::optional<uint16_t> owner, named, others, mask;
-    bool groupMatched = false, groupLets = false;
+    std::optional<uint16_t> owner;
+    std::optional<uint16_t> named;
+    std::optional<uint16_t> others;
+    std::optional<uint16_t> mask;
+    bool groupMatched = false;
+    bool groupLets = false;
     for (std::size_t at = kHeader; at < list.size(); at += kEntry) {
         const auto tag = static_cast<uint16_t>(number(at, 2));
         const auto perm = static_cast<uint16_t>(number(at + 2, 2));

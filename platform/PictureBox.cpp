@@ -149,8 +149,10 @@ PictureBox PictureBox::FromPicture(const QImage& picture) {
 }
 
 void PictureBox::Resize(int width, int height) {
-    const double left = scaleLeft_, top = scaleTop_;
-    const double right = scaleLeft_ + scaleWidth_, bottom = scaleTop_ + scaleHeight_;
+    const double left = scaleLeft_;
+    const double top = scaleTop_;
+    const double right = scaleLeft_ + scaleWidth_;
+    const double bottom = scaleTop_ + scaleHeight_;
     Clear(width, height);
     SetScale(left, top, right, bottom);
     CurrentX = scaleLeft_;
@@ -177,8 +179,10 @@ QImage PaletteView(const QImage& picture, int width, int height) {
 }
 
 void PictureBox::ResizeForCopy(int width, int height, QImage pixels) {
-    const double left = scaleLeft_, top = scaleTop_;
-    const double right = scaleLeft_ + scaleWidth_, bottom = scaleTop_ + scaleHeight_;
+    const double left = scaleLeft_;
+    const double top = scaleTop_;
+    const double right = scaleLeft_ + scaleWidth_;
+    const double bottom = scaleTop_ + scaleHeight_;
     if (pixels.format() == kFormat && pixels.size() == QSize(width, height))
         image_ = std::move(pixels);
     else
@@ -207,7 +211,8 @@ void PictureBox::ShareImage(const PictureBox& from) {
 }
 
 void PictureBox::TakeImage(PictureBox& from) {
-    const int w = from.image_.width(), h = from.image_.height();
+    const int w = from.image_.width();
+    const int h = from.image_.height();
     image_ = std::move(from.image_);
     from.image_ = BlackImage(w, h);
     SetScale(scaleLeft_, scaleTop_, scaleLeft_ + scaleWidth_, scaleTop_ + scaleHeight_);
@@ -313,8 +318,12 @@ void PictureBox::Stamp(int32_t px, int32_t py, QRgb colour) {
 }
 
 void PictureBox::RasterLine(int32_t ix0, int32_t iy0, int32_t ix1, int32_t iy1, QRgb colour) {
-    const int64_t x0 = Clamp(ix0), y0 = Clamp(iy0), x1 = Clamp(ix1), y1 = Clamp(iy1);
-    const int64_t dx = x1 - x0, dy = y1 - y0;
+    const int64_t x0 = Clamp(ix0);
+    const int64_t y0 = Clamp(iy0);
+    const int64_t x1 = Clamp(ix1);
+    const int64_t y1 = Clamp(iy1);
+    const int64_t dx = x1 - x0;
+    const int64_t dy = y1 - y0;
     const int64_t n = std::max(std::llabs(dx), std::llabs(dy));
     const bool dotted = lineStyle_ == LineStyle::Dot && lineWidth_ == 1;
     if (n == 0) {
@@ -331,7 +340,8 @@ void PictureBox::RasterLine(int32_t ix0, int32_t iy0, int32_t ix1, int32_t iy1, 
     const int64_t dminor = alongX ? dy : dx;
     const int64_t extent = alongX ? image_.width() : image_.height();
     const int64_t margin = lineWidth_;
-    int64_t kFirst = 0, kLast = n;
+    int64_t kFirst = 0;
+    int64_t kLast = n;
     if (dir > 0) {
         kFirst = std::max<int64_t>(kFirst, -margin - start);
         kLast = std::min<int64_t>(kLast, extent - 1 + margin - start);
@@ -363,11 +373,13 @@ void PictureBox::RasterEllipse(double rx, double ry, int32_t cx, int32_t cy, QRg
     rx = std::min(rx, kFarRadius);
     ry = std::min(ry, kFarRadius);
     constexpr double kEps = 1e-9;
-    const double innerRx = rx - lineWidth_, innerRy = ry - lineWidth_;
+    const double innerRx = rx - lineWidth_;
+    const double innerRy = ry - lineWidth_;
     const bool hasInner = innerRx > 0 && innerRy > 0;
     const bool dotted = lineStyle_ == LineStyle::Dot && lineWidth_ == 1;
     const double meanRadius = 0.5 * (rx + ry);
-    const int64_t w = image_.width(), h = image_.height();
+    const int64_t w = image_.width();
+    const int64_t h = image_.height();
     const auto rows = static_cast<int64_t>(std::floor(ry + kEps));
     const QRgb outlineValue = outline | kOpaque;
     const QRgb fillValue = fillColor_ | kOpaque;
@@ -426,7 +438,10 @@ void PictureBox::Line(double x1, double y1, double x2, double y2, QRgb colour) {
 void PictureBox::LineTo(double x2, double y2, QRgb colour) { Line(CurrentX, CurrentY, x2, y2, colour); }
 
 void PictureBox::Box(double x1, double y1, double x2, double y2, QRgb colour) {
-    int32_t a = PixelX(x1), b = PixelY(y1), c = PixelX(x2), d = PixelY(y2);
+    int32_t a = PixelX(x1);
+    int32_t b = PixelY(y1);
+    int32_t c = PixelX(x2);
+    int32_t d = PixelY(y2);
     if (a > c) std::swap(a, c);
     if (b > d) std::swap(b, d);
     if (fillStyle_ == FillStyle::Solid) FillRect(a + 1, b + 1, c - 1, d - 1, fillColor_);
@@ -507,7 +522,9 @@ namespace {
 // Brings one axis of a transfer inside both pictures: returns false when
 // nothing is left.
 bool ClipAxis(int32_t& at, int32_t& length, int32_t& srcAt, int32_t destExtent, int32_t srcExtent) {
-    int64_t d = at, s = srcAt, n = length;
+    int64_t d = at;
+    int64_t s = srcAt;
+    int64_t n = length;
     if (n < 0) {
         d += n;
         s += n;
@@ -569,7 +586,8 @@ void StretchBlt(PictureBox& dest, int32_t x, int32_t y, int32_t width, int32_t h
     auto sample = [](int64_t i, int64_t srcLen, int64_t len) { return (2 * i + 1) * srcLen / (2 * len); };
     std::vector<int32_t> cols;  // pairs of destination and source column
     for (int64_t i = 0; i < width; ++i) {
-        const int64_t dc = x + i, sc = srcX + sample(i, srcWidth, width);
+        const int64_t dc = x + i;
+        const int64_t sc = srcX + sample(i, srcWidth, width);
         if (dc < 0 || dc >= dest.Width() || sc < 0 || sc >= source.Width()) continue;
         cols.push_back(static_cast<int32_t>(dc));
         cols.push_back(static_cast<int32_t>(sc));
@@ -583,14 +601,16 @@ void StretchBlt(PictureBox& dest, int32_t x, int32_t y, int32_t width, int32_t h
     const std::array<QRgb, 256> colours = palette ? PaletteOf(in) : std::array<QRgb, 256>{};
     const uchar* srcBits = in.constBits();
     const qsizetype srcStride = in.bytesPerLine();
-    const size_t first = static_cast<size_t>(cols.front()), last = static_cast<size_t>(cols[cols.size() - 2]);
+    const size_t first = static_cast<size_t>(cols.front());
+    const size_t last = static_cast<size_t>(cols[cols.size() - 2]);
     // An enlarged row repeats the one before it, unless the copy reads the
     // picture it writes.
     const bool repeatRows = dstBits != srcBits;
     const QRgb* previous = nullptr;  // the row made from source row `previousSource`
     int64_t previousSource = -1;
     for (int64_t j = 0; j < height; ++j) {
-        const int64_t dr = y + j, sr = srcY + sample(j, srcHeight, height);
+        const int64_t dr = y + j;
+        const int64_t sr = srcY + sample(j, srcHeight, height);
         if (dr < 0 || dr >= dest.Height() || sr < 0 || sr >= source.Height()) continue;
         auto* dst = reinterpret_cast<QRgb*>(dstBits + dr * dstStride);
         if (repeatRows && sr == previousSource) {

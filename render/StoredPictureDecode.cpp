@@ -50,7 +50,8 @@ bool ReadHeader(const unsigned char* data, size_t size, PngHeader* header) {
         return static_cast<uint32_t>(data[at]) << 24 | static_cast<uint32_t>(data[at + 1]) << 16 |
                static_cast<uint32_t>(data[at + 2]) << 8 | static_cast<uint32_t>(data[at + 3]);
     };
-    const uint32_t w = big(16), h = big(20);
+    const uint32_t w = big(16);
+    const uint32_t h = big(20);
     // Refused here, before DecodePng allocates the picture the header asks
     // for: a few bytes claiming 65535 x 65535 RGBA would otherwise ask for
     // 16 GiB.

@@ -85,9 +85,12 @@ constexpr int32_t kShadowFanStep = 5;
 // as the picture strokes them: a line of width w covers, across each of its
 // points, the w pixels from (w - 1) / 2 before the point on (PictureBox).
 std::array<QRect, 4> BorderLinePixels(const PictureBox& dial) {
-    const int32_t left = dial.PixelX(-kBorderSide), right = dial.PixelX(kBorderSide);
-    const int32_t top = dial.PixelY(kBorderTop), bottom = dial.PixelY(kBorderBottom);
-    const int32_t from = -(kBorderLineWidth - 1) / 2, to = from + kBorderLineWidth - 1;
+    const int32_t left = dial.PixelX(-kBorderSide);
+    const int32_t right = dial.PixelX(kBorderSide);
+    const int32_t top = dial.PixelY(kBorderTop);
+    const int32_t bottom = dial.PixelY(kBorderBottom);
+    const int32_t from = -(kBorderLineWidth - 1) / 2;
+    const int32_t to = from + kBorderLineWidth - 1;
     const auto stroke = [&](int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
         return QRect(QPoint(x1 + from, y1 + from), QPoint(x2 + to, y2 + to));
     };
@@ -130,7 +133,8 @@ QPoint ClearPlace(QPoint drawn, const QRect& ink, const SundialNumberRoom& room,
                                         into(at.top(), at.bottom(), shown.top(), shown.bottom()));
     const QPointF middle = QRectF(QRectF(border[0]).topLeft(), QRectF(border[1]).bottomRight()).center();
     const QPointF centre = QRectF(ink.translated(start)).center();
-    const int inX = centre.x() <= middle.x() ? 1 : -1, inY = centre.y() <= middle.y() ? 1 : -1;
+    const int inX = centre.x() <= middle.x() ? 1 : -1;
+    const int inY = centre.y() <= middle.y() ? 1 : -1;
     if (clear(start)) return start;
     const int farthest = shown.width() + shown.height();
     for (int d = 1; d <= farthest; ++d) {
@@ -194,7 +198,8 @@ void PlaceHourLine(const SharedState& s, MapPictureSet& p) {
 
     // The ray from the foot is cut at the top or bottom edge first, and at a
     // side edge when that point lies beyond it.
-    float x = 0, y = 0;
+    float x = 0;
+    float y = 0;
     int quarter = 0;
     bool atSide = false;
     if (theta >= 0 && theta < 90) {
@@ -237,7 +242,8 @@ void PlaceHourLine(const SharedState& s, MapPictureSet& p) {
         return;  // no angle outside 0..360 comes from the formula
     }
     const LabelOffset offset = atSide ? kLabelAtSide[quarter] : kLabelAtTopOrBottom[quarter];
-    const float left = x + offset.left, labelTop = y + offset.top;
+    const float left = x + offset.left;
+    const float labelTop = y + offset.top;
     v.DialLineEndX = x;
     v.DialLineEndY = y;
     const int16_t k = ToInt16(v.SundialTime);
@@ -362,7 +368,9 @@ void DrawSundial(SharedState& s, MapPictureSet& p) {
         dial.SetLineWidth(1);
         PlaceHourLine(s, p);
         c.LabelHour[static_cast<size_t>(k)].Visible = true;
-        const float x = v.DialLineEndX, y = v.DialLineEndY, o = v.DialLineSideOffset;
+        const float x = v.DialLineEndX;
+        const float y = v.DialLineEndY;
+        const float o = v.DialLineSideOffset;
         if (!low) {
             dial.Line(x / kLineStartDivisor + o, y / kLineStartDivisor, x + o, y, lines);
         } else {

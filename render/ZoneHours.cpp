@@ -101,7 +101,9 @@ void DrawDateLineOverlay(SharedState& s, MapPictureSet& p) {
     s.WorkZoneHoursWest = 0;
     s.WorkDaylightSaving = 0;
     CalcDateFromJulianDay(s);
-    const float prevYear = s.WorkYear, prevMonth = s.WorkMonth, prevDay = s.WorkDay;
+    const float prevYear = s.WorkYear;
+    const float prevMonth = s.WorkMonth;
+    const float prevDay = s.WorkDay;
     s.WorkJulianDay = s.CurrentJulianDay + 1;
     s.WorkZoneHoursWest = 0;
     s.WorkDaylightSaving = 0;

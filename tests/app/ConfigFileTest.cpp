@@ -107,7 +107,8 @@ struct RecordBytes {
 // worked out by hand: 5.0f is 0x40A00000, 1.0f 0x3F800000, -81.697f
 // 0xC2A364DD, 41.598 0x4044CC8B43958106.
 std::vector<RecordBytes> DefaultRecords() {
-    const Bytes zero2{0x00, 0x00}, zero4{0x00, 0x00, 0x00, 0x00};
+    const Bytes zero2{0x00, 0x00};
+    const Bytes zero4{0x00, 0x00, 0x00, 0x00};
     return {
         {"1 TimeOffsetDays 0", Bytes(8, 0x00)},
         {"2 ZoneHoursWest 5", {0x00, 0x00, 0xA0, 0x40}},

@@ -378,7 +378,8 @@ TEST(QtFileDialogKeys, ThePlacesShowWhole) {
     QSettings(QSettings::UserScope, QStringLiteral("QtProject"))
         .setValue(QStringLiteral("FileDialog/sidebarWidth"), 40);
     QtFileDialog control;
-    int shownWidth = -1, longestEntry = 0;
+    int shownWidth = -1;
+    int longestEntry = 0;
     QTimer::singleShot(0, [&] {
         QWidget* shown = QApplication::activeModalWidget();
         if (!shown) return;

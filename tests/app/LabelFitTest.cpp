@@ -258,14 +258,16 @@ struct FitReport {
             label->setText(t);
             const Ink shown = WidgetInk(label);
             const Ink whole = WholeInk(label);
-            int outside = 0, covered = 0;
+            int outside = 0;
+            int covered = 0;
             for (const QPoint& p : whole.points) {
                 outside += !shownArea.contains(p);
                 covered += std::any_of(buttons.begin(), buttons.end(), [&](const QRect& r) { return r.contains(p); });
             }
             if (shown.points == whole.points && outside == 0 && covered == 0) continue;
             ++count;
-            const QRect w = whole.box, s = shown.box;
+            const QRect w = whole.box;
+            const QRect s = shown.box;
             misses << name.toStdString() << ": \"" << t.toStdString() << "\" ink rows " << w.top() << ".."
                    << w.bottom() << ", columns " << w.left() << ".." << w.right() << "; the box "
                    << label->width() << " by " << label->height() << " shows rows " << s.top() << ".."

@@ -245,7 +245,8 @@ TEST(Layout, SundialContentsByClass) {
 }
 
 TEST(Layout, PanelsHoldTheirLabelsInTwoColumnPairs) {
-    int captions = 0, values = 0;
+    int captions = 0;
+    int values = 0;
     for (const PanelLabel& l : PanelLabels()) (l.value ? values : captions)++;
     EXPECT_EQ(captions, 18);
     EXPECT_EQ(values, 19);

@@ -269,7 +269,8 @@ TEST(HelpViewer, EveryLinkLeadsToATopicAndTheTopicsAreThere) {
     QFile file(QStringLiteral(":/help/lumora-help.html"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QString html = QString::fromUtf8(file.readAll());
-    std::set<QString> anchors, links;
+    std::set<QString> anchors;
+    std::set<QString> links;
     for (const auto& m : QRegularExpression(QStringLiteral("<a name=\"([^\"]+)\">")).globalMatch(html))
         EXPECT_TRUE(anchors.insert(m.captured(1)).second) << "twice: " << m.captured(1).toStdString();
     for (const auto& m : QRegularExpression(QStringLiteral("<a href=\"#([^\"]+)\">")).globalMatch(html))

@@ -622,8 +622,11 @@ TEST(Startup, TheSplashIsDrawnFirstAndStaysUntilTheMainWindowIsDrawn) {
             return false;
         }
     };
-    bool splashPaintedBeforeLoad = false, splashShownAtMainPaint = false, mainPainted = false;
-    Seen splashSeen, mainSeen;
+    bool splashPaintedBeforeLoad = false;
+    bool splashShownAtMainPaint = false;
+    bool mainPainted = false;
+    Seen splashSeen;
+    Seen mainSeen;
     splashSeen.watched = &splash;
     splashSeen.onPaint = [&] { splashPaintedBeforeLoad = sh.messages.shown.empty(); };
     mainSeen.watched = &sh.w();

@@ -159,12 +159,14 @@ std::vector<QRect> BorderLines(const QImage& dial) {
     // The first and the last runs of consecutive lines.
     const auto ends = [](const std::vector<int>& lines) {
         const auto has = [&](int n) { return std::find(lines.begin(), lines.end(), n) != lines.end(); };
-        std::pair<int, int> first{lines.front(), lines.front()}, last{lines.back(), lines.back()};
+        std::pair<int, int> first{lines.front(), lines.front()};
+        std::pair<int, int> last{lines.back(), lines.back()};
         while (has(first.second + 1)) ++first.second;
         while (has(last.first - 1)) --last.first;
         return std::pair{first, last};
     };
-    std::vector<int> rows, columns;
+    std::vector<int> rows;
+    std::vector<int> columns;
     for (int y = 0; y < dial.height(); ++y) {
         int n = 0;
         for (int x = 0; x < dial.width(); ++x) n += black(x, y);
@@ -218,7 +220,8 @@ std::string NumbersOutOfPlace(FormLMMain& w, const SundialLabels& designed, cons
     std::ostringstream misses;
     // The numbers are set on one line: a number's ink spans its own columns
     // and the rows of all the digits.
-    int top = dial->height(), bottom = 0;
+    int top = dial->height();
+    int bottom = 0;
     for (QLabel* number : w.LabelHour) {
         const Ink whole = WholeInk(number);
         top = std::min(top, whole.box.top());
@@ -250,7 +253,8 @@ std::string NumbersOutOfPlace(FormLMMain& w, const SundialLabels& designed, cons
         if (move.isNull()) continue;
         if (room.Clear(drawnInk)) miss("moved from where it was clear");
         const int far = move.manhattanLength();
-        bool nearer = false, inwardAsNear = false;
+        bool nearer = false;
+        bool inwardAsNear = false;
         for (int dx = -far; dx <= far; ++dx)
             for (int dy = std::abs(dx) - far; dy <= far - std::abs(dx); ++dy) {
                 if (!room.Clear(drawnInk.translated(dx, dy))) continue;

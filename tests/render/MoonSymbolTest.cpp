@@ -141,7 +141,9 @@ void PrintTo(const MoonSeen& m, std::ostream* os) {
 // (RGB 255, 240, 190), dark (the workspace grey) or the map.
 MoonSeen ReadMoon(const PictureBox& map, int cx, int cy, int r) {
     const auto at = [&](int dx, int dy) { return *map.PixelAt(cx + dx, cy + dy); };
-    int lit = 0, dark = 0, litDx = 0;
+    int lit = 0;
+    int dark = 0;
+    int litDx = 0;
     bool litOffRim = false;
     for (int dy = -r - 2; dy <= r + 2; ++dy) {
         for (int dx = -r - 3; dx <= r + 3; ++dx) {

@@ -54,7 +54,8 @@ TEST(SunSymbol, StandsWhereTheSunIsAtItsApparentNoonWithEightRays) {
     const PictureBox& map = f.p.PictureNightSplit;
     const float x = SunMapX(f.s, sun);
     EXPECT_NEAR(x, 290 + 6.63, 0.01);
-    const int cx = map.PixelX(x), cy = map.PixelY(sun.SunCalcDeclination);
+    const int cx = map.PixelX(x);
+    const int cy = map.PixelY(sun.SunCalcDeclination);
     EXPECT_EQ(cx, 283);
     EXPECT_EQ(cy, 180);
 
@@ -65,7 +66,8 @@ TEST(SunSymbol, StandsWhereTheSunIsAtItsApparentNoonWithEightRays) {
 
     // The rays: 1.4 r left and right (a positive offset is to the left on
     // the screen), s degrees above and below, and the diagonals at (r, 0.7 s).
-    const double r = 5, s = 3.5;
+    const double r = 5;
+    const double s = 3.5;
     const std::pair<double, double> rays[] = {{1.4 * r, 0}, {-1.4 * r, 0}, {0, s},        {0, -s},
                                               {r, 0.7 * s}, {-r, 0.7 * s}, {-r, -0.7 * s}, {r, -0.7 * s}};
     std::set<Pixel> expected;
@@ -83,7 +85,8 @@ TEST(SunSymbol, StandsWhereTheSunIsAtItsApparentNoonWithEightRays) {
     EXPECT_EQ(*map.PixelAt(cx, 186), kYellow);
     // Nothing yellow outside the disc but the eight rays.
     for (const Pixel& p : PixelsOf(map, kYellow)) {
-        const int dc = p.first - cx, dr = p.second - cy;
+        const int dc = p.first - cx;
+        const int dr = p.second - cy;
         if (dc * dc + dr * dr <= 25) continue;
         EXPECT_EQ(expected.count(p), 1u) << p.first << "," << p.second;
     }

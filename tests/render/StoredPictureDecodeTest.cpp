@@ -97,7 +97,8 @@ TEST(StoredPictureDecoder, JoinsWhenNeverTaken) {
 // the plain variants, each pixel set once.
 TEST(StoredPictureDecoder, HandsTheReadyMapPixelsToThePicturesOverwrittenWhole) {
     test::EnsureGuiApplication();
-    constexpr int kWidth = 317, kHeight = 163;
+    constexpr int kWidth = 317;
+    constexpr int kHeight = 163;
     StoredPictureDecoder decoder;
     decoder.PrepareMapPixels(kWidth, kHeight);
     decoder.PrepareMapPixels(1, 1);  // the size is given once

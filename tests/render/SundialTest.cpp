@@ -35,8 +35,10 @@ struct Dial {
     // Grey pixels of the picture left and right of the gnomon.
     [[nodiscard]] std::pair<int, int> GreyLeftRight() const {
         const PictureBox& d = p.PictureSundial;
-        const int gnomonLeft = d.PixelX(-10), gnomonRight = d.PixelX(10);
-        int left = 0, right = 0;
+        const int gnomonLeft = d.PixelX(-10);
+        const int gnomonRight = d.PixelX(10);
+        int left = 0;
+        int right = 0;
         for (int r = 0; r < d.Height(); ++r)
             for (int c = 0; c < d.Width(); ++c) {
                 if (*d.PixelAt(c, r) != kGray) continue;
@@ -280,7 +282,8 @@ TEST(Sundial, AnHourNumberMovesOnlyWhereItIsCutAndOnlyAsFarAsNeeded) {
         QRect options;
         QPoint shown;  // the label's top-left, pixels
     };
-    const QRect options2(0, 160, 41, 17), options0(0, 123, 41, 17);
+    const QRect options2(0, 160, 41, 17);
+    const QRect options0(0, 123, 41, 17);
     const Case cases[] = {
         // (-1080, 20) units: column 2.18, row 114.4; clear of the left edge.
         {"clear_where_drawn_stays", 240, 180, 65, 6, options2, {2, 114}},

@@ -116,8 +116,10 @@ TEST_P(DateBand, MarksTheDatesEitherSideOfTheDateLine) {
     RedrawMap(f.s, f.p);
 
     const PictureBox& band = f.p.PictureLMContainer;
-    const int a = c.sizeClass == 3 ? 6 : 5, b = c.sizeClass == 3 ? 10 : 8;
-    const int cRow = c.sizeClass == 3 ? 17 : 13, d = c.sizeClass == 3 ? 21 : 16;
+    const int a = c.sizeClass == 3 ? 6 : 5;
+    const int b = c.sizeClass == 3 ? 10 : 8;
+    const int cRow = c.sizeClass == 3 ? 17 : 13;
+    const int d = c.sizeClass == 3 ? 21 : 16;
     auto inUpper = [&](int col) {
         for (const auto& [from, to] : c.upper)
             if (col >= from && col <= to) return true;
