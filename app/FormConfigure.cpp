@@ -222,7 +222,7 @@ void FormConfigure::connectHandlers() {
     connect(ComboSetLongDeg, &QComboBox::activated, this, [this] { ComboSetLongDeg_Click(); });
     connect(ComboSetLongMin, &QComboBox::activated, this, [this] { ComboSetLongMin_Click(); });
     for (int i = 0; i < 2; ++i) {
-        const size_t k = static_cast<size_t>(i);
+        const auto k = static_cast<size_t>(i);
         connect(OptionSetLat[k], &QRadioButton::clicked, this, [this, i] { OptionSetLat_Click(i); });
         connect(OptionSetLong[k], &QRadioButton::clicked, this, [this, i] { OptionSetLong_Click(i); });
         connect(OptionDateTime[k], &QRadioButton::clicked, this, [this, i] { OptionDateTime_Click(i); });

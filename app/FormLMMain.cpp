@@ -5,12 +5,12 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
-#include <QLineEdit>
-#include <QRadioButton>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTimer>
 #include <algorithm>
 #include <filesystem>
@@ -33,9 +33,9 @@
 #include "app/PictureView.h"
 #include "app/PointerReadout.h"
 #include "app/Recompute.h"
+#include "core/Numbers.h"
 #include "core/tables/CityTable.h"
 #include "core/tables/TimeZoneTable.h"
-#include "core/Numbers.h"
 #include "platform/Fonts.h"
 #include "render/Projection.h"
 #include "resources/Pictures.h"
@@ -740,8 +740,9 @@ void FormLMMain::HideOtherWindows() {
     // The last made first. Only hidden: a dialog's own closing would run its
     // Cancel and bring the main window back.
     const QWidgetList windows = QApplication::topLevelWidgets();
-    for (auto it = windows.rbegin(); it != windows.rend(); ++it)
-        if (*it != this) (*it)->hide();
+    std::for_each(windows.rbegin(), windows.rend(), [this](QWidget* window) {
+        if (window != this) window->hide();
+    });
 }
 
 void FormLMMain::Form_Unload() {

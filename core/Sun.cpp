@@ -48,7 +48,7 @@ float RightAscensionHours(double numerator, double cosLongitude) {
     // The hours are held in single precision at each step: the quotient is
     // stored, then the quadrant's 12 and the 24 of a negative result are
     // added to the stored value.
-    float hours = static_cast<float>(AtnD(numerator / cosLongitude) / 15.0);
+    auto hours = static_cast<float>(AtnD(numerator / cosLongitude) / 15.0);
     if (cosLongitude < 0.0) hours = static_cast<float>(static_cast<double>(hours) + 12.0);
     if (hours < 0.0f) hours = static_cast<float>(static_cast<double>(hours) + 24.0);
     return hours;

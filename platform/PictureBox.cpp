@@ -601,8 +601,8 @@ void StretchBlt(PictureBox& dest, int32_t x, int32_t y, int32_t width, int32_t h
     const std::array<QRgb, 256> colours = palette ? PaletteOf(in) : std::array<QRgb, 256>{};
     const uchar* srcBits = in.constBits();
     const qsizetype srcStride = in.bytesPerLine();
-    const size_t first = static_cast<size_t>(cols.front());
-    const size_t last = static_cast<size_t>(cols[cols.size() - 2]);
+    const auto first = static_cast<size_t>(cols.front());
+    const auto last = static_cast<size_t>(cols[cols.size() - 2]);
     // An enlarged row repeats the one before it, unless the copy reads the
     // picture it writes.
     const bool repeatRows = dstBits != srcBits;

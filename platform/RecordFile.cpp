@@ -61,7 +61,8 @@ std::optional<char32_t> NextCodePoint(std::string_view s, std::size_t& pos) {
     if (lead < 0x80) {
         ++pos;
         return lead;
-    } else if ((lead & 0xE0) == 0xC0) {
+    }
+    if ((lead & 0xE0) == 0xC0) {
         extra = 1, cp = lead & 0x1Fu, least = 0x80;
     } else if ((lead & 0xF0) == 0xE0) {
         extra = 2, cp = lead & 0x0Fu, least = 0x800;

@@ -83,8 +83,8 @@ StripRect CopyDayStrip(const SharedState& s, MapPictureSet& p) {
 
 void DrawTerminator(const SharedState& s, MapPictureSet& p, const StripWatcher& watch) {
     RedrawValues& v = p.Redraw;
-    const float polarHeight = static_cast<float>(s.MapHeight / 250.0);
-    const float middleHeight = static_cast<float>(s.MapHeight / 170.0);
+    const auto polarHeight = static_cast<float>(s.MapHeight / 250.0);
+    const auto middleHeight = static_cast<float>(s.MapHeight / 170.0);
     auto strip = [&](int band) {
         const StripRect rect = CopyDayStrip(s, p);
         if (watch) watch(TerminatorStrip{band, v.TermLat, rect});

@@ -177,7 +177,7 @@ void CalcHourLineAngle(const SharedState& s, MapPictureSet& p) {
     const double h = WrapOnce(v.DialLineHourAngle + dst + eot + lon);
 
     // The arctangent gives -90..90; bring the angle into the quarter of h.
-    float theta = static_cast<float>(AtnD(SinD(std::abs(phi)) * TanD(h)));
+    auto theta = static_cast<float>(AtnD(SinD(std::abs(phi)) * TanD(h)));
     if (h >= 90 && h < 270) theta += 180;
     if (h >= 270 && h <= 360) theta += 360;
     if (phi < 0) theta = 360 - theta;  // the southern dial is mirrored

@@ -31,8 +31,8 @@ void VariantsOnDemand::Scale(const SharedState& s) {
 // its last run counts, and the steps stay in the order of their last runs.
 void VariantsOnDemand::Add(MapVariant v, Step step) {
     Recipe& recipe = recipes_[Index(v)];
-    const auto first = recipe.steps.begin();
-    const auto end = std::remove(first, first + recipe.stepCount, step);
+    auto* const first = recipe.steps.begin();
+    auto* const end = std::remove(first, first + recipe.stepCount, step);
     *end = step;
     recipe.stepCount = static_cast<int>(end - first) + 1;
     if (holder_ == v) upToDate_ = false;

@@ -158,7 +158,7 @@ TEST(QtFileDialogKeys, TheNameTypedIsTheNameChosen) {
         {"save over a name with a double quote asks first", Save, {"we\"ird.lmf", "ird.lmf"},
          "we\"ird.lmf", true, {"we\"ird.lmf"}, {replace("we\"ird.lmf")}, "we\"ird.lmf"},
         {"save, what reads as a list of two files is one name", Save, {"a.lmf", "b.lmf"},
-         "\"a.lmf\" \"b.lmf\"", true, {}, {}, "\"a.lmf\" \"b.lmf\""},
+         R"("a.lmf" "b.lmf")", true, {}, {}, R"("a.lmf" "b.lmf")"},
         {"save, a name that ends in a double quote", Save, {"ird.lmf"}, "24\"", true, {}, {},
          "24\""},
         {"save, a plain name", Save, {"ird.lmf"}, "plain.lmf", true, {}, {}, "plain.lmf"},
@@ -341,7 +341,7 @@ TEST(QtFileDialogKeys, OneDialogServesEveryUse) {
 // at each paint: the key of the pixmap they draw.
 qint64 NameTitleIconKey(const QAbstractItemModel& model) {
     const QVariant data = model.headerData(0, Qt::Horizontal, Qt::DecorationRole);
-    QIcon icon = qvariant_cast<QIcon>(data);
+    auto icon = qvariant_cast<QIcon>(data);
     if (icon.isNull()) icon = QIcon(qvariant_cast<QPixmap>(data));
     return icon.pixmap(icon.actualSize(QSize(16, 16))).cacheKey();
 }

@@ -252,7 +252,7 @@ struct FitReport {
         for (const QObject* o : siblings) {
             const auto* b = qobject_cast<const QAbstractButton*>(o);
             if (b && !b->isHidden() && siblings.indexOf(o) > siblings.indexOf(label))
-                buttons.push_back(QRect(label->mapFromParent(b->pos()), b->size()));
+                buttons.emplace_back(label->mapFromParent(b->pos()), b->size());
         }
         for (const QString& t : InkProbes(label->font(), texts)) {
             label->setText(t);

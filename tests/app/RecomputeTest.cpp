@@ -97,11 +97,11 @@ TEST_P(UpdateChain, RunsItsStepsInOrderOnFreshValues) {
     ChainState st;
     c.run(st);
     EXPECT_EQ(st.steps.names, c.steps);
-    if (st.seen.count("UpdateAlmanacPanel")) {
+    if (st.seen.contains("UpdateAlmanacPanel")) {
         SCOPED_TRACE("the panel");
         ExpectFresh(st.seen["UpdateAlmanacPanel"], c.atPanel);
     }
-    if (st.seen.count("RedrawMap")) {
+    if (st.seen.contains("RedrawMap")) {
         SCOPED_TRACE("the redraw");
         ExpectFresh(st.seen["RedrawMap"], c.atRedraw);
     }

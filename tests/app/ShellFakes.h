@@ -129,19 +129,19 @@ public:
         return n;
     }
     void SizePictures(const SharedState& s) override {
-        calls.push_back("SizePictures");
+        calls.emplace_back("SizePictures");
         image = QImage(s.MapWidth, s.MapHeight, QImage::Format_RGB32);
         image.fill(Qt::black);
     }
-    void SetDrawingScales(const SharedState&) override { calls.push_back("SetDrawingScales"); }
-    void ScaleMapPictures(const SharedState&) override { calls.push_back("ScaleMapPictures"); }
-    void DrawCityDots(SharedState&) override { calls.push_back("DrawCityDots"); }
-    void DrawTimeZoneLines(SharedState&) override { calls.push_back("DrawTimeZoneLines"); }
+    void SetDrawingScales(const SharedState&) override { calls.emplace_back("SetDrawingScales"); }
+    void ScaleMapPictures(const SharedState&) override { calls.emplace_back("ScaleMapPictures"); }
+    void DrawCityDots(SharedState&) override { calls.emplace_back("DrawCityDots"); }
+    void DrawTimeZoneLines(SharedState&) override { calls.emplace_back("DrawTimeZoneLines"); }
     // The sun and moon the last redraw drew.
     double redrawnSunDeclination = 0;
     float redrawnMoonElongationHours = 0;
     RedrawShown RedrawMap(SharedState& s) override {
-        calls.push_back("RedrawMap");
+        calls.emplace_back("RedrawMap");
         redrawnSunDeclination = s.SunDeclination;
         redrawnMoonElongationHours = s.MoonElongationHours;
         RedrawShown shown;
@@ -164,7 +164,7 @@ public:
     }();
     [[nodiscard]] std::optional<QRgb> MaskPoint(double x, double y) const override { return mask.Point(x, y); }
     void PlaceOverlayPictures(const OverlayPlaces&) override {
-        calls.push_back("PlaceOverlayPictures");
+        calls.emplace_back("PlaceOverlayPictures");
     }
     [[nodiscard]] const QImage& ContainerPicture() const override { return band; }
     [[nodiscard]] const QImage& SundialPicture() const override { return sundial; }

@@ -11,7 +11,7 @@ namespace lumora::test {
 inline std::string CaseName(const char* rowName) {
     std::string out;
     for (const char* p = rowName; *p != '\0'; ++p) {
-        const unsigned char ch = static_cast<unsigned char>(*p);
+        const auto ch = static_cast<unsigned char>(*p);
         out += std::isalnum(ch) ? static_cast<char>(ch) : '_';
     }
     return out;

@@ -356,7 +356,7 @@ TEST(FileReplacement, NamesAnotherUserMadeInAdvanceDoNotBlockTheSave) {
               }),
               FileError::kNone);
     std::vector<std::string> expected = planted;
-    expected.push_back("a.lmf");
+    expected.emplace_back("a.lmf");
     std::sort(expected.begin(), expected.end());
     ASSERT_EQ(dir.Entries(), expected);
 
