@@ -136,7 +136,7 @@ public:
         const std::optional<QString> whole = WholeName();
         const QStringList files = whole ? QStringList{*whole} : selectedFiles();
         if (!files.isEmpty() && RefusedAsTooLong(files.first())) return;
-        if ((flags_ & kOfnPathMustExist) && !files.isEmpty()) {
+        if ((flags_ & kOfnPathMustExist) != 0 && !files.isEmpty()) {
             const QFileInfo chosen(files.first());
             if (!chosen.isDir() && !chosen.absoluteDir().exists()) {
                 QMessageBox::warning(this, windowTitle(),
@@ -190,7 +190,7 @@ private:
 
     // The path the name box names when Qt would read it as a list of names.
     [[nodiscard]] std::optional<QString> WholeName() const {
-        if (!nameBox_ || !nameBox_->text().contains(QLatin1Char('"'))) return std::nullopt;
+        if (nameBox_ == nullptr || !nameBox_->text().contains(QLatin1Char('"'))) return std::nullopt;
         return directory().absoluteFilePath(nameBox_->text());
     }
 
@@ -273,10 +273,10 @@ void PrepareFileDialog(QFileDialog& dialog, const FileDialogRequest& request) {
     // new icons whose pixmaps stay in its pixmap cache: only on a change.
     const QFileDialog::AcceptMode accept = open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave;
     if (dialog.acceptMode() != accept) dialog.setAcceptMode(accept);
-    dialog.setFileMode(open && (request.flags & kOfnFileMustExist) ? QFileDialog::ExistingFile
+    dialog.setFileMode(open && (request.flags & kOfnFileMustExist) != 0 ? QFileDialog::ExistingFile
                                                                      : QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite,
-                     !(request.flags & kOfnOverwritePrompt));
+                     (request.flags & kOfnOverwritePrompt) == 0);
 
     QStringList filters;
     for (const FileFilterChoice& choice : ParseFileFilter(request.filter))

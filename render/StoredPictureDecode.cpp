@@ -88,7 +88,7 @@ bool DecodeRows(const unsigned char* data, size_t size, const PngHeader& expecte
                                 png_get_color_type(png, info) == expected.colourType &&
                                 png_get_bit_depth(png, info) == 8 &&
                                 png_get_interlace_type(png, info) == PNG_INTERLACE_NONE &&
-                                !png_get_valid(png, info, PNG_INFO_tRNS);
+                                png_get_valid(png, info, PNG_INFO_tRNS) == 0;
         bool readable = false;
         if (asExpected && expected.colourType == PNG_COLOR_TYPE_PALETTE) {
             readable = png_get_PLTE(png, info, &colours, &count) != 0 && count > 0 && count <= 256;

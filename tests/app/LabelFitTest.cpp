@@ -261,8 +261,10 @@ struct FitReport {
             int outside = 0;
             int covered = 0;
             for (const QPoint& p : whole.points) {
-                outside += !shownArea.contains(p);
-                covered += std::any_of(buttons.begin(), buttons.end(), [&](const QRect& r) { return r.contains(p); });
+                if (!shownArea.contains(p)) ++outside;
+                if (std::any_of(buttons.begin(), buttons.end(),
+                                [&](const QRect& r) { return r.contains(p); }))
+                    ++covered;
             }
             if (shown.points == whole.points && outside == 0 && covered == 0) continue;
             ++count;

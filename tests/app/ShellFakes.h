@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <deque>
 #include <memory>
 #include <optional>
@@ -124,9 +125,7 @@ public:
     QImage image;
 
     [[nodiscard]] int Count(const std::string& call) const {
-        int n = 0;
-        for (const auto& c : calls) n += c == call;
-        return n;
+        return static_cast<int>(std::count(calls.begin(), calls.end(), call));
     }
     void SizePictures(const SharedState& s) override {
         calls.emplace_back("SizePictures");

@@ -169,12 +169,14 @@ std::vector<QRect> BorderLines(const QImage& dial) {
     std::vector<int> columns;
     for (int y = 0; y < dial.height(); ++y) {
         int n = 0;
-        for (int x = 0; x < dial.width(); ++x) n += black(x, y);
+        for (int x = 0; x < dial.width(); ++x)
+            if (black(x, y)) ++n;
         if (n >= dial.width() * 8 / 10) rows.push_back(y);
     }
     for (int x = 0; x < dial.width(); ++x) {
         int n = 0;
-        for (int y = 0; y < dial.height(); ++y) n += black(x, y);
+        for (int y = 0; y < dial.height(); ++y)
+            if (black(x, y)) ++n;
         if (n >= dial.height() * 8 / 10) columns.push_back(x);
     }
     if (rows.empty() || columns.empty()) return {};
@@ -347,7 +349,8 @@ TEST_P(SundialNumbers, EveryNumberIsWholeInsideTheDial) {
             const SundialLabels& designed = sh.map.Pictures().SundialControls;
             std::istringstream found(NumbersOutOfPlace(w, designed, room));
             for (std::string line; std::getline(found, line);) misses += where + line + "\n";
-            for (const SundialHourLabel& h : designed.LabelHour) shown += h.Visible;
+            for (const SundialHourLabel& h : designed.LabelHour)
+                if (h.Visible) ++shown;
         }
     EXPECT_EQ(misses, "");
     // Each row showed its hours: 11 to 24 of them.

@@ -12,7 +12,7 @@ inline std::string CaseName(const char* rowName) {
     std::string out;
     for (const char* p = rowName; *p != '\0'; ++p) {
         const auto ch = static_cast<unsigned char>(*p);
-        out += std::isalnum(ch) ? static_cast<char>(ch) : '_';
+        out += std::isalnum(ch) != 0 ? static_cast<char>(ch) : '_';
     }
     return out;
 }

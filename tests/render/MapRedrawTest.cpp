@@ -252,7 +252,7 @@ TEST_P(OverlayStack, TheLaterCoversTheEarlier) {
             const QRgb l = later.pixel(col, r);
             if (e == n || l == n) continue;
             ++shared;
-            telling += e != l;
+            if (e != l) ++telling;
             ASSERT_EQ(both.pixel(col, r), l) << col << "," << r;
         }
     }

@@ -180,7 +180,8 @@ MoonSeen ReadMoon(const PictureBox& map, int cx, int cy, int r) {
         }
     } else if (!litOffRim) {
         seen.look = Look::Arc;
-        for (int u = -r; u <= r; ++u) seen.arcs += at(u * toLit, 0) == kLit;
+        for (int u = -r; u <= r; ++u)
+            if (at(u * toLit, 0) == kLit) ++seen.arcs;
     } else {
         seen.look = t >= -1 ? Look::NarrowGibbous : Look::BroadGibbous;
     }

@@ -171,7 +171,8 @@ TEST(MapGrid, DrawsParallelsMeridiansTurnedWithTheMapAndDottedCircles) {
     // 277.49): dotted.
     for (int row : {107, 196, 25, 277}) {
         int grey = 0;
-        for (int col = 2; col <= 20; ++col) grey += *map.PixelAt(col, row) == kGrey;
+        for (int col = 2; col <= 20; ++col)
+            if (*map.PixelAt(col, row) == kGrey) ++grey;
         EXPECT_GT(grey, 5) << row;
         EXPECT_LT(grey, 14) << row;
     }

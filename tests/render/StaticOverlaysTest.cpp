@@ -37,8 +37,10 @@ constexpr std::pair<float, float> kEnd{kTableEnd, 0};
 
 int Count(const PictureBox& box, QRgb colour) {
     int n = 0;
-    for (int r = 0; r < box.Height(); ++r)
-        for (int c = 0; c < box.Width(); ++c) n += *box.PixelAt(c, r) == colour;
+    for (int r = 0; r < box.Height(); ++r) {
+        for (int c = 0; c < box.Width(); ++c)
+            if (*box.PixelAt(c, r) == colour) ++n;
+    }
     return n;
 }
 
