@@ -63,7 +63,7 @@ const std::array<ConfigRecord, kConfigRecordCount> kConfigRecords = {{
 bool Holds(const Range& range, double value) { return value >= range.low && value <= range.high; }
 bool Holds(const Range& range, float value) { return Holds(range, static_cast<double>(value)); }
 bool Holds(const Range& range, int16_t value) { return Holds(range, static_cast<double>(value)); }
-bool Holds(const Range&, const std::string&) { return true; }
+bool Holds(const Range& /*range*/, const std::string& /*text*/) { return true; }
 
 template <typename M>
 using MemberType = std::remove_cvref_t<decltype(std::declval<SharedState&>().*std::declval<M>())>;

@@ -48,7 +48,7 @@ QString Q(const std::string& text) { return QString::fromStdString(text); }
 class SavableNameValidator final : public QValidator {
 public:
     using QValidator::QValidator;
-    State validate(QString& input, int&) const override {
+    State validate(QString& input, int& /*pos*/) const override {
         return Utf8ToWindows1252(input.toStdString()) ? Acceptable : Invalid;
     }
 };
@@ -362,9 +362,9 @@ void FormConfigure::ComboSetLatDeg_Click() {
 void FormConfigure::ComboSetLatMin_Click() { ComboSetLatDeg_Click(); }
 void FormConfigure::ComboSetLongDeg_Click() { ComboSetLatDeg_Click(); }
 void FormConfigure::ComboSetLongMin_Click() { ComboSetLatDeg_Click(); }
-void FormConfigure::OptionSetLong_Click(int) { ComboSetLatDeg_Click(); }
+void FormConfigure::OptionSetLong_Click(int /*index*/) { ComboSetLatDeg_Click(); }
 
-void FormConfigure::OptionSetLat_Click(int) {
+void FormConfigure::OptionSetLat_Click(int /*index*/) {
     if (!IsSet(LocationCombosLive)) return;
     const bool south = OptionSetLat[1]->isChecked();
     int d = ComboSetLatDeg->currentIndex();
@@ -403,7 +403,7 @@ void FormConfigure::ComboSelDay_DropDown() {
     ComboSelDay->setCurrentIndex(0);
 }
 
-void FormConfigure::OptionDateTime_Click(int) {
+void FormConfigure::OptionDateTime_Click(int /*index*/) {
     FrameSetLMDate->setVisible(OptionDateTime[1]->isChecked());
 }
 

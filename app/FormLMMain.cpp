@@ -776,7 +776,8 @@ void FormLMMain::MenuAnimationSubStop_Click() { StopAnimation(tickSteps_); }
 
 void FormLMMain::CmdAnimStop_Click() { StopAnimation(tickSteps_); }
 
-void FormLMMain::PictureLM_MouseMove(Qt::MouseButtons, Qt::KeyboardModifiers, float X, float Y) {
+void FormLMMain::PictureLM_MouseMove(Qt::MouseButtons /*buttons*/,
+                                     Qt::KeyboardModifiers /*modifiers*/, float X, float Y) {
     const PointerTexts t = ReadPointer(s_, X, Y);
     LabelCity->setText(Q(t.LabelCity));
     LabelMouseLat->setText(Q(t.LabelMouseLat));

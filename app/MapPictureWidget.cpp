@@ -59,7 +59,7 @@ QPointF MapPictureWidget::ToUser(QPointF pixel) const {
     return {scaleLeft_ + pixel.x() * scaleWidth_ / w, scaleTop_ + pixel.y() * scaleHeight_ / h};
 }
 
-void MapPictureWidget::paintEvent(QPaintEvent*) {
+void MapPictureWidget::paintEvent(QPaintEvent* /*event*/) {
     // A sunken 3-D border, two pixels wide.
     QPainter p(this);
     const int w = width();

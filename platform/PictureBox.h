@@ -179,10 +179,11 @@ public:
 
 private:
     void Clear(int width, int height);
-    friend void BitBlt(PictureBox&, int32_t, int32_t, int32_t, int32_t, const PictureBox&, int32_t,
-                       int32_t);
-    friend void StretchBlt(PictureBox&, int32_t, int32_t, int32_t, int32_t, const PictureBox&,
-                           int32_t, int32_t, int32_t, int32_t);
+    friend void BitBlt(PictureBox& dest, int32_t x, int32_t y, int32_t width, int32_t height,
+                       const PictureBox& source, int32_t srcX, int32_t srcY);
+    friend void StretchBlt(PictureBox& dest, int32_t x, int32_t y, int32_t width, int32_t height,
+                           const PictureBox& source, int32_t srcX, int32_t srcY, int32_t srcWidth,
+                           int32_t srcHeight);
 
     // The current image, made RGB32 for writing.
     QImage& Pixels() {

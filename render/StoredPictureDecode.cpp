@@ -33,8 +33,8 @@ void ReadFromMemory(png_structp png, png_bytep out, size_t count) {
 
 // Failures end the decode without a word: the caller falls back to Qt's
 // reader, which reports what it finds.
-[[noreturn]] void Fail(png_structp png, png_const_charp) { png_longjmp(png, 1); }
-void Ignore(png_structp, png_const_charp) {}
+[[noreturn]] void Fail(png_structp png, png_const_charp /*message*/) { png_longjmp(png, 1); }
+void Ignore(png_structp /*png*/, png_const_charp /*message*/) {}
 
 // What the PNG's header (its first chunk) says, read without libpng.
 struct PngHeader {

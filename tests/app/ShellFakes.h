@@ -132,10 +132,14 @@ public:
         image = QImage(s.MapWidth, s.MapHeight, QImage::Format_RGB32);
         image.fill(Qt::black);
     }
-    void SetDrawingScales(const SharedState&) override { calls.emplace_back("SetDrawingScales"); }
-    void ScaleMapPictures(const SharedState&) override { calls.emplace_back("ScaleMapPictures"); }
-    void DrawCityDots(SharedState&) override { calls.emplace_back("DrawCityDots"); }
-    void DrawTimeZoneLines(SharedState&) override { calls.emplace_back("DrawTimeZoneLines"); }
+    void SetDrawingScales(const SharedState& /*s*/) override {
+        calls.emplace_back("SetDrawingScales");
+    }
+    void ScaleMapPictures(const SharedState& /*s*/) override {
+        calls.emplace_back("ScaleMapPictures");
+    }
+    void DrawCityDots(SharedState& /*s*/) override { calls.emplace_back("DrawCityDots"); }
+    void DrawTimeZoneLines(SharedState& /*s*/) override { calls.emplace_back("DrawTimeZoneLines"); }
     // The sun and moon the last redraw drew.
     double redrawnSunDeclination = 0;
     float redrawnMoonElongationHours = 0;
@@ -162,7 +166,7 @@ public:
         return m;
     }();
     [[nodiscard]] std::optional<QRgb> MaskPoint(double x, double y) const override { return mask.Point(x, y); }
-    void PlaceOverlayPictures(const OverlayPlaces&) override {
+    void PlaceOverlayPictures(const OverlayPlaces& /*places*/) override {
         calls.emplace_back("PlaceOverlayPictures");
     }
     [[nodiscard]] const QImage& ContainerPicture() const override { return band; }
