@@ -44,6 +44,7 @@ public:
     FormLMMain(SharedState& s, ShellServices& services, MapView& map,
                QWidget* parent = nullptr);
     ~FormLMMain() override;
+    Q_DISABLE_COPY_MOVE(FormLMMain)
 
     // The start-up load: configuration or defaults, layout, tables, clock,
     // first recompute and redraw, timers on.

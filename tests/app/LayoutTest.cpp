@@ -216,9 +216,9 @@ TEST(Layout, StatusLabelsStackUpFromTheMapsLowerRightCorner) {
 
 TEST(Layout, SundialContentsByClass) {
     struct Case {
-        int screenWidth;
+        int screenWidth{};
         LayoutRect twilight, motto;
-        float mottoPoints, optionsTop;
+        float mottoPoints{}, optionsTop{};
     };
     const Case cases[] = {
         {700, {900, 1430, 1020, 195}, {180, 1500, 2500, 540}, 6, 1840},

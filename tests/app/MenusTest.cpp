@@ -296,10 +296,10 @@ TEST(FileDialogs, QtDialogTakesTheRequestsSettings) {
     const std::string name = dir.Path("mine.lmf");
     struct Case {
         FileDialogRequest request;
-        QFileDialog::AcceptMode accept;
-        QFileDialog::FileMode mode;
-        bool confirmOverwrite;
-        int selectedFilter;
+        QFileDialog::AcceptMode accept{};
+        QFileDialog::FileMode mode{};
+        bool confirmOverwrite{};
+        int selectedFilter{};
     };
     const Case cases[] = {
         {{FileDialogKind::Open, kFilter, 1, 4100, name}, QFileDialog::AcceptOpen,

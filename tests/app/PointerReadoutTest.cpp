@@ -186,7 +186,7 @@ TEST(PointerReadout, MovingThePointerOverTheMapFillsTheLabels) {
 // corner; with the sundial hidden the pointer read-out goes on there.
 TEST(PointerReadout, GoesOnOverTheMapsLowerLeftCornerUnderTheCaption) {
     struct Case {
-        int screenWidth;
+        int screenWidth{};
         QRect caption;  // in the strip, pixels
     };
     const Case cases[] = {{640, {0, 298, 102, 14}},

@@ -211,6 +211,7 @@ struct FakeServices {
     ShellServices services{screen, beeper, messages, clock, fileDialog, help, programEnd};
 
     FakeServices() { messages.beeper = &beeper; }
+    ~FakeServices() = default;
     FakeServices(const FakeServices&) = delete;
     FakeServices& operator=(const FakeServices&) = delete;
 };

@@ -135,9 +135,9 @@ StoredPictures StoredDecodeThatThrows() { throw std::bad_alloc(); }
 TEST(StoredPictureDecoder, AFailedDecodeLeavesItsPicturesToQt) {
     test::EnsureGuiApplication();
     struct Case {
-        const char* name;
+        const char* name{};
         StoredPictureDecodes decodes;
-        bool shellDecoded, mapsDecoded;
+        bool shellDecoded{}, mapsDecoded{};
     };
     const Case cases[] = {
         {"the shell pictures' decode throws", {ShellDecodeThatThrows, DecodeStoredPictures}, false, true},

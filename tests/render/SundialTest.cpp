@@ -275,10 +275,10 @@ TEST(Sundial, EachCorrectionMovesTheLinesOnlyWhenItsFlagIsSet) {
 // edge on rows 8-9 (8.35).
 TEST(Sundial, AnHourNumberMovesOnlyWhereItIsCutAndOnlyAsFarAsNeeded) {
     struct Case {
-        const char* name;
-        int width, height;
-        double latitude;
-        int hour;
+        const char* name{};
+        int width{}, height{};
+        double latitude{};
+        int hour{};
         QRect options;
         QPoint shown;  // the label's top-left, pixels
     };
