@@ -239,7 +239,9 @@ private:
                                  QMessageBox::No) != QMessageBox::Yes)
             return;
         wholeChosen_ = path;
-        QDialog::accept();
+        // What QDialog::accept() does, past QFileDialog's own accept(), which
+        // would take the name apart again.
+        done(Accepted);
     }
 
     int32_t flags_ = 0;

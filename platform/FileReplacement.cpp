@@ -413,7 +413,7 @@ bool IsFile(int fd, const struct stat& st) {
 // huge sparse tail is copied in the time its data takes and takes no more
 // disk. A file system that knows no holes shows all of it as data.
 bool CopyDataStretches(int in, int out, off_t from, off_t end) {
-    std::vector<char> buffer(256 * 1024);
+    std::vector<char> buffer(std::size_t{256} * 1024);
     for (off_t at = from; at < end;) {
         off_t data = ::lseek(in, at, SEEK_DATA);
         if (data < 0 && errno == ENXIO) break;  // nothing but hole to the end

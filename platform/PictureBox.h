@@ -194,7 +194,7 @@ private:
     void FillRect(int32_t x0, int32_t y0, int32_t x1, int32_t y1, QRgb colour);
     void Stamp(int32_t px, int32_t py, QRgb colour);
     void RasterLine(int32_t x0, int32_t y0, int32_t x1, int32_t y1, QRgb colour);
-    void RasterEllipse(double radiusX, double radiusY, int32_t cx, int32_t cy, QRgb outline,
+    void RasterEllipse(double rx, double ry, int32_t cx, int32_t cy, QRgb outline,
                        bool fill, bool arc, double start, double sweep);
 
     QImage picture_;

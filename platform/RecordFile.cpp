@@ -128,7 +128,7 @@ FileError RecordFile::Load(const fs::path& path, RecordFile& out, std::size_t ma
     if (!file || ::fstat(file.get(), &st) != 0 || !S_ISREG(st.st_mode))
         return FileError::kCannotOpen;
     std::vector<uint8_t> bytes;
-    constexpr std::size_t kChunk = 64 * 1024;
+    constexpr std::size_t kChunk = std::size_t{64} * 1024;
     bool failed = false;
     while (bytes.size() < maxBytes) {
         const std::size_t had = bytes.size();

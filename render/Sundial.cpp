@@ -167,7 +167,7 @@ double WrapOnce(double angle) {
 void CalcHourLineAngle(const SharedState& s, MapPictureSet& p) {
     SundialValues& v = p.Sundial;
     const double phi = s.LocLatitude;
-    const float dst = IsSet(s.SundialDSTCorrection) ? -15.0f * s.DaylightSaving : 0.0f;
+    const float dst = IsSet(s.SundialDSTCorrection) ? -15.0f * static_cast<float>(s.DaylightSaving) : 0.0f;
     const float eot = IsSet(s.SundialEOTCorrection) ? s.EquationOfTimeMinutes / 4 : 0.0f;
     const float lon = IsSet(s.SundialLongitudeCorrection) ? v.DialLongCorrMinutes / 4 : 0.0f;
 
@@ -298,14 +298,15 @@ void DrawSundialShadow(const SharedState& s, MapPictureSet& p) {
     if (inTurn < 0) inTurn += 360;
     const float edge = inTurn > 180 ? -v.DialGnomonWidth / 2 : v.DialGnomonWidth / 2;
 
+    const float gnomonTop = static_cast<float>(v.DialGnomonBaseY) + v.DialGnomonLength;
     const double tipX = std::clamp<double>(edge + length * SinD(az), -kShadowTipLimit, kShadowTipLimit);
-    const double tipY = std::clamp<double>(v.DialGnomonBaseY + v.DialGnomonLength + length * CosD(az),
-                                           -kShadowTipLimit, kShadowTipLimit);
+    const double tipY = std::clamp<double>(gnomonTop + length * CosD(az), -kShadowTipLimit,
+                                           kShadowTipLimit);
 
     // A fan of lines from the tip to the gnomon's edge fills the shadow.
     dial.SetLineWidth(1);
     const QRgb grey = ToRgb(v.DialColorGray);
-    const int32_t end = ToInt32(v.DialGnomonBaseY + v.DialGnomonLength);
+    const int32_t end = ToInt32(gnomonTop);
     for (int32_t i = v.DialGnomonBaseY; i <= end; i += kShadowFanStep)
         dial.Line(tipX, tipY, edge, i, grey);
 }
@@ -332,7 +333,7 @@ void DrawSundial(SharedState& s, MapPictureSet& p) {
 
     // Apparent solar time at the location whenever its zone is that of the
     // nearest 15-degree meridian.
-    v.SundialTime = s.LocalHour - s.DaylightSaving +
+    v.SundialTime = s.LocalHour - static_cast<float>(s.DaylightSaving) +
                     (s.EquationOfTimeMinutes + s.LocalMinute + v.DialLongCorrMinutes) / 60;
 
     const double a = std::abs(s.LocLatitude);
@@ -349,7 +350,8 @@ void DrawSundial(SharedState& s, MapPictureSet& p) {
     dial.SetLineWidth(kBorderLineWidth);
     dial.Box(-kBorderSide, kBorderTop, kBorderSide, kBorderBottom, ToRgb(v.DialColorLines));
     const float halfWidth = v.DialGnomonWidth / 2;
-    dial.FilledBox(-halfWidth, v.DialGnomonBaseY, halfWidth, v.DialGnomonBaseY + v.DialGnomonLength,
+    dial.FilledBox(-halfWidth, v.DialGnomonBaseY, halfWidth,
+                   static_cast<float>(v.DialGnomonBaseY) + v.DialGnomonLength,
                    ToRgb(v.DialColorGnomon));
 
     HourRange range = kPolarHourRange;

@@ -121,9 +121,9 @@ TEST_P(DateBand, MarksTheDatesEitherSideOfTheDateLine) {
     const int cRow = c.sizeClass == 3 ? 17 : 13;
     const int d = c.sizeClass == 3 ? 21 : 16;
     auto inUpper = [&](int col) {
-        for (const auto& [from, to] : c.upper)
-            if (col >= from && col <= to) return true;
-        return false;
+        return std::ranges::any_of(c.upper, [col](const auto& span) {
+            return col >= span.first && col <= span.second;
+        });
     };
     for (int col = 0; col < screen; ++col) {
         const bool onMap = col >= left && col <= left + 1 + w;
