@@ -359,6 +359,43 @@ void PictureBox::RasterLine(int32_t ix0, int32_t iy0, int32_t ix1, int32_t iy1, 
     }
 }
 
+namespace {
+
+constexpr double kEllipseEps = 1e-9;
+
+// The largest |i| of the pixels inside an ellipse of half-axes rx, ry on the
+// row j pixels from its centre.
+int64_t HalfRow(double rx, double ry, int64_t j) {
+    const double v = static_cast<double>(j) / ry;
+    return static_cast<int64_t>(std::floor(rx * std::sqrt(std::max(0.0, 1 - v * v)) + kEllipseEps));
+}
+
+// Which pixels of an ellipse's ring are drawn: every one, those of an arc
+// from `start` through `sweep` (radians, counter-clockwise on the screen),
+// or along a dotted line every other run of kDotRun.
+struct RingPattern {
+    bool arc = false;
+    bool dotted = false;
+    double start = 0;
+    double sweep = 0;
+    double meanRadius = 0;
+
+    // The pixel at offset (i, j) from the centre.
+    [[nodiscard]] bool Draws(int64_t i, int64_t j) const {
+        if (!arc && !dotted) return true;
+        double angle = std::atan2(-static_cast<double>(j), static_cast<double>(i));
+        if (angle < 0) angle += kTwoPi;
+        if (arc) {
+            double from = std::fmod(angle - start, kTwoPi);
+            if (from < 0) from += kTwoPi;
+            if (from > sweep + kEllipseEps) return false;
+        }
+        return !dotted || static_cast<int64_t>(angle * meanRadius / kDotRun) % 2 == 0;
+    }
+};
+
+}  // namespace
+
 // Pixels are inside an ellipse of half-axes rx, ry (pixels) around the pixel
 // (cx, cy) when (i / rx)^2 + (j / ry)^2 <= 1 for their offsets i, j. The
 // outline is the ring of inside pixels that are not inside the ellipse
@@ -372,15 +409,17 @@ void PictureBox::RasterEllipse(double rx, double ry, int32_t cx, int32_t cy, QRg
     constexpr double kFarRadius = 1e10;
     rx = std::min(rx, kFarRadius);
     ry = std::min(ry, kFarRadius);
-    constexpr double kEps = 1e-9;
     const double innerRx = rx - lineWidth_;
     const double innerRy = ry - lineWidth_;
     const bool hasInner = innerRx > 0 && innerRy > 0;
-    const bool dotted = lineStyle_ == LineStyle::Dot && lineWidth_ == 1;
-    const double meanRadius = 0.5 * (rx + ry);
+    const RingPattern pattern{.arc = arc,
+                              .dotted = lineStyle_ == LineStyle::Dot && lineWidth_ == 1,
+                              .start = start,
+                              .sweep = sweep,
+                              .meanRadius = 0.5 * (rx + ry)};
     const int64_t w = image_.width();
     const int64_t h = image_.height();
-    const auto rows = static_cast<int64_t>(std::floor(ry + kEps));
+    const auto rows = static_cast<int64_t>(std::floor(ry + kEllipseEps));
     const QRgb outlineValue = outline | kOpaque;
     const QRgb fillValue = fillColor_ | kOpaque;
     QImage& pixels = Pixels();
@@ -388,35 +427,19 @@ void PictureBox::RasterEllipse(double rx, double ry, int32_t cx, int32_t cy, QRg
     const int64_t lastRow = std::min(rows, h - 1 - cy);
     for (int64_t j = std::max(-rows, -int64_t{cy}); j <= lastRow; ++j) {
         const int64_t py = int64_t{cy} + j;
-        const double v = static_cast<double>(j) / ry;
-        const auto outer =
-            static_cast<int64_t>(std::floor(rx * std::sqrt(std::max(0.0, 1 - v * v)) + kEps));
+        const int64_t outer = HalfRow(rx, ry, j);
         int64_t inner = -1;  // inside pixels of the shrunk ellipse: |i| <= inner
-        if (hasInner && static_cast<double>(std::abs(j)) <= innerRy + kEps) {
-            const double vi = static_cast<double>(j) / innerRy;
-            inner = static_cast<int64_t>(
-                std::floor(innerRx * std::sqrt(std::max(0.0, 1 - vi * vi)) + kEps));
-        }
+        if (hasInner && static_cast<double>(std::abs(j)) <= innerRy + kEllipseEps)
+            inner = HalfRow(innerRx, innerRy, j);
         auto* line = reinterpret_cast<QRgb*>(pixels.scanLine(static_cast<int>(py)));
         const int64_t lastColumn = std::min(outer, w - 1 - cx);
         for (int64_t i = std::max(-outer, -int64_t{cx}); i <= lastColumn; ++i) {
             const int64_t px = int64_t{cx} + i;
-            const bool ring = std::abs(i) > inner;
-            if (!ring) {
+            if (std::abs(i) <= inner) {
                 if (fill && !arc) line[px] = fillValue;
-                continue;
+            } else if (pattern.Draws(i, j)) {
+                line[px] = outlineValue;
             }
-            if (arc || dotted) {
-                double angle = std::atan2(-static_cast<double>(j), static_cast<double>(i));
-                if (angle < 0) angle += kTwoPi;
-                if (arc) {
-                    double from = std::fmod(angle - start, kTwoPi);
-                    if (from < 0) from += kTwoPi;
-                    if (from > sweep + kEps) continue;
-                }
-                if (dotted && static_cast<int64_t>(angle * meanRadius / kDotRun) % 2 != 0) continue;
-            }
-            line[px] = outlineValue;
         }
     }
 }

@@ -102,6 +102,23 @@ std::array<QRect, 4> BorderLinePixels(const PictureBox& dial) {
 // or the Options button: a digit that touches a line reads as part of it.
 constexpr int kNumberClearance = 1;
 
+// Whether an hour number's ink put at `at` is whole in the part of the
+// picture the map shows and clear of the border line and the Options button.
+bool IsClearPlace(QPoint at, const QRect& ink, const SundialNumberRoom& room,
+                  const std::array<QRect, 4>& border) {
+    const QMargins clearance(kNumberClearance, kNumberClearance, kNumberClearance, kNumberClearance);
+    const QRect r = ink.translated(at);
+    if (!room.shown.contains(r) || r.intersects(room.options + clearance)) return false;
+    return std::none_of(border.begin(), border.end(),
+                        [&](const QRect& line) { return r.intersects(line + clearance); });
+}
+
+// How far a span from `low` to `high` moves to lie inside `from` to `to`
+// (0 when it does already).
+int ShiftInto(int low, int high, int from, int to) {
+    return std::max(0, from - low) - std::max(0, high - to);
+}
+
 // Where an hour number whose label the drawing puts at `drawn` (its
 // top-left, pixels) is shown: there, when its ink is whole in the part of
 // the picture the map shows and clear of the border line and the Options
@@ -112,13 +129,7 @@ QPoint ClearPlace(QPoint drawn, const QRect& ink, const SundialNumberRoom& room,
                   const std::array<QRect, 4>& border) {
     const QRect& shown = room.shown;
     if (ink.isEmpty() || shown.isEmpty()) return drawn;
-    const QMargins clearance(kNumberClearance, kNumberClearance, kNumberClearance, kNumberClearance);
-    const auto clear = [&](QPoint at) {
-        const QRect r = ink.translated(at);
-        if (!shown.contains(r) || r.intersects(room.options + clearance)) return false;
-        return std::none_of(border.begin(), border.end(),
-                            [&](const QRect& line) { return r.intersects(line + clearance); });
-    };
+    const auto clear = [&](QPoint at) { return IsClearPlace(at, ink, room, border); };
     if (clear(drawn)) return drawn;
     if (ink.width() > shown.width() || ink.height() > shown.height()) return drawn;
 
@@ -126,11 +137,9 @@ QPoint ClearPlace(QPoint drawn, const QRect& ink, const SundialNumberRoom& room,
     // nearest of them plus its own way from there, so the search starts at
     // that nearest place.
     const QRect at = ink.translated(drawn);
-    const auto into = [](int low, int high, int from, int to) {
-        return std::max(0, from - low) - std::max(0, high - to);
-    };
-    const QPoint start = drawn + QPoint(into(at.left(), at.right(), shown.left(), shown.right()),
-                                        into(at.top(), at.bottom(), shown.top(), shown.bottom()));
+    const QPoint start =
+        drawn + QPoint(ShiftInto(at.left(), at.right(), shown.left(), shown.right()),
+                       ShiftInto(at.top(), at.bottom(), shown.top(), shown.bottom()));
     const QPointF middle = QRectF(QRectF(border[0]).topLeft(), QRectF(border[1]).bottomRight()).center();
     const QPointF centre = QRectF(ink.translated(start)).center();
     const int inX = centre.x() <= middle.x() ? 1 : -1;
