@@ -217,6 +217,26 @@ struct DialRoom {
 // counting the pixels across and up or down, is clear) and, of the places
 // as near, toward the middle where one is. `designed` is where the drawing
 // puts each number, in the dial's scale.
+// Of the places of `drawnInk` moved by at most `far` pixels (across and up
+// or down together) where it is clear: whether one is nearer than `far`,
+// and whether one lies inward.
+struct ClearPlaces {
+    bool nearer = false;
+    bool inward = false;
+};
+
+ClearPlaces ClearPlacesWithin(const DialRoom& room, const QRect& drawnInk, int far) {
+    ClearPlaces places;
+    for (int dx = -far; dx <= far; ++dx) {
+        for (int dy = std::abs(dx) - far; dy <= far - std::abs(dx); ++dy) {
+            if (!room.Clear(drawnInk.translated(dx, dy))) continue;
+            places.nearer = places.nearer || std::abs(dx) + std::abs(dy) < far;
+            places.inward = places.inward || room.Inward({dx, dy}, drawnInk);
+        }
+    }
+    return places;
+}
+
 std::string NumbersOutOfPlace(FormLMMain& w, const SundialLabels& designed, const DialRoom& room) {
     QWidget* dial = w.PictureSundial;
     std::ostringstream misses;
@@ -254,17 +274,9 @@ std::string NumbersOutOfPlace(FormLMMain& w, const SundialLabels& designed, cons
         if (!room.Clear(ink)) miss("not whole in the dial, clear of its border line and the button");
         if (move.isNull()) continue;
         if (room.Clear(drawnInk)) miss("moved from where it was clear");
-        const int far = move.manhattanLength();
-        bool nearer = false;
-        bool inwardAsNear = false;
-        for (int dx = -far; dx <= far; ++dx)
-            for (int dy = std::abs(dx) - far; dy <= far - std::abs(dx); ++dy) {
-                if (!room.Clear(drawnInk.translated(dx, dy))) continue;
-                nearer = nearer || std::abs(dx) + std::abs(dy) < far;
-                inwardAsNear = inwardAsNear || room.Inward({dx, dy}, drawnInk);
-            }
-        if (nearer) miss("moved further than needed");
-        if (inwardAsNear && !room.Inward(move, drawnInk))
+        const ClearPlaces clear = ClearPlacesWithin(room, drawnInk, move.manhattanLength());
+        if (clear.nearer) miss("moved further than needed");
+        if (clear.inward && !room.Inward(move, drawnInk))
             miss("moved outward where a place as near lies inward");
     }
     return misses.str();
