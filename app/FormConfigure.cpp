@@ -197,9 +197,10 @@ void FormConfigure::createDateTime() {
                     {"LabelSelHour", "Select Hour", 120, 870},
                     {"LabelSelMin", "Select Minute", 1560, 870}};
     QLabel** labels[] = {&LabelSelYear, &LabelSelMonth, &LabelSelDay, &LabelSelHour, &LabelSelMin};
-    for (size_t i = 0; i < std::size(captions); ++i)
+    for (size_t i = 0; i < std::size(captions); ++i) {
         *labels[i] = PlaceLabel(FrameSetLMDate, captions[i].label, captions[i].caption,
                                 {captions[i].left, captions[i].top, 1500, 255});
+    }
     TextSelYear = new QLineEdit(FrameSetLMDate);
     TextSelYear->setObjectName(QStringLiteral("TextSelYear"));
     PlaceTwips(TextSelYear, {120, 390, 1200, 330});

@@ -466,9 +466,10 @@ void FormLMMain::ShowMenuMarks() {
     for (const auto& [item, flag] : marks) item->setChecked(IsSet(flag));
     MenuMapSubNatural->setChecked(s_.MapKind == 0);
     MenuMapSubPolitical->setChecked(s_.MapKind == 1);
-    if (s_.MapKind == 0 || s_.MapKind == 1)
+    if (s_.MapKind == 0 || s_.MapKind == 1) {
         for (QLabel* l : {LabelMouseLat, LabelMouseLong, LabelAnimInfo, LabelAnimSteps, LabelCity})
             SetTextColour(l, kPaletteYellow);
+    }
 }
 
 void FormLMMain::FillAnimationSettings() {

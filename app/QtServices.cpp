@@ -205,11 +205,12 @@ private:
             QModelIndex row = info.exists() ? files_->index(*whole) : QModelIndex();
             if (shown) row = shown->mapFromSource(row);
             QItemSelectionModel* selection = list_->selectionModel();
-            if (!row.isValid())
+            if (!row.isValid()) {
                 selection->clearSelection();
-            else if (selection->selectedRows() != QModelIndexList{row})
+            } else if (selection->selectedRows() != QModelIndexList{row}) {
                 selection->select(row, QItemSelectionModel::ClearAndSelect |
                                            QItemSelectionModel::Rows);
+            }
         }
         QPushButton* button = AcceptButton();
         const bool enable = fileMode() != ExistingFile || info.exists();
@@ -281,9 +282,10 @@ void PrepareFileDialog(QFileDialog& dialog, const FileDialogRequest& request) {
                      (request.flags & kOfnOverwritePrompt) == 0);
 
     QStringList filters;
-    for (const FileFilterChoice& choice : ParseFileFilter(request.filter))
+    for (const FileFilterChoice& choice : ParseFileFilter(request.filter)) {
         filters << QString::fromStdString(choice.description) + QStringLiteral(" (") +
                        QtPatterns(choice.patterns) + QLatin1Char(')');
+    }
     if (!filters.isEmpty()) {
         dialog.setNameFilters(filters);
         if (request.filterIndex >= 1 && request.filterIndex <= filters.size())
@@ -298,10 +300,11 @@ QtFileDialog::~QtFileDialog() { delete dialog_.data(); }
 std::optional<std::string> QtFileDialog::Run(const FileDialogRequest& request) {
     // Shown over the window in use, which owns it from then on.
     QWidget* over = QApplication::activeWindow();
-    if (!dialog_)
+    if (!dialog_) {
         dialog_ = new ConfigFileDialog(over);
-    else if (dialog_->parentWidget() != over)
+    } else if (dialog_->parentWidget() != over) {
         dialog_->setParent(over, dialog_->windowFlags());
+    }
     ConfigFileDialog& dialog = *dialog_;
     dialog.Prepare(request);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;

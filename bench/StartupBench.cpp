@@ -112,9 +112,10 @@ void BM_FirstRedraw(benchmark::State& state) {
         state,
         [&] {
             StoredPictures withPixels = Decoded();
-            for (int k = 0; k < StoredPictureDecoder::kMapPixels; ++k)
+            for (int k = 0; k < StoredPictureDecoder::kMapPixels; ++k) {
                 withPixels.MapPixels.push_back(
                     PrefaultedImage(kMapSizes[sizeClass].width, kMapSizes[sizeClass].height));
+            }
             return std::make_unique<Store>(sizeClass, std::move(withPixels));
         },
         [](Store& store) {

@@ -69,9 +69,10 @@ QImage BlackImage(int width, int height, bool populate = false) {
     if (bytes >= kOwnPagesFrom) {
         void* pixels = mmap(nullptr, bytes, PROT_READ | PROT_WRITE,
                             MAP_PRIVATE | MAP_ANONYMOUS | (populate ? MAP_POPULATE : 0), -1, 0);
-        if (pixels != MAP_FAILED)
+        if (pixels != MAP_FAILED) {
             return QImage(static_cast<uchar*>(pixels), width, height,
                           static_cast<qsizetype>(bytesPerLine), kFormat, Unmap, new Mapping{pixels, bytes});
+        }
     }
     QImage image(width, height, kFormat);
     image.fill(0u);
@@ -183,10 +184,11 @@ void PictureBox::ResizeForCopy(int width, int height, QImage pixels) {
     const double top = scaleTop_;
     const double right = scaleLeft_ + scaleWidth_;
     const double bottom = scaleTop_ + scaleHeight_;
-    if (pixels.format() == kFormat && pixels.size() == QSize(width, height))
+    if (pixels.format() == kFormat && pixels.size() == QSize(width, height)) {
         image_ = std::move(pixels);
-    else
+    } else {
         image_ = BlackImage(width, height);
+    }
     SetScale(left, top, right, bottom);
     CurrentX = scaleLeft_;
     CurrentY = scaleTop_;
@@ -233,18 +235,20 @@ void PictureBox::Clear(int w, int h) {
         image_ = PaletteView(picture_, w, h);
     } else {
         // Pixels of the box's own, of the size, are painted over in place.
-        if (image_.size() == QSize(w, h) && image_.format() == kFormat && image_.isDetached())
+        if (image_.size() == QSize(w, h) && image_.format() == kFormat && image_.isDetached()) {
             image_.fill(backColor_ | kOpaque);
-        else
+        } else {
             image_ = BlankImage(w, h, backColor_);
+        }
         if (!picture_.isNull()) {
             const int cols = std::min(w, picture_.width());
             const int rows = std::min(h, picture_.height());
             std::array<QRgb, 256> palette{};
             if (IsPalette(picture_)) palette = PaletteOf(picture_);
-            for (int r = 0; r < rows; ++r)
+            for (int r = 0; r < rows; ++r) {
                 CopyRow(reinterpret_cast<QRgb*>(image_.scanLine(r)), picture_, r, 0, cols,
                         IsPalette(picture_) ? &palette : nullptr);
+            }
         }
     }
     CurrentX = scaleLeft_;
@@ -276,12 +280,13 @@ void PictureBox::SetFont(const QString& family, double points) {
     } else {
         // Larger type, drawn without anti-aliasing, keeps the URW faces of
         // about the designed widths: their outlines need no squeezing.
-        if (family == QLatin1String("MS Sans Serif"))
+        if (family == QLatin1String("MS Sans Serif")) {
             font.setFamilies({family, QStringLiteral("Nimbus Sans"), QStringLiteral("DejaVu Sans")});
-        else if (family == QLatin1String("MS Serif"))
+        } else if (family == QLatin1String("MS Serif")) {
             font.setFamilies({family, QStringLiteral("Nimbus Roman"), QStringLiteral("DejaVu Serif")});
-        else
+        } else {
             font.setFamily(family);
+        }
         font.setPixelSize(PointsToPixels(points));
     }
     font.setStyleStrategy(QFont::NoAntialias);
@@ -585,9 +590,10 @@ void BitBlt(PictureBox& dest, int32_t x, int32_t y, int32_t width, int32_t heigh
     const QImage& in = source.Image();
     if (IsPalette(in)) {
         const std::array<QRgb, 256> palette = PaletteOf(in);
-        for (int32_t r = 0; r < height; ++r)
+        for (int32_t r = 0; r < height; ++r) {
             CopyRow(reinterpret_cast<QRgb*>(dstBits + (y + r) * dstStride) + x, in, srcY + r, srcX,
                     width, &palette);
+        }
         return;
     }
     const uchar* srcBits = in.constBits();

@@ -127,9 +127,10 @@ QImage DecodeResource(const char* path) {
 // the day picture's indices: half the memory for the pair.
 void ShareIndices(const QImage& day, QImage& night) {
     if (day.isNull() || night.isNull() || day.size() != night.size()) return;
-    for (int r = 0; r < day.height(); ++r)
+    for (int r = 0; r < day.height(); ++r) {
         if (std::memcmp(day.constScanLine(r), night.constScanLine(r), static_cast<size_t>(day.width())) != 0)
             return;
+    }
     QImage shared = PaletteView(day, day.width(), day.height());
     shared.setColorTable(night.colorTable());
     night = shared;
@@ -210,9 +211,10 @@ StoredPictureDecoder::StoredPictureDecoder(StoredPictureDecodes decodes) {
         try {
             StoredPictures decoded = decodes.Stored();
             const QSize map = size.get();
-            if (!map.isEmpty())
+            if (!map.isEmpty()) {
                 for (int k = 0; k < kMapPixels; ++k)
                     decoded.MapPixels.push_back(PrefaultedImage(map.width(), map.height()));
+            }
             stored.set_value(std::move(decoded));
         } catch (...) {
             stored.set_exception(std::current_exception());

@@ -246,17 +246,19 @@ TEST(ConfigFile, EachSettingAloneAwayFromItsDefaultKeepsToItsOwnRecord) {
         ASSERT_EQ(WriteConfigurationFile(changed), FileError::kNone);
         const Bytes written = ReadBytes(dir / "written.lmf");
         ASSERT_GE(written.size(), 962u);
-        for (std::size_t i = 0; i < records.size(); ++i)
+        for (std::size_t i = 0; i < records.size(); ++i) {
             EXPECT_EQ(Slice(written, i * 48, records[i].value.size()), records[i].value)
                 << "record " << i + 1;
+        }
 
         // Read back from a file made by hand of the same values (the rest of
         // each record 0xCC, ending after record 21's value) into other
         // settings, so that a record not taken over shows.
         Bytes file(20 * 48 + 2, 0xCC);
-        for (std::size_t i = 0; i < records.size(); ++i)
+        for (std::size_t i = 0; i < records.size(); ++i) {
             std::copy(records[i].value.begin(), records[i].value.end(),
                       file.begin() + static_cast<std::ptrdiff_t>(i * 48));
+        }
         WriteBytes(dir / "read.lmf", file);
         SharedState read = Unusual();
         read.ConfigOpenPath = (dir / "read.lmf").string();

@@ -76,10 +76,11 @@ void TypeAndPress(QFileDialog& dialog, FileDialogKind kind, const char* typed, Q
     // A key with a character beyond ASCII sends its text, as a keyboard
     // laid out for it does.
     for (const QChar c : entry == Entry::kTyped ? QString::fromUtf8(typed) : QString()) {
-        if (c.unicode() < 0x80)
+        if (c.unicode() < 0x80) {
             QTest::keyClick(name, c.toLatin1());
-        else
+        } else {
             QTest::sendKeyEvent(QTest::Click, name, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        }
     }
 
     QPushButton* ok = buttons->button(kind == FileDialogKind::Open ? QDialogButtonBox::Open
@@ -189,9 +190,10 @@ TEST(QtFileDialogKeys, TheNameTypedIsTheNameChosen) {
         EXPECT_EQ(use.selected, row.selected);
         const QString folder = QString::fromStdString(dir.Path(""));
         Names questions;
-        for (const std::string& q : row.questions)
+        for (const std::string& q : row.questions) {
             questions.push_back(
                 QString::fromStdString(q).replace(QStringLiteral("%1"), folder).toStdString());
+        }
         EXPECT_EQ(use.questions, questions);
         EXPECT_EQ(use.chosen, row.chosen ? std::optional(dir.Path(row.chosen)) : std::nullopt);
         // A dialog that gave nothing leaves the control's name as it was.

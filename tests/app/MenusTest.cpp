@@ -276,9 +276,10 @@ TEST(HelpViewer, EveryLinkLeadsToATopicAndTheTopicsAreThere) {
     for (const auto& m : QRegularExpression(QStringLiteral("<a href=\"#([^\"]+)\">")).globalMatch(html))
         links.insert(m.captured(1));
     for (const QString& link : links) EXPECT_TRUE(anchors.count(link)) << link.toStdString();
-    for (const QString& anchor : anchors)
+    for (const QString& anchor : anchors) {
         EXPECT_TRUE(anchor == QLatin1String("contents") || links.count(anchor))
             << "unreachable: " << anchor.toStdString();
+    }
     for (const char* topic : {"overview", "menu-file", "menu-showhide", "menu-map", "menu-help",
                               "dialog-configure", "dialog-animation", "dialog-sundial",
                               "config-files", "startup-file", "animation", "sundial",

@@ -50,9 +50,10 @@ TEST(SundialButton, EveryPointOfTheFaceBelongsToTheButton) {
     QPushButton* options = sh.w().CommandSDOptions;
     const QRect face = options->geometry();
     int missed = 0;
-    for (int y = face.top(); y <= face.bottom(); ++y)
+    for (int y = face.top(); y <= face.bottom(); ++y) {
         for (int x = face.left(); x <= face.right(); ++x)
             if (dial->childAt(x, y) != options) ++missed;
+    }
     EXPECT_EQ(missed, 0) << "of " << face.width() * face.height() << " points";
 
     // Drawn above the labels around it: later siblings are painted on top.
@@ -136,12 +137,13 @@ TEST_P(OptionsButtonFace, EveryPointAnswersAClickUnderEveryOverlayCombination) {
         for (size_t i = 0; i < others.size(); ++i)
             if (others[i]->isChecked() != (((on >> i) & 1) != 0)) others[i]->trigger();
         int missed = 0;
-        for (int y = face.top(); y <= face.bottom(); ++y)
+        for (int y = face.top(); y <= face.bottom(); ++y) {
             for (int x = face.left(); x <= face.right(); ++x) {
                 const qsizetype before = clicks.count();
                 click({x, y});
                 if (clicks.count() != before + 1) ++missed;
             }
+        }
         EXPECT_EQ(missed, 0) << "of " << face.width() * face.height() << " points with overlays "
                              << on << " (bit 0 Sun ... bit 5 Time Zones)";
     }
@@ -340,7 +342,7 @@ TEST_P(SundialNumbers, EveryNumberIsWholeInsideTheDial) {
     ASSERT_TRUE(w.PictureSundial->isVisibleTo(&w));
     std::string misses;
     int shown = 0;
-    for (const Corrections& k : kCorrections)
+    for (const Corrections& k : kCorrections) {
         for (const DialCase& c : kLatitudes) {
             SharedState& s = sh.s();
             s.LocLatitude = c.latitude;
@@ -364,6 +366,7 @@ TEST_P(SundialNumbers, EveryNumberIsWholeInsideTheDial) {
             for (const SundialHourLabel& h : designed.LabelHour)
                 if (h.Visible) ++shown;
         }
+    }
     EXPECT_EQ(misses, "");
     // Each row showed its hours: 11 to 24 of them.
     EXPECT_GT(shown, 3 * 14 * 11);

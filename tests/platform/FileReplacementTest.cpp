@@ -194,9 +194,10 @@ struct LinkToMake {
 // `count` links of ours in "ours", each leading to the next, the last to `end`.
 std::vector<LinkToMake> Chain(int count, const std::string& end) {
     std::vector<LinkToMake> links;
-    for (int i = 1; i <= count; ++i)
+    for (int i = 1; i <= count; ++i) {
         links.push_back({"ours/l" + std::to_string(i),
                          i == count ? end : "l" + std::to_string(i + 1), false});
+    }
     return links;
 }
 

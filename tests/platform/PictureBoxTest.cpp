@@ -29,9 +29,10 @@ PictureBox Blank(int w, int h, QRgb colour = kWhite) {
 // Every pixel of `colour`, as (column, row).
 std::set<std::pair<int, int>> PixelsOf(const PictureBox& box, QRgb colour) {
     std::set<std::pair<int, int>> found;
-    for (int r = 0; r < box.Height(); ++r)
+    for (int r = 0; r < box.Height(); ++r) {
         for (int c = 0; c < box.Width(); ++c)
             if (*box.PixelAt(c, r) == (colour | 0xFF000000u)) found.insert({c, r});
+    }
     return found;
 }
 
@@ -510,9 +511,10 @@ TEST(BlockTransfers, ReadAnEightBitSourceAsItsThirtyTwoBitForm) {
         PictureBox fromRgb = Blank(40, 30, qRgb(1, 2, 3));
         c.copy(fromIndexed, PictureBox::FromPicture(picture));
         c.copy(fromRgb, PictureBox::FromPicture(picture.convertToFormat(QImage::Format_RGB32)));
-        for (int r = 0; r < 30; ++r)
+        for (int r = 0; r < 30; ++r) {
             for (int col = 0; col < 40; ++col)
                 ASSERT_EQ(*fromIndexed.PixelAt(col, r), *fromRgb.PixelAt(col, r)) << c.name << " at " << col << "," << r;
+        }
     }
 }
 

@@ -28,10 +28,12 @@ TEST(MapRedraw, ComposesDayInsideTheLitAreaAndNightOutside) {
     RedrawMap(f.s, f.p);
     // At equinox every row is lit over 182 degrees around the centre:
     // columns 143 to 435 of 580.
-    for (int r = 0; r < 284; ++r)
-        for (int c = 0; c < 580; ++c)
+    for (int r = 0; r < 284; ++r) {
+        for (int c = 0; c < 580; ++c) {
             ASSERT_EQ(f.Displayed(c, r), (c >= 143 && c <= 435) ? kDayColour : kNightColour)
                 << "column " << c << ", row " << r;
+        }
+    }
 }
 
 TEST(MapRedraw, KeepsThePolarCapDarkAndLightsThePolarDay) {
@@ -171,10 +173,12 @@ TEST(MapRedraw, StripsReadTheDayPictureAsAWholeTurnedCopyWould) {
                 BitBlt(night, r.x, r.y, r.width, r.height, day, r.x, r.y);
             });
             if (shown == night.Image()) continue;
-            for (int row = 0; row < h; ++row)
-                for (int col = 0; col < w; ++col)
+            for (int row = 0; row < h; ++row) {
+                for (int col = 0; col < w; ++col) {
                     ASSERT_EQ(shown.pixel(col, row), *night.PixelAt(col, row))
                         << c.name << ", " << w << " wide, shift " << shift << ", at " << col << "," << row;
+                }
+            }
         }
     }
 }

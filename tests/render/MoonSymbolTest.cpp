@@ -55,9 +55,10 @@ TEST_P(MoonPhase, DrawsTheShapesOfItsRange) {
     DrawMoon(f.s, f.p);
     const int cx = f.s.MapWidth / 2;
     const int cy = 75 * f.s.MapHeight / 150;
-    for (const Probe& p : c.probes)
+    for (const Probe& p : c.probes) {
         EXPECT_EQ(*f.p.PictureNightSplit.PixelAt(cx + p.dx, cy + p.dy), p.colour)
             << "at " << p.dx << ", " << p.dy;
+    }
     EXPECT_EQ(f.p.PictureNightSplit.GetFillStyle(), FillStyle::Solid);
 }
 

@@ -23,9 +23,10 @@ using Pixel = std::pair<int, int>;  // column, row
 // Every pixel of the night composition picture in `colour`.
 std::set<Pixel> PixelsOf(const PictureBox& box, QRgb colour) {
     std::set<Pixel> found;
-    for (int r = 0; r < box.Height(); ++r)
+    for (int r = 0; r < box.Height(); ++r) {
         for (int c = 0; c < box.Width(); ++c)
             if (*box.PixelAt(c, r) == colour) found.insert({c, r});
+    }
     return found;
 }
 

@@ -198,9 +198,10 @@ QImage Decode(const QByteArray& bytes) {
 
 TEST(DecodePng, ReadsEightBitRgbaAsQtDoes) {
     QImage picture(37, 23, QImage::Format_ARGB32);
-    for (int r = 0; r < picture.height(); ++r)
+    for (int r = 0; r < picture.height(); ++r) {
         for (int c = 0; c < picture.width(); ++c)
             picture.setPixel(c, r, qRgba(c * 7, r * 11, (c * r) % 256, (c + 5 * r) % 256));
+    }
     const QByteArray png = AsPng(picture);
     const QImage decoded = Decode(png);
     ASSERT_FALSE(decoded.isNull());

@@ -39,12 +39,13 @@ struct Dial {
         const int gnomonRight = d.PixelX(10);
         int left = 0;
         int right = 0;
-        for (int r = 0; r < d.Height(); ++r)
+        for (int r = 0; r < d.Height(); ++r) {
             for (int c = 0; c < d.Width(); ++c) {
                 if (*d.PixelAt(c, r) != kGray) continue;
                 if (c < gnomonLeft) ++left;
                 if (c > gnomonRight) ++right;
             }
+        }
         return {left, right};
     }
 };

@@ -32,10 +32,11 @@ std::vector<TextRun> HourRuns(const PictureBox& map, int firstRow) {
         bool text = false;
         for (int row = firstRow; row < map.Height(); ++row) text |= *map.PixelAt(col, row) == kHourColour;
         if (!text) continue;
-        if (!runs.empty() && col - runs.back().last <= 6)
+        if (!runs.empty() && col - runs.back().last <= 6) {
             runs.back().last = col;
-        else
+        } else {
             runs.push_back({col, col});
+        }
     }
     return runs;
 }
@@ -57,9 +58,10 @@ TEST(ZoneHours, CentreEachHourOnItsZonesMeridianAlongTheBottom) {
         const int w = f.s.MapWidth;
         const int top = map.PixelY(-66.0);
         // Nothing above the top of the labels.
-        for (int row = 0; row < top; ++row)
+        for (int row = 0; row < top; ++row) {
             for (int col = 0; col < w; ++col)
                 ASSERT_NE(*map.PixelAt(col, row), kHourColour) << col << "," << row;
+        }
         const std::vector<TextRun> runs = HourRuns(map, top);
         std::string listing;
         for (const TextRun& r : runs) listing += std::to_string(r.first) + "-" + std::to_string(r.last) + " ";
