@@ -275,9 +275,9 @@ TEST(HelpViewer, EveryLinkLeadsToATopicAndTheTopicsAreThere) {
         EXPECT_TRUE(anchors.insert(m.captured(1)).second) << "twice: " << m.captured(1).toStdString();
     for (const auto& m : QRegularExpression(QStringLiteral("<a href=\"#([^\"]+)\">")).globalMatch(html))
         links.insert(m.captured(1));
-    for (const QString& link : links) EXPECT_TRUE(anchors.count(link)) << link.toStdString();
+    for (const QString& link : links) EXPECT_TRUE(anchors.contains(link)) << link.toStdString();
     for (const QString& anchor : anchors) {
-        EXPECT_TRUE(anchor == QLatin1String("contents") || links.count(anchor))
+        EXPECT_TRUE(anchor == QLatin1String("contents") || links.contains(anchor))
             << "unreachable: " << anchor.toStdString();
     }
     for (const char* topic : {"overview", "menu-file", "menu-showhide", "menu-map", "menu-help",

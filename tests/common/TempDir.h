@@ -73,8 +73,8 @@ inline Bytes PatternedBytes(std::size_t count, unsigned step, unsigned start = 0
 
 // `count` bytes of `bytes` from `offset` on.
 inline Bytes Slice(const Bytes& bytes, std::size_t offset, std::size_t count) {
-    return Bytes(bytes.begin() + static_cast<std::ptrdiff_t>(offset),
-                 bytes.begin() + static_cast<std::ptrdiff_t>(offset + count));
+    return {bytes.begin() + static_cast<std::ptrdiff_t>(offset),
+            bytes.begin() + static_cast<std::ptrdiff_t>(offset + count)};
 }
 
 // The bytes this process has read from files so far (Linux keeps the count).

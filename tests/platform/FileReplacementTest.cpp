@@ -165,15 +165,14 @@ TEST(FileReplacement, SaveFollowsALinkOnlyWhereTheSystemWould) {
 }
 
 // Every entry under `folder`, links not followed, each with its kind.
-std::vector<std::string> Tree(const fs::path& folder, const std::string& prefix = "") {
+std::vector<std::string> Tree(const fs::path& folder) {
     std::vector<std::string> entries;
-    for (const auto& e : fs::directory_iterator(folder)) {
-        const std::string name = prefix + e.path().filename().string();
+    // Folder links are not followed: the iterator enters real folders only.
+    for (const auto& e : fs::recursive_directory_iterator(folder)) {
+        const std::string name = e.path().lexically_relative(folder).string();
         const fs::file_status kind = e.symlink_status();
         if (fs::is_directory(kind)) {
             entries.push_back(name + "/");
-            const std::vector<std::string> inside = Tree(e.path(), name + "/");
-            entries.insert(entries.end(), inside.begin(), inside.end());
         } else {
             entries.push_back(name + (fs::is_symlink(kind) ? " link" : " file"));
         }

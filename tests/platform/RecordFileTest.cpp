@@ -29,7 +29,7 @@ using test::Slice;
 using test::TempDir;
 using test::WriteBytes;
 
-Bytes ToBytes(std::string_view s) { return Bytes(s.begin(), s.end()); }
+Bytes ToBytes(std::string_view s) { return {s.begin(), s.end()}; }
 
 // --- Windows-1252 ------------------------------------------------------------
 
