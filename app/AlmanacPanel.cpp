@@ -25,9 +25,10 @@ const std::string& ByMonth(const std::array<std::string, 13>& table, float month
 std::string PositionText(double value, int16_t degrees, int16_t minutes,
                          const char* degreePattern, const char* positiveSide,
                          const char* negativeSide) {
-    if (value > 0 || value < 0)
+    if (value > 0 || value < 0) {
         return FormatPattern(degrees, degreePattern) + "d " + FormatPattern(minutes, "00") +
                "m " + (value > 0 ? positiveSide : negativeSide);
+    }
     return "0d 0m";
 }
 
@@ -70,9 +71,10 @@ std::string PhaseText(const SharedState& s) {
     if (a <= kMoonWaxingEnds) return "(Waxing)";
     if (a <= kMoonFirstQuarterEnds) return "(1st Quarter)";
     if (a <= kMoonWaxingGibbousEnds) return "(Gibbous)";
-    if (a <= kMoonFullEnds)
+    if (a <= kMoonFullEnds) {
         return secondOfMonth ? "(2nd Full Moon of Month -- Blue Moon)"
                              : "(Full -- " + ByMonth(s.FullMoonNames, s.LocalMonth) + ")";
+    }
     if (a <= kMoonWaningGibbousEnds) return "(Gibbous)";
     if (a <= kMoonThirdQuarterEnds) return "(3rd Quarter)";
     if (a <= kMoonWaningEnds) return "(Waning)";

@@ -32,9 +32,10 @@ std::optional<StepRejection> CheckAnimationSteps(std::string_view years, std::st
     const std::string_view texts[] = {years, days, hours};
     for (size_t i = 0; i < std::size(kStepRanges); ++i) {
         const StepRange& r = kStepRanges[i];
-        if (!StepAccepted(texts[i], r.limit))
+        if (!StepAccepted(texts[i], r.limit)) {
             return StepRejection{r.box, {"Input Out Of Range", r.message, MessageIcon::None,
                                          MessageButtons::Ok}};
+        }
     }
     return std::nullopt;
 }

@@ -22,7 +22,7 @@ inline constexpr double kAnimStepHoursLimit = 24;
 
 // The first step box whose text is rejected, with the message it shows.
 struct StepRejection {
-    StepBox box;
+    StepBox box{};
     MessageBoxText message;
 };
 

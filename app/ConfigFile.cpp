@@ -63,15 +63,16 @@ const std::array<ConfigRecord, kConfigRecordCount> kConfigRecords = {{
 bool Holds(const Range& range, double value) { return value >= range.low && value <= range.high; }
 bool Holds(const Range& range, float value) { return Holds(range, static_cast<double>(value)); }
 bool Holds(const Range& range, int16_t value) { return Holds(range, static_cast<double>(value)); }
-bool Holds(const Range&, const std::string&) { return true; }
+bool Holds(const Range& /*range*/, const std::string& /*text*/) { return true; }
 
 template <typename M>
 using MemberType = std::remove_cvref_t<decltype(std::declval<SharedState&>().*std::declval<M>())>;
 
 void PutRecords(const SharedState& s, RecordFile& file, int first, int last) {
-    for (int n = first; n <= last; ++n)
+    for (int n = first; n <= last; ++n) {
         std::visit([&](auto member) { file.Put(n, s.*member); },
                    kConfigRecords[static_cast<std::size_t>(n - 1)].field);
+    }
 }
 
 // Rewrites records first..last of an existing file over its first bytes;
@@ -125,12 +126,13 @@ FileError ReadConfigurationFile(SharedState& s, const CaptionSetter& setCaption)
     if (file.Error() != FileError::kNone) return file.Error();
     if (!possible) return FileError::kValueInvalid;
 
-    for (std::size_t i = 0; i < kConfigRecords.size(); ++i)
+    for (std::size_t i = 0; i < kConfigRecords.size(); ++i) {
         std::visit(
             [&](auto member) {
                 s.*member = std::get<MemberType<decltype(member)>>(std::move(values[i]));
             },
             kConfigRecords[i].field);
+    }
     if (setCaption) setCaption(MainWindowCaption(s.ConfigOpenPath));
     return FileError::kNone;
 }

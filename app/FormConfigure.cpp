@@ -48,7 +48,7 @@ QString Q(const std::string& text) { return QString::fromStdString(text); }
 class SavableNameValidator final : public QValidator {
 public:
     using QValidator::QValidator;
-    State validate(QString& input, int&) const override {
+    State validate(QString& input, int& /*pos*/) const override {
         return Utf8ToWindows1252(input.toStdString()) ? Acceptable : Invalid;
     }
 };
@@ -197,9 +197,10 @@ void FormConfigure::createDateTime() {
                     {"LabelSelHour", "Select Hour", 120, 870},
                     {"LabelSelMin", "Select Minute", 1560, 870}};
     QLabel** labels[] = {&LabelSelYear, &LabelSelMonth, &LabelSelDay, &LabelSelHour, &LabelSelMin};
-    for (size_t i = 0; i < std::size(captions); ++i)
+    for (size_t i = 0; i < std::size(captions); ++i) {
         *labels[i] = PlaceLabel(FrameSetLMDate, captions[i].label, captions[i].caption,
                                 {captions[i].left, captions[i].top, 1500, 255});
+    }
     TextSelYear = new QLineEdit(FrameSetLMDate);
     TextSelYear->setObjectName(QStringLiteral("TextSelYear"));
     PlaceTwips(TextSelYear, {120, 390, 1200, 330});
@@ -222,7 +223,7 @@ void FormConfigure::connectHandlers() {
     connect(ComboSetLongDeg, &QComboBox::activated, this, [this] { ComboSetLongDeg_Click(); });
     connect(ComboSetLongMin, &QComboBox::activated, this, [this] { ComboSetLongMin_Click(); });
     for (int i = 0; i < 2; ++i) {
-        const size_t k = static_cast<size_t>(i);
+        const auto k = static_cast<size_t>(i);
         connect(OptionSetLat[k], &QRadioButton::clicked, this, [this, i] { OptionSetLat_Click(i); });
         connect(OptionSetLong[k], &QRadioButton::clicked, this, [this, i] { OptionSetLong_Click(i); });
         connect(OptionDateTime[k], &QRadioButton::clicked, this, [this, i] { OptionDateTime_Click(i); });
@@ -362,9 +363,9 @@ void FormConfigure::ComboSetLatDeg_Click() {
 void FormConfigure::ComboSetLatMin_Click() { ComboSetLatDeg_Click(); }
 void FormConfigure::ComboSetLongDeg_Click() { ComboSetLatDeg_Click(); }
 void FormConfigure::ComboSetLongMin_Click() { ComboSetLatDeg_Click(); }
-void FormConfigure::OptionSetLong_Click(int) { ComboSetLatDeg_Click(); }
+void FormConfigure::OptionSetLong_Click(int /*index*/) { ComboSetLatDeg_Click(); }
 
-void FormConfigure::OptionSetLat_Click(int) {
+void FormConfigure::OptionSetLat_Click(int /*index*/) {
     if (!IsSet(LocationCombosLive)) return;
     const bool south = OptionSetLat[1]->isChecked();
     int d = ComboSetLatDeg->currentIndex();
@@ -403,7 +404,7 @@ void FormConfigure::ComboSelDay_DropDown() {
     ComboSelDay->setCurrentIndex(0);
 }
 
-void FormConfigure::OptionDateTime_Click(int) {
+void FormConfigure::OptionDateTime_Click(int /*index*/) {
     FrameSetLMDate->setVisible(OptionDateTime[1]->isChecked());
 }
 

@@ -63,8 +63,8 @@ public:
     void FillLatDegreeList();
 
     // What the controls describe now, as plain values.
-    LocationPositions Positions() const;
-    ConfigureEntries Entries() const;
+    [[nodiscard]] LocationPositions Positions() const;
+    [[nodiscard]] ConfigureEntries Entries() const;
 
     // The place as the location lists last described it to the zone
     // lookup, and the code read from the mask there.

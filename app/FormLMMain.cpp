@@ -5,12 +5,12 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
-#include <QLineEdit>
-#include <QRadioButton>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTimer>
 #include <algorithm>
 #include <filesystem>
@@ -33,9 +33,9 @@
 #include "app/PictureView.h"
 #include "app/PointerReadout.h"
 #include "app/Recompute.h"
+#include "core/Numbers.h"
 #include "core/tables/CityTable.h"
 #include "core/tables/TimeZoneTable.h"
-#include "core/Numbers.h"
 #include "platform/Fonts.h"
 #include "render/Projection.h"
 #include "render/Sundial.h"
@@ -467,9 +467,10 @@ void FormLMMain::ShowMenuMarks() {
     for (const auto& [item, flag] : marks) item->setChecked(IsSet(flag));
     MenuMapSubNatural->setChecked(s_.MapKind == 0);
     MenuMapSubPolitical->setChecked(s_.MapKind == 1);
-    if (s_.MapKind == 0 || s_.MapKind == 1)
+    if (s_.MapKind == 0 || s_.MapKind == 1) {
         for (QLabel* l : {LabelMouseLat, LabelMouseLong, LabelAnimInfo, LabelAnimSteps, LabelCity})
             SetTextColour(l, kPaletteYellow);
+    }
 }
 
 void FormLMMain::FillAnimationSettings() {
@@ -535,7 +536,8 @@ SundialNumberRoom FormLMMain::SundialNumberRoomOf() const {
     room.options = CommandSDOptions->geometry();
     // The numbers are set on one line: each takes the rows of all of them,
     // so that a "4", a row shorter than the other digits, goes where they go.
-    int top = std::numeric_limits<int>::max(), bottom = std::numeric_limits<int>::min();
+    int top = std::numeric_limits<int>::max();
+    int bottom = std::numeric_limits<int>::min();
     for (size_t k = 0; k < LabelHour.size(); ++k) {
         room.ink[k] = InkOf(LabelHour[k]);
         top = std::min(top, room.ink[k].top());
@@ -740,8 +742,9 @@ void FormLMMain::HideOtherWindows() {
     // The last made first. Only hidden: a dialog's own closing would run its
     // Cancel and bring the main window back.
     const QWidgetList windows = QApplication::topLevelWidgets();
-    for (auto it = windows.rbegin(); it != windows.rend(); ++it)
-        if (*it != this) (*it)->hide();
+    std::for_each(windows.rbegin(), windows.rend(), [this](QWidget* window) {
+        if (window != this) window->hide();
+    });
 }
 
 void FormLMMain::Form_Unload() {
@@ -775,7 +778,8 @@ void FormLMMain::MenuAnimationSubStop_Click() { StopAnimation(tickSteps_); }
 
 void FormLMMain::CmdAnimStop_Click() { StopAnimation(tickSteps_); }
 
-void FormLMMain::PictureLM_MouseMove(Qt::MouseButtons, Qt::KeyboardModifiers, float X, float Y) {
+void FormLMMain::PictureLM_MouseMove(Qt::MouseButtons /*buttons*/,
+                                     Qt::KeyboardModifiers /*modifiers*/, float X, float Y) {
     const PointerTexts t = ReadPointer(s_, X, Y);
     LabelCity->setText(Q(t.LabelCity));
     LabelMouseLat->setText(Q(t.LabelMouseLat));

@@ -44,6 +44,7 @@ public:
     FormLMMain(SharedState& s, ShellServices& services, MapView& map,
                QWidget* parent = nullptr);
     ~FormLMMain() override;
+    Q_DISABLE_COPY_MOVE(FormLMMain)
 
     // The start-up load: configuration or defaults, layout, tables, clock,
     // first recompute and redraw, timers on.
@@ -56,7 +57,7 @@ public:
     FormAbout& About();
 
     // A label of the almanac panel of one size class, by name.
-    QLabel* PanelLabel(const std::string& name, int sizeClass) const;
+    [[nodiscard]] QLabel* PanelLabel(const std::string& name, int sizeClass) const;
 
     // Menus and their entries.
     QMenu* MenuFile = nullptr;
@@ -113,9 +114,9 @@ public:
     QTimer* Timer4 = nullptr;  // rebuild, 100 ms after a map style change
 
     // The layout applied at start-up.
-    const MainLayout& Layout() const { return layout_; }
-    const AnimationTicks& Ticks() const { return ticks_; }
-    int16_t LocMarkerBlink() const { return locMarkerBlink_; }
+    [[nodiscard]] const MainLayout& Layout() const { return layout_; }
+    [[nodiscard]] const AnimationTicks& Ticks() const { return ticks_; }
+    [[nodiscard]] int16_t LocMarkerBlink() const { return locMarkerBlink_; }
 
     // The File, Show/Hide, Map and Help commands, and the end of the program.
 public slots:
@@ -193,7 +194,7 @@ private:
     void RedrawMap();
     void ShowSundialLabels(const SundialLabels& shown);
     // Where the sundial's hour numbers can be read, as laid out.
-    SundialNumberRoom SundialNumberRoomOf() const;
+    [[nodiscard]] SundialNumberRoom SundialNumberRoomOf() const;
     void BlinkLocationMarker();
     void ShowAnimationControls(bool shown);
 

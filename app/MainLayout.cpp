@@ -28,24 +28,24 @@ namespace {
 // The smallest panel is widened from 553 to 565 pixels for the same reason
 // (PanelLayout.cpp).
 struct ClassGeometry {
-    PanelSize panel;
-    float mapTop;
-    float panelLeft;
-    float zonehourTop;
-    float westDateTop;
-    float cityDotRadius, symbolRadius, sunRayOffset;
+    PanelSize panel{};
+    float mapTop{};
+    float panelLeft{};
+    float zonehourTop{};
+    float westDateTop{};
+    float cityDotRadius{}, symbolRadius{}, sunRayOffset{};
     LayoutFont statusFont;
-    float statusHeight;
-    float leftStripHeight;  // of the three captions beside the map; 0: as designed
-    float readoutWidth;     // LabelMouseLat, LabelMouseLong
-    float animationWidth;   // LabelAnimInfo, LabelAnimSteps
-    float dateWidth;        // LabelEastOfIDLDate, LabelWestOfIDLDate
-    float sundialWidth, sundialHeight;
+    float statusHeight{};
+    float leftStripHeight{};  // of the three captions beside the map; 0: as designed
+    float readoutWidth{};     // LabelMouseLat, LabelMouseLong
+    float animationWidth{};   // LabelAnimInfo, LabelAnimSteps
+    float dateWidth{};        // LabelEastOfIDLDate, LabelWestOfIDLDate
+    float sundialWidth{}, sundialHeight{};
     // In PictureSundial, twips.
-    float twilightLeft, twilightTop;
-    float mottoWidth, mottoLeft, mottoTop;
-    float mottoPoints;
-    float optionsTop;
+    float twilightLeft{}, twilightTop{};
+    float mottoWidth{}, mottoLeft{}, mottoTop{};
+    float mottoPoints{};
+    float optionsTop{};
 };
 
 constexpr ClassGeometry kClassGeometry[4] = {

@@ -59,10 +59,11 @@ QPointF MapPictureWidget::ToUser(QPointF pixel) const {
     return {scaleLeft_ + pixel.x() * scaleWidth_ / w, scaleTop_ + pixel.y() * scaleHeight_ / h};
 }
 
-void MapPictureWidget::paintEvent(QPaintEvent*) {
+void MapPictureWidget::paintEvent(QPaintEvent* /*event*/) {
     // A sunken 3-D border, two pixels wide.
     QPainter p(this);
-    const int w = width(), h = height();
+    const int w = width();
+    const int h = height();
     p.setPen(QColor(128, 128, 128));
     p.drawLine(0, 0, w - 1, 0);
     p.drawLine(0, 0, 0, h - 1);

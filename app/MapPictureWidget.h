@@ -18,7 +18,7 @@ public:
     MapPictureWidget(const MapView& map, QWidget* parent);
 
     // The area inside the border, parent of the controls on the map.
-    QWidget* Client() const { return client_; }
+    [[nodiscard]] QWidget* Client() const { return client_; }
 
     // Sets the outer size; the client area is 2 pixels smaller on each side.
     void SetOuterSize(int width, int height);
@@ -27,7 +27,7 @@ public:
     void SetUserScale(double left, double top, double right, double bottom);
 
     // A client pixel position in the user scale.
-    QPointF ToUser(QPointF pixel) const;
+    [[nodiscard]] QPointF ToUser(QPointF pixel) const;
 
 signals:
     void MouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers shift, float X, float Y);

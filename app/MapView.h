@@ -42,19 +42,19 @@ public:
     // outlined in one colour.
     virtual void FillCircle(double x, double y, double radius, QRgb colour) = 0;
     // The picture PictureLM shows.
-    virtual const QImage& DisplayedMap() const = 0;
+    [[nodiscard]] virtual const QImage& DisplayedMap() const = 0;
 
     // The colour of the time-zone mask at a position of its drawing scale
     // (956, 80)-(0, -70); nothing outside the mask. Its red component is
     // the zone's mask code.
-    virtual std::optional<QRgb> MaskPoint(double x, double y) const = 0;
+    [[nodiscard]] virtual std::optional<QRgb> MaskPoint(double x, double y) const = 0;
     // Sizes the pictures drawn beside the map as the window laid them out
     // (start-up, after the layout).
     virtual void PlaceOverlayPictures(const OverlayPlaces& places) = 0;
     // The date bars, drawn on PictureLMContainer's strip above the map.
-    virtual const QImage& ContainerPicture() const = 0;
+    [[nodiscard]] virtual const QImage& ContainerPicture() const = 0;
     // The sundial PictureSundial shows.
-    virtual const QImage& SundialPicture() const = 0;
+    [[nodiscard]] virtual const QImage& SundialPicture() const = 0;
 };
 
 }  // namespace lumora

@@ -54,10 +54,10 @@ constexpr PanelLabel kLabels[] = {
 
 struct PanelGeometry {
     LayoutFont font;
-    float labelHeight;         // twips
-    float columnLeft[4];       // twips
-    float rowTop[9];           // twips
-    float daylightLeft;        // twips
+    float labelHeight{};         // twips
+    float columnLeft[4]{};       // twips
+    float rowTop[9]{};           // twips
+    float daylightLeft{};        // twips
 };
 
 // The daylight caption of the smallest panel stands directly right of the

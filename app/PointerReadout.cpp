@@ -41,8 +41,8 @@ PointerTexts ReadPointer(const SharedState& s, float X, float Y) {
     const double lon = PointerLongitude(s, X);
     t.LabelMouseLong = LongitudeText(lon);
     if (IsSet(s.ShowCities)) {
-        const float latLow = static_cast<float>(Y - 0.4);
-        const float latHigh = static_cast<float>(Y + 0.4);
+        const auto latLow = static_cast<float>(Y - 0.4);
+        const auto latHigh = static_cast<float>(Y + 0.4);
         for (int i = 1; i <= s.CityCount; ++i) {
             const float cityLon = s.CityCoords[i][1];
             const float cityLat = s.CityCoords[i][2];

@@ -125,7 +125,7 @@ public:
     }
 
     // The path chosen, once the dialog is accepted.
-    QString Chosen() const {
+    [[nodiscard]] QString Chosen() const {
         if (wholeChosen_) return *wholeChosen_;
         const QStringList files = selectedFiles();
         return files.isEmpty() ? QString() : files.first();
@@ -136,7 +136,7 @@ public:
         const std::optional<QString> whole = WholeName();
         const QStringList files = whole ? QStringList{*whole} : selectedFiles();
         if (!files.isEmpty() && RefusedAsTooLong(files.first())) return;
-        if ((flags_ & kOfnPathMustExist) && !files.isEmpty()) {
+        if ((flags_ & kOfnPathMustExist) != 0 && !files.isEmpty()) {
             const QFileInfo chosen(files.first());
             if (!chosen.isDir() && !chosen.absoluteDir().exists()) {
                 QMessageBox::warning(this, windowTitle(),
@@ -182,15 +182,15 @@ private:
         return text.left(kEnd) + QChar(0x2026) + text.right(kEnd);
     }
 
-    QPushButton* AcceptButton() const {
+    [[nodiscard]] QPushButton* AcceptButton() const {
         if (!buttons_) return nullptr;
         return buttons_->button(acceptMode() == AcceptOpen ? QDialogButtonBox::Open
                                                            : QDialogButtonBox::Save);
     }
 
     // The path the name box names when Qt would read it as a list of names.
-    std::optional<QString> WholeName() const {
-        if (!nameBox_ || !nameBox_->text().contains(QLatin1Char('"'))) return std::nullopt;
+    [[nodiscard]] std::optional<QString> WholeName() const {
+        if (nameBox_ == nullptr || !nameBox_->text().contains(QLatin1Char('"'))) return std::nullopt;
         return directory().absoluteFilePath(nameBox_->text());
     }
 
@@ -205,11 +205,12 @@ private:
             QModelIndex row = info.exists() ? files_->index(*whole) : QModelIndex();
             if (shown) row = shown->mapFromSource(row);
             QItemSelectionModel* selection = list_->selectionModel();
-            if (!row.isValid())
+            if (!row.isValid()) {
                 selection->clearSelection();
-            else if (selection->selectedRows() != QModelIndexList{row})
+            } else if (selection->selectedRows() != QModelIndexList{row}) {
                 selection->select(row, QItemSelectionModel::ClearAndSelect |
                                            QItemSelectionModel::Rows);
+            }
         }
         QPushButton* button = AcceptButton();
         const bool enable = fileMode() != ExistingFile || info.exists();
@@ -239,7 +240,9 @@ private:
                                  QMessageBox::No) != QMessageBox::Yes)
             return;
         wholeChosen_ = path;
-        QDialog::accept();
+        // What QDialog::accept() does, past QFileDialog's own accept(), which
+        // would take the name apart again.
+        done(Accepted);
     }
 
     int32_t flags_ = 0;
@@ -273,15 +276,16 @@ void PrepareFileDialog(QFileDialog& dialog, const FileDialogRequest& request) {
     // new icons whose pixmaps stay in its pixmap cache: only on a change.
     const QFileDialog::AcceptMode accept = open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave;
     if (dialog.acceptMode() != accept) dialog.setAcceptMode(accept);
-    dialog.setFileMode(open && (request.flags & kOfnFileMustExist) ? QFileDialog::ExistingFile
+    dialog.setFileMode(open && (request.flags & kOfnFileMustExist) != 0 ? QFileDialog::ExistingFile
                                                                      : QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite,
-                     !(request.flags & kOfnOverwritePrompt));
+                     (request.flags & kOfnOverwritePrompt) == 0);
 
     QStringList filters;
-    for (const FileFilterChoice& choice : ParseFileFilter(request.filter))
+    for (const FileFilterChoice& choice : ParseFileFilter(request.filter)) {
         filters << QString::fromStdString(choice.description) + QStringLiteral(" (") +
                        QtPatterns(choice.patterns) + QLatin1Char(')');
+    }
     if (!filters.isEmpty()) {
         dialog.setNameFilters(filters);
         if (request.filterIndex >= 1 && request.filterIndex <= filters.size())
@@ -296,10 +300,11 @@ QtFileDialog::~QtFileDialog() { delete dialog_.data(); }
 std::optional<std::string> QtFileDialog::Run(const FileDialogRequest& request) {
     // Shown over the window in use, which owns it from then on.
     QWidget* over = QApplication::activeWindow();
-    if (!dialog_)
+    if (!dialog_) {
         dialog_ = new ConfigFileDialog(over);
-    else if (dialog_->parentWidget() != over)
+    } else if (dialog_->parentWidget() != over) {
         dialog_->setParent(over, dialog_->windowFlags());
+    }
     ConfigFileDialog& dialog = *dialog_;
     dialog.Prepare(request);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;

@@ -66,9 +66,11 @@ public:
     QtHelpViewer();
     explicit QtHelpViewer(const Screen& screen);
     ~QtHelpViewer() override;
+    QtHelpViewer(const QtHelpViewer&) = delete;
+    QtHelpViewer& operator=(const QtHelpViewer&) = delete;
     bool ShowHelp(const std::string& helpFile, int32_t command) override;
     // The window, once the help has been shown.
-    HelpWindow* Window() const { return window_.get(); }
+    [[nodiscard]] HelpWindow* Window() const { return window_.get(); }
 
 private:
     QtScreen qtScreen_;

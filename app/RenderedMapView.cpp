@@ -18,11 +18,11 @@ void RenderedMapView::SizePictures(const SharedState& s) {
 }
 
 // Sizing the pictures gave them their drawing scales already.
-void RenderedMapView::SetDrawingScales(const SharedState&) {}
+void RenderedMapView::SetDrawingScales(const SharedState& /*s*/) {}
 
 void RenderedMapView::ScaleMapPictures(const SharedState& s) { variants_.Scale(s); }
 
-void RenderedMapView::DrawCityDots(SharedState&) { variants_.DrawCityDots(); }
+void RenderedMapView::DrawCityDots(SharedState& /*s*/) { variants_.DrawCityDots(); }
 
 void RenderedMapView::DrawTimeZoneLines(SharedState& s) { variants_.DrawTimeZoneLines(s); }
 

@@ -24,14 +24,14 @@ public:
     void DrawTimeZoneLines(SharedState& s) override;
     RedrawShown RedrawMap(SharedState& s) override;
     void FillCircle(double x, double y, double radius, QRgb colour) override;
-    const QImage& DisplayedMap() const override;
-    std::optional<QRgb> MaskPoint(double x, double y) const override;
+    [[nodiscard]] const QImage& DisplayedMap() const override;
+    [[nodiscard]] std::optional<QRgb> MaskPoint(double x, double y) const override;
     void PlaceOverlayPictures(const OverlayPlaces& places) override;
-    const QImage& ContainerPicture() const override;
-    const QImage& SundialPicture() const override;
+    [[nodiscard]] const QImage& ContainerPicture() const override;
+    [[nodiscard]] const QImage& SundialPicture() const override;
 
-    const MapPictureSet& Pictures() const { return pictures_; }
-    const StoredPictureLoad& Load() const { return load_; }
+    [[nodiscard]] const MapPictureSet& Pictures() const { return pictures_; }
+    [[nodiscard]] const StoredPictureLoad& Load() const { return load_; }
 
 private:
     MapPictureSet pictures_;

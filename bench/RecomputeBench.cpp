@@ -18,7 +18,7 @@ void BM_FullRecompute(benchmark::State& state) {
     ApplyStartupDefaults(s);
     s.MapWidth = kMapSizes[2].width;
     s.CurrentJulianDay = 2452471.1666666667;  // 15 July 2002, 16:00 UT
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         CalcSunPosition(s);
         CalcMoonPosition(s);
         CalcSunriseSunset(s);

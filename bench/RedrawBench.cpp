@@ -33,7 +33,7 @@ struct Map {
 
 void BM_RedrawMap(benchmark::State& state) {
     Map map(static_cast<int>(state.range(0)));
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         RedrawMap(*map.s, map.p);
         benchmark::DoNotOptimize(map.p.PictureLM.Image().constBits());
     }
@@ -63,7 +63,7 @@ void BM_RedrawMapAllOverlays(benchmark::State& state) {
     for (int16_t* flag : {&s.ShowSun, &s.ShowMoon, &s.ShowAnalemma, &s.ShowCities, &s.ShowMapGrid,
                           &s.ShowTimeZones, &s.ShowSundial})
         *flag = kTrue;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         RedrawMap(s, map.p);
         benchmark::DoNotOptimize(map.p.PictureLM.Image().constBits());
         benchmark::DoNotOptimize(map.p.PictureSundial.Image().constBits());
@@ -73,7 +73,7 @@ BENCHMARK(BM_RedrawMapAllOverlays)->Unit(benchmark::kMicrosecond);
 
 void BM_Rebuild(benchmark::State& state) {
     Map map(static_cast<int>(state.range(0)));
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         reference::ScaleMapPictures(*map.s, map.p);
         reference::DrawCityDots(*map.s, map.p);
         reference::DrawTimeZoneLines(*map.s, map.p);

@@ -41,7 +41,7 @@ void BM_SaveRecordsBeforeASparseTail(benchmark::State& state) {
     const fs::path file = folder / "huge.lmf";
     const RecordFile records(std::vector<uint8_t>(kRecordBytes, 0x5A));
     double diskBytes = 0;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         state.PauseTiming();
         fs::remove_all(folder);
         fs::create_directories(folder);

@@ -46,7 +46,7 @@ struct Store {
 // of the timing, and that is taken down out of it too.
 void TimeOnFreshStores(benchmark::State& state, const std::function<std::unique_ptr<Store>()>& make,
                        const std::function<void(Store&)>& timed) {
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         state.PauseTiming();
         std::unique_ptr<Store> store = make();
         state.ResumeTiming();
@@ -64,7 +64,7 @@ const StoredPictures& Decoded() {
 }
 
 void BM_DecodeStoredPictures(benchmark::State& state) {
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         StoredPictures decoded = DecodeStoredPictures();
         benchmark::DoNotOptimize(decoded.ZoneMask.constBits());
     }
@@ -72,7 +72,7 @@ void BM_DecodeStoredPictures(benchmark::State& state) {
 BENCHMARK(BM_DecodeStoredPictures)->Unit(benchmark::kMillisecond);
 
 void BM_DecodeShellPictures(benchmark::State& state) {
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         ShellPictures decoded = DecodeShellPictures();
         benchmark::DoNotOptimize(decoded.Splash.constBits());
     }
@@ -84,7 +84,7 @@ BENCHMARK(BM_DecodeShellPictures)->Unit(benchmark::kMillisecond);
 // what the rebuild owes the variants.
 void BM_SetUpPictureStore(benchmark::State& state) {
     const StoredPictures& decoded = Decoded();
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         Store store(static_cast<int>(state.range(0)), decoded);
         benchmark::DoNotOptimize(store.p.PictureLM.Image().constBits());
     }
@@ -95,7 +95,7 @@ BENCHMARK(BM_SetUpPictureStore)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond)
 // size is known, and which the first variant and the first redraw take.
 void BM_PrepareMapPixels(benchmark::State& state) {
     const int sizeClass = static_cast<int>(state.range(0));
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         for (int k = 0; k < StoredPictureDecoder::kMapPixels; ++k) {
             QImage pixels = PrefaultedImage(kMapSizes[sizeClass].width, kMapSizes[sizeClass].height);
             benchmark::DoNotOptimize(pixels.constBits());
@@ -112,9 +112,10 @@ void BM_FirstRedraw(benchmark::State& state) {
         state,
         [&] {
             StoredPictures withPixels = Decoded();
-            for (int k = 0; k < StoredPictureDecoder::kMapPixels; ++k)
+            for (int k = 0; k < StoredPictureDecoder::kMapPixels; ++k) {
                 withPixels.MapPixels.push_back(
                     PrefaultedImage(kMapSizes[sizeClass].width, kMapSizes[sizeClass].height));
+            }
             return std::make_unique<Store>(sizeClass, std::move(withPixels));
         },
         [](Store& store) {

@@ -85,11 +85,13 @@ void CalcDateFromJulianDay(SharedState& s) {
 
     // 0 <= daySeconds < 86400 here, so the whole-number division is exact.
     const auto secs = static_cast<int32_t>(daySeconds);
+    const int32_t hours = secs / 3600;
+    const int32_t minutes = (secs / 60) % 60;
     s.WorkYear = static_cast<float>(year);
     s.WorkMonth = static_cast<float>(month);
     s.WorkDay = static_cast<float>(day);
-    s.WorkHour = static_cast<float>(secs / 3600);
-    s.WorkMinute = static_cast<float>((secs / 60) % 60);
+    s.WorkHour = static_cast<float>(hours);
+    s.WorkMinute = static_cast<float>(minutes);
     s.WorkSecond = static_cast<float>(secs % 60);
 }
 

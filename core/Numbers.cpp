@@ -37,27 +37,36 @@ std::string NonFiniteText(double value) {
     return value < 0 ? "-Infinity" : "Infinity";
 }
 
-std::string FormatWithDigits(double value, int significantDigits, std::string_view pattern) {
-    if (!std::isfinite(value)) return NonFiniteText(value);
-    const auto point = pattern.find('.');
-    const std::string_view intPart =
-        point == std::string_view::npos ? pattern : pattern.substr(0, point);
-    const std::string_view fracPart = point == std::string_view::npos
-                                          ? std::string_view{}
-                                          : pattern.substr(point + 1);
+// What a format pattern asks of the number: its whole-part digits that
+// always show ('0' before the point), and after the point the digits kept
+// and those that always show ('#' and '0').
+struct PatternShape {
+    bool hasPoint = false;
     int minIntDigits = 0;
-    for (char c : intPart)
-        if (c == '0') ++minIntDigits;
-    int requiredDecimals = 0;
     int decimals = 0;
-    for (char c : fracPart) {
-        if (c == '0') requiredDecimals = ++decimals;
-        else if (c == '#') ++decimals;
-    }
+    int requiredDecimals = 0;
+};
 
-    // Round in decimal, from the number's significant-digit form, so that
-    // 41.598 and 0.125 round as a person reading them would expect.
-    const bool negative = std::signbit(value) && value != 0.0;
+PatternShape ShapeOf(std::string_view pattern) {
+    PatternShape shape;
+    const auto point = pattern.find('.');
+    shape.hasPoint = point != std::string_view::npos;
+    const std::string_view intPart = shape.hasPoint ? pattern.substr(0, point) : pattern;
+    const std::string_view fracPart =
+        shape.hasPoint ? pattern.substr(point + 1) : std::string_view{};
+    shape.minIntDigits = static_cast<int>(std::count(intPart.begin(), intPart.end(), '0'));
+    for (char c : fracPart) {
+        if (c == '0') shape.requiredDecimals = ++shape.decimals;
+        else if (c == '#') ++shape.decimals;
+    }
+    return shape;
+}
+
+// The magnitude of a finite value scaled by 10^decimals and rounded half
+// away from zero, as a digit string. Rounded in decimal, from the number's
+// significant-digit form, so that 41.598 and 0.125 round as a person
+// reading them would expect.
+std::string ScaledDigits(double value, int significantDigits, int decimals) {
     char digitsBuf[64];
     std::snprintf(digitsBuf, sizeof digitsBuf, "%.*e", significantDigits - 1, std::fabs(value));
     // digitsBuf: d.ddd...e[+-]XX
@@ -70,24 +79,29 @@ std::string FormatWithDigits(double value, int significantDigits, std::string_vi
     // mantissa has place value 10^(exponent - k). Keep the digits down to the
     // place 10^-decimals.
     const int keep = exponent + 1 + decimals;  // digits to keep
-    std::string kept;
-    if (value == 0.0 || keep < 0) {
-        kept = "0";
-    } else {
-        kept = mantissa.substr(0, static_cast<size_t>(std::min<int>(keep, mantissaDigits)));
-        while (static_cast<int>(kept.size()) < keep) kept += '0';
-        if (keep < mantissaDigits && mantissa[static_cast<size_t>(keep)] >= '5') {
-            // Half away from zero on the magnitude.
-            int i = static_cast<int>(kept.size()) - 1;
-            while (i >= 0 && kept[static_cast<size_t>(i)] == '9') {
-                kept[static_cast<size_t>(i)] = '0';
-                --i;
-            }
-            if (i < 0) kept.insert(kept.begin(), '1');
-            else ++kept[static_cast<size_t>(i)];
+    if (value == 0.0 || keep < 0) return "0";
+    std::string kept = mantissa.substr(0, static_cast<size_t>(std::min<int>(keep, mantissaDigits)));
+    while (static_cast<int>(kept.size()) < keep) kept += '0';
+    if (keep < mantissaDigits && mantissa[static_cast<size_t>(keep)] >= '5') {
+        // Half away from zero on the magnitude.
+        int i = static_cast<int>(kept.size()) - 1;
+        while (i >= 0 && kept[static_cast<size_t>(i)] == '9') {
+            kept[static_cast<size_t>(i)] = '0';
+            --i;
         }
-        if (kept.empty()) kept = "0";
+        if (i < 0) kept.insert(kept.begin(), '1');
+        else ++kept[static_cast<size_t>(i)];
     }
+    if (kept.empty()) kept = "0";
+    return kept;
+}
+
+std::string FormatWithDigits(double value, int significantDigits, std::string_view pattern) {
+    if (!std::isfinite(value)) return NonFiniteText(value);
+    const PatternShape shape = ShapeOf(pattern);
+    const int decimals = shape.decimals;
+    const bool negative = std::signbit(value) && value != 0.0;
+    std::string kept = ScaledDigits(value, significantDigits, decimals);
     // kept is the magnitude scaled by 10^decimals as a digit string.
     while (static_cast<int>(kept.size()) < decimals + 1) kept.insert(kept.begin(), '0');
     std::string intDigits = kept.substr(0, kept.size() - static_cast<size_t>(decimals));
@@ -95,22 +109,22 @@ std::string FormatWithDigits(double value, int significantDigits, std::string_vi
     // Drop leading zeros of the whole part down to the pattern's minimum.
     size_t lead = 0;
     while (lead + 1 < intDigits.size() && intDigits[lead] == '0' &&
-           static_cast<int>(intDigits.size() - lead) > minIntDigits)
+           static_cast<int>(intDigits.size() - lead) > shape.minIntDigits)
         ++lead;
     intDigits.erase(0, lead);
-    if (minIntDigits == 0 && intDigits == "0" && decimals > 0) intDigits.clear();
-    while (static_cast<int>(intDigits.size()) < minIntDigits) intDigits.insert(intDigits.begin(), '0');
-    while (static_cast<int>(fracDigits.size()) > requiredDecimals && !fracDigits.empty() &&
+    if (shape.minIntDigits == 0 && intDigits == "0" && decimals > 0) intDigits.clear();
+    while (static_cast<int>(intDigits.size()) < shape.minIntDigits)
+        intDigits.insert(intDigits.begin(), '0');
+    while (static_cast<int>(fracDigits.size()) > shape.requiredDecimals && !fracDigits.empty() &&
            fracDigits.back() == '0')
         fracDigits.pop_back();
 
-    bool allZero = true;
-    for (char c : intDigits + fracDigits)
-        if (c != '0') allZero = false;
+    const std::string digits = intDigits + fracDigits;
+    const bool allZero = std::all_of(digits.begin(), digits.end(), [](char c) { return c == '0'; });
     std::string out;
     if (negative && !allZero) out += '-';
     out += intDigits;
-    if (point != std::string_view::npos) out += '.' + fracDigits;
+    if (shape.hasPoint) out += '.' + fracDigits;
     return out;
 }
 
@@ -145,26 +159,40 @@ std::string ListItemText(double value) {
     return value < 0 ? text : " " + text;
 }
 
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Moves `i` past the digits there and gives how many it passed.
+size_t SkipDigits(std::string_view text, size_t& i) {
+    const size_t from = i;
+    while (i < text.size() && IsDigit(text[i])) ++i;
+    return i - from;
+}
+
+// Where the number that ends its digits at `i` ends: after an exponent
+// ("e", a sign, at least one digit) if one follows, else at `i`.
+size_t NumberEnd(std::string_view text, size_t i) {
+    if (i >= text.size() || (text[i] != 'e' && text[i] != 'E')) return i;
+    size_t j = i + 1;
+    if (j < text.size() && (text[j] == '+' || text[j] == '-')) ++j;
+    return SkipDigits(text, j) > 0 ? j : i;
+}
+
+}  // namespace
+
 double TextValue(std::string_view text) {
     size_t i = 0;
     while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
     const size_t start = i;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
-    size_t digits = 0;
-    while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i, ++digits;
+    size_t digits = SkipDigits(text, i);
     if (i < text.size() && text[i] == '.') {
         ++i;
-        while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i, ++digits;
+        digits += SkipDigits(text, i);
     }
     if (digits == 0) return 0.0;
-    size_t end = i;
-    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
-        size_t j = i + 1;
-        if (j < text.size() && (text[j] == '+' || text[j] == '-')) ++j;
-        const size_t expStart = j;
-        while (j < text.size() && text[j] >= '0' && text[j] <= '9') ++j;
-        if (j > expStart) end = j;
-    }
+    const size_t end = NumberEnd(text, i);
     const std::string number(text.substr(start, end - start));
     const double value = std::strtod(number.c_str(), nullptr);
     if (value == 0.0 || !std::isfinite(value)) return 0.0;

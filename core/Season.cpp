@@ -37,7 +37,7 @@ void CalcSeason(SharedState& s) {
         const char* South;
         double NextEvent;
     };
-    Row row;
+    Row row{};
     if (j < e.MarchEquinox) {
         row = {"Winter", "Summer", e.MarchEquinox};
     } else if (j <= e.JuneSolstice) {

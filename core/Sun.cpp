@@ -10,7 +10,9 @@ SunBlock CalcSunBlock(double julianDay) {
     b.T = (julianDay - kJ2000) / kDaysPerJulianCentury;
     b.T2 = b.T * b.T;
     b.T3 = b.T2 * b.T;
-    const double T = b.T, T2 = b.T2, T3 = b.T3;
+    const double T = b.T;
+    const double T2 = b.T2;
+    const double T3 = b.T3;
 
     // 23 deg 26' 21.448" and its change in arc seconds per century.
     b.Obliquity = 23.0 + 26.0 / 60.0 + 21.448 / 3600.0 - (46.815 / 3600.0) * T -
@@ -46,7 +48,7 @@ float RightAscensionHours(double numerator, double cosLongitude) {
     // The hours are held in single precision at each step: the quotient is
     // stored, then the quadrant's 12 and the 24 of a negative result are
     // added to the stored value.
-    float hours = static_cast<float>(AtnD(numerator / cosLongitude) / 15.0);
+    auto hours = static_cast<float>(AtnD(numerator / cosLongitude) / 15.0);
     if (cosLongitude < 0.0) hours = static_cast<float>(static_cast<double>(hours) + 12.0);
     if (hours < 0.0f) hours = static_cast<float>(static_cast<double>(hours) + 24.0);
     return hours;

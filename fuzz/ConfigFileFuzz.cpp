@@ -41,8 +41,8 @@ namespace {
 // message boxes that only count.
 class FixedScreen final : public Screen {
 public:
-    int WidthPixels() const override { return 1024; }
-    ScreenArea AvailableArea() const override { return {0, 0, 1024, 768}; }
+    [[nodiscard]] int WidthPixels() const override { return 1024; }
+    [[nodiscard]] ScreenArea AvailableArea() const override { return {0, 0, 1024, 768}; }
 };
 class SilentBeeper final : public Beeper {
 public:
@@ -51,7 +51,7 @@ public:
 class CountedMessages final : public MessageService {
 public:
     int shown = 0;
-    MessageAnswer Show(const MessageBoxText&) override {
+    MessageAnswer Show(const MessageBoxText& /*text*/) override {
         ++shown;
         return MessageAnswer::Ok;
     }
@@ -63,11 +63,13 @@ public:
 };
 class CancelledFileDialog final : public FileDialog {
 protected:
-    std::optional<std::string> Run(const FileDialogRequest&) override { return std::nullopt; }
+    std::optional<std::string> Run(const FileDialogRequest& /*request*/) override {
+        return std::nullopt;
+    }
 };
 class NoHelp final : public HelpViewer {
 public:
-    bool ShowHelp(const std::string&, int32_t) override { return false; }
+    bool ShowHelp(const std::string& /*helpFile*/, int32_t /*command*/) override { return false; }
 };
 class NoEnd final : public ProgramEnd {
 public:
@@ -97,7 +99,7 @@ public:
         if (WriteStartupFile(path_ / kStartupFileName, config.string()) != FileError::kNone)
             std::abort();
     }
-    const std::filesystem::path& Path() const { return path_; }
+    [[nodiscard]] const std::filesystem::path& Path() const { return path_; }
     ~StartFolder() {
         std::error_code ec;
         std::filesystem::remove_all(path_, ec);

@@ -29,7 +29,7 @@ public:
     FuzzFile(const FuzzFile&) = delete;
     FuzzFile& operator=(const FuzzFile&) = delete;
 
-    const std::filesystem::path& Path() const { return path_; }
+    [[nodiscard]] const std::filesystem::path& Path() const { return path_; }
 
     // Replaces the file's content with `size` bytes of `data`.
     const std::filesystem::path& Hold(const uint8_t* data, std::size_t size) {

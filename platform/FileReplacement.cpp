@@ -2,7 +2,6 @@
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <signal.h>
 #include <sys/random.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
@@ -10,8 +9,9 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <climits>
 #include <charconv>
+#include <climits>
+#include <csignal>
 #include <optional>
 #include <string>
 #include <vector>
@@ -62,6 +62,23 @@ std::optional<TooLong> FindTooLong(std::string_view path) {
     return std::nullopt;
 }
 
+namespace {
+
+// The little-endian number of `size` bytes at `at` of `bytes`.
+uint32_t LittleEndianAt(std::string_view bytes, std::size_t at, std::size_t size) {
+    uint32_t v = 0;
+    for (std::size_t i = 0; i < size; ++i)
+        v |= static_cast<uint32_t>(static_cast<uint8_t>(bytes[at + i])) << (8 * i);
+    return v;
+}
+
+bool InGroup(const FileUser& user, uint32_t gid) {
+    return user.gid == gid ||
+           std::find(user.groups.begin(), user.groups.end(), gid) != user.groups.end();
+}
+
+}  // namespace
+
 bool AccessListLetsWrite(std::string_view list, uint32_t fileUid, uint32_t fileGid,
                          const FileUser& user) {
     // The entries' tags and the write permission, as the system stores them
@@ -72,30 +89,25 @@ bool AccessListLetsWrite(std::string_view list, uint32_t fileUid, uint32_t fileG
         kOthers = 0x20,
     };
     constexpr uint16_t kWrite = 2;
-    constexpr std::size_t kHeader = 4, kEntry = 8;
-    const auto number = [&](std::size_t at, std::size_t size) {
-        uint32_t v = 0;
-        for (std::size_t i = 0; i < size; ++i)
-            v |= static_cast<uint32_t>(static_cast<uint8_t>(list[at + i])) << (8 * i);
-        return v;
-    };
+    constexpr std::size_t kHeader = 4;
+    constexpr std::size_t kEntry = 8;
     if (list.size() < kHeader || (list.size() - kHeader) % kEntry != 0 ||
-        number(0, 4) != kVersion)
+        LittleEndianAt(list, 0, 4) != kVersion)
         return false;
-    const auto inGroup = [&](uint32_t gid) {
-        return user.gid == gid ||
-               std::find(user.groups.begin(), user.groups.end(), gid) != user.groups.end();
-    };
     // The entry that applies, as the system chooses it (POSIX.1e): the
     // owner's; else a named user's, under the mask; else, of the group
     // entries that match, one that lets write, under the mask, and none
     // lets when some match; else the others'.
-    std::optional<uint16_t> owner, named, others, mask;
-    bool groupMatched = false, groupLets = false;
+    std::optional<uint16_t> owner;
+    std::optional<uint16_t> named;
+    std::optional<uint16_t> others;
+    std::optional<uint16_t> mask;
+    bool groupMatched = false;
+    bool groupLets = false;
     for (std::size_t at = kHeader; at < list.size(); at += kEntry) {
-        const auto tag = static_cast<uint16_t>(number(at, 2));
-        const auto perm = static_cast<uint16_t>(number(at + 2, 2));
-        const uint32_t id = number(at + 4, 4);
+        const auto tag = static_cast<uint16_t>(LittleEndianAt(list, at, 2));
+        const auto perm = static_cast<uint16_t>(LittleEndianAt(list, at + 2, 2));
+        const uint32_t id = LittleEndianAt(list, at + 4, 4);
         const bool lets = (perm & kWrite) != 0;
         switch (tag) {
             case kOwner: owner = perm; break;
@@ -104,7 +116,7 @@ bool AccessListLetsWrite(std::string_view list, uint32_t fileUid, uint32_t fileG
                 break;
             case kOwningGroup:
             case kGroup:
-                if (inGroup(tag == kOwningGroup ? fileGid : id)) {
+                if (InGroup(user, tag == kOwningGroup ? fileGid : id)) {
                     groupMatched = true;
                     groupLets = groupLets || lets;
                 }
@@ -181,6 +193,55 @@ struct Place {
 // Whether a symbolic link that is the last name of a path is followed.
 enum class LastLink { kFollow, kKeep };
 
+// Takes the step that a name of "", "." or ".." makes from `folder`; false
+// where the folder cannot be opened.
+bool StepInPlace(FileDescriptor& folder, const std::string& name) {
+    if (name == "..")
+        folder.Reset(::openat(folder.get(), "..", O_PATH | O_DIRECTORY | O_CLOEXEC));
+    return static_cast<bool>(folder);
+}
+
+// Follows the link `entry`, whose own status is `link`, met in `folder`:
+// the names of its target go to `pending`, and `folder` becomes the root
+// where the target is absolute. False where the link may not be followed
+// or read, or once it is the link too many.
+bool FollowLink(FileDescriptor& folder, const FileDescriptor& entry, const struct stat& link,
+                int& links, std::vector<std::string>& pending) {
+    struct stat folderStat {};
+    if (++links > kMostLinks || ::fstat(folder.get(), &folderStat) != 0 ||
+        !SystemWouldFollow(link.st_uid, folderStat, ::geteuid()))
+        return false;
+    const std::optional<std::string> target = LinkTarget(entry.get());
+    if (!target) return false;
+    if (target->front() == '/') folder.Reset(::open("/", O_PATH | O_DIRECTORY | O_CLOEXEC));
+    if (!folder) return false;
+    PushNames(pending, *target);
+    return true;
+}
+
+// Where a name other than "", "." and ".." leads from `folder`.
+enum class NameStep {
+    kOn,       // on: into the folder it names, now `folder`, or through the
+               // link it names, whose target's names are now in `pending`
+    kArrived,  // to its place in `folder`: it is the last name
+    kFailed,   // nowhere the walk may go
+};
+
+NameStep StepThrough(FileDescriptor& folder, const std::string& name, bool last, int& links,
+                     std::vector<std::string>& pending) {
+    FileDescriptor entry(::openat(folder.get(), name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+    if (!entry) return last && errno == ENOENT ? NameStep::kArrived : NameStep::kFailed;
+    struct stat st {};
+    if (::fstatat(entry.get(), "", &st, AT_EMPTY_PATH | AT_SYMLINK_NOFOLLOW) != 0)
+        return NameStep::kFailed;
+    if (S_ISLNK(st.st_mode))
+        return FollowLink(folder, entry, st, links, pending) ? NameStep::kOn : NameStep::kFailed;
+    if (last) return NameStep::kArrived;
+    if (!S_ISDIR(st.st_mode)) return NameStep::kFailed;
+    folder = std::move(entry);
+    return NameStep::kOn;
+}
+
 // Walks `path` one name at a time, as the system does, but each name is
 // opened from the folder before it without following a link, and a link is
 // followed only where SystemWouldFollow, wherever on the path it lies,
@@ -205,38 +266,15 @@ std::optional<Place> Walk(std::string_view path, LastLink lastLink) {
         pending.pop_back();
         const bool last = pending.empty();
         if (name.empty() || name == "." || name == "..") {
-            if (last) return std::nullopt;
-            if (name == "..")
-                folder.Reset(::openat(folder.get(), "..", O_PATH | O_DIRECTORY | O_CLOEXEC));
-            if (!folder) return std::nullopt;
+            if (last || !StepInPlace(folder, name)) return std::nullopt;
             continue;
         }
         if (last && lastLink == LastLink::kKeep) return Place{std::move(folder), std::move(name)};
-        FileDescriptor entry(
-            ::openat(folder.get(), name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
-        if (!entry) {
-            if (last && errno == ENOENT) return Place{std::move(folder), std::move(name)};
-            return std::nullopt;
+        switch (StepThrough(folder, name, last, links, pending)) {
+            case NameStep::kOn: break;
+            case NameStep::kArrived: return Place{std::move(folder), std::move(name)};
+            case NameStep::kFailed: return std::nullopt;
         }
-        struct stat st {};
-        if (::fstatat(entry.get(), "", &st, AT_EMPTY_PATH | AT_SYMLINK_NOFOLLOW) != 0)
-            return std::nullopt;
-        if (S_ISLNK(st.st_mode)) {
-            struct stat folderStat {};
-            if (++links > kMostLinks || ::fstat(folder.get(), &folderStat) != 0 ||
-                !SystemWouldFollow(st.st_uid, folderStat, ::geteuid()))
-                return std::nullopt;
-            const std::optional<std::string> target = LinkTarget(entry.get());
-            if (!target) return std::nullopt;
-            if (target->front() == '/')
-                folder.Reset(::open("/", O_PATH | O_DIRECTORY | O_CLOEXEC));
-            if (!folder) return std::nullopt;
-            PushNames(pending, *target);
-            continue;
-        }
-        if (last) return Place{std::move(folder), std::move(name)};
-        if (!S_ISDIR(st.st_mode)) return std::nullopt;
-        folder = std::move(entry);
     }
     return std::nullopt;
 }
@@ -341,7 +379,7 @@ public:
         });
     }
 
-    int fd() const { return file_.get(); }
+    [[nodiscard]] int fd() const { return file_.get(); }
 
     // Gives the file the old name, in one step.
     bool Rename() {
@@ -408,7 +446,7 @@ bool IsFile(int fd, const struct stat& st) {
 // huge sparse tail is copied in the time its data takes and takes no more
 // disk. A file system that knows no holes shows all of it as data.
 bool CopyDataStretches(int in, int out, off_t from, off_t end) {
-    std::vector<char> buffer(256 * 1024);
+    std::vector<char> buffer(std::size_t{256} * 1024);
     for (off_t at = from; at < end;) {
         off_t data = ::lseek(in, at, SEEK_DATA);
         if (data < 0 && errno == ENXIO) break;  // nothing but hole to the end

@@ -30,7 +30,7 @@ public:
     FileDescriptor(FileDescriptor&& other) noexcept : fd_(other.Release()) {}
     FileDescriptor& operator=(FileDescriptor&& other) noexcept;
 
-    int get() const { return fd_; }
+    [[nodiscard]] int get() const { return fd_; }
     explicit operator bool() const { return fd_ >= 0; }
     void Reset(int fd = -1);
     int Release() {

@@ -48,9 +48,10 @@ QFont StandInFont(const QString& family, double points, bool bold, bool italic, 
 
 QRect InkBounds(const QImage& image) {
     QRect ink;
-    for (int y = 0; y < image.height(); ++y)
+    for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x)
             if (qAlpha(image.pixel(x, y)) >= 128) ink |= QRect(x, y, 1, 1);
+    }
     return ink;
 }
 

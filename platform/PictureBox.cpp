@@ -69,9 +69,10 @@ QImage BlackImage(int width, int height, bool populate = false) {
     if (bytes >= kOwnPagesFrom) {
         void* pixels = mmap(nullptr, bytes, PROT_READ | PROT_WRITE,
                             MAP_PRIVATE | MAP_ANONYMOUS | (populate ? MAP_POPULATE : 0), -1, 0);
-        if (pixels != MAP_FAILED)
+        if (pixels != MAP_FAILED) {
             return QImage(static_cast<uchar*>(pixels), width, height,
                           static_cast<qsizetype>(bytesPerLine), kFormat, Unmap, new Mapping{pixels, bytes});
+        }
     }
     QImage image(width, height, kFormat);
     image.fill(0u);
@@ -149,8 +150,10 @@ PictureBox PictureBox::FromPicture(const QImage& picture) {
 }
 
 void PictureBox::Resize(int width, int height) {
-    const double left = scaleLeft_, top = scaleTop_;
-    const double right = scaleLeft_ + scaleWidth_, bottom = scaleTop_ + scaleHeight_;
+    const double left = scaleLeft_;
+    const double top = scaleTop_;
+    const double right = scaleLeft_ + scaleWidth_;
+    const double bottom = scaleTop_ + scaleHeight_;
     Clear(width, height);
     SetScale(left, top, right, bottom);
     CurrentX = scaleLeft_;
@@ -177,12 +180,15 @@ QImage PaletteView(const QImage& picture, int width, int height) {
 }
 
 void PictureBox::ResizeForCopy(int width, int height, QImage pixels) {
-    const double left = scaleLeft_, top = scaleTop_;
-    const double right = scaleLeft_ + scaleWidth_, bottom = scaleTop_ + scaleHeight_;
-    if (pixels.format() == kFormat && pixels.size() == QSize(width, height))
+    const double left = scaleLeft_;
+    const double top = scaleTop_;
+    const double right = scaleLeft_ + scaleWidth_;
+    const double bottom = scaleTop_ + scaleHeight_;
+    if (pixels.format() == kFormat && pixels.size() == QSize(width, height)) {
         image_ = std::move(pixels);
-    else
+    } else {
         image_ = BlackImage(width, height);
+    }
     SetScale(left, top, right, bottom);
     CurrentX = scaleLeft_;
     CurrentY = scaleTop_;
@@ -207,7 +213,8 @@ void PictureBox::ShareImage(const PictureBox& from) {
 }
 
 void PictureBox::TakeImage(PictureBox& from) {
-    const int w = from.image_.width(), h = from.image_.height();
+    const int w = from.image_.width();
+    const int h = from.image_.height();
     image_ = std::move(from.image_);
     from.image_ = BlackImage(w, h);
     SetScale(scaleLeft_, scaleTop_, scaleLeft_ + scaleWidth_, scaleTop_ + scaleHeight_);
@@ -228,18 +235,20 @@ void PictureBox::Clear(int w, int h) {
         image_ = PaletteView(picture_, w, h);
     } else {
         // Pixels of the box's own, of the size, are painted over in place.
-        if (image_.size() == QSize(w, h) && image_.format() == kFormat && image_.isDetached())
+        if (image_.size() == QSize(w, h) && image_.format() == kFormat && image_.isDetached()) {
             image_.fill(backColor_ | kOpaque);
-        else
+        } else {
             image_ = BlankImage(w, h, backColor_);
+        }
         if (!picture_.isNull()) {
             const int cols = std::min(w, picture_.width());
             const int rows = std::min(h, picture_.height());
             std::array<QRgb, 256> palette{};
             if (IsPalette(picture_)) palette = PaletteOf(picture_);
-            for (int r = 0; r < rows; ++r)
+            for (int r = 0; r < rows; ++r) {
                 CopyRow(reinterpret_cast<QRgb*>(image_.scanLine(r)), picture_, r, 0, cols,
                         IsPalette(picture_) ? &palette : nullptr);
+            }
         }
     }
     CurrentX = scaleLeft_;
@@ -271,12 +280,13 @@ void PictureBox::SetFont(const QString& family, double points) {
     } else {
         // Larger type, drawn without anti-aliasing, keeps the URW faces of
         // about the designed widths: their outlines need no squeezing.
-        if (family == QLatin1String("MS Sans Serif"))
+        if (family == QLatin1String("MS Sans Serif")) {
             font.setFamilies({family, QStringLiteral("Nimbus Sans"), QStringLiteral("DejaVu Sans")});
-        else if (family == QLatin1String("MS Serif"))
+        } else if (family == QLatin1String("MS Serif")) {
             font.setFamilies({family, QStringLiteral("Nimbus Roman"), QStringLiteral("DejaVu Serif")});
-        else
+        } else {
             font.setFamily(family);
+        }
         font.setPixelSize(PointsToPixels(points));
     }
     font.setStyleStrategy(QFont::NoAntialias);
@@ -313,8 +323,12 @@ void PictureBox::Stamp(int32_t px, int32_t py, QRgb colour) {
 }
 
 void PictureBox::RasterLine(int32_t ix0, int32_t iy0, int32_t ix1, int32_t iy1, QRgb colour) {
-    const int64_t x0 = Clamp(ix0), y0 = Clamp(iy0), x1 = Clamp(ix1), y1 = Clamp(iy1);
-    const int64_t dx = x1 - x0, dy = y1 - y0;
+    const int64_t x0 = Clamp(ix0);
+    const int64_t y0 = Clamp(iy0);
+    const int64_t x1 = Clamp(ix1);
+    const int64_t y1 = Clamp(iy1);
+    const int64_t dx = x1 - x0;
+    const int64_t dy = y1 - y0;
     const int64_t n = std::max(std::llabs(dx), std::llabs(dy));
     const bool dotted = lineStyle_ == LineStyle::Dot && lineWidth_ == 1;
     if (n == 0) {
@@ -331,7 +345,8 @@ void PictureBox::RasterLine(int32_t ix0, int32_t iy0, int32_t ix1, int32_t iy1, 
     const int64_t dminor = alongX ? dy : dx;
     const int64_t extent = alongX ? image_.width() : image_.height();
     const int64_t margin = lineWidth_;
-    int64_t kFirst = 0, kLast = n;
+    int64_t kFirst = 0;
+    int64_t kLast = n;
     if (dir > 0) {
         kFirst = std::max<int64_t>(kFirst, -margin - start);
         kLast = std::min<int64_t>(kLast, extent - 1 + margin - start);
@@ -349,6 +364,43 @@ void PictureBox::RasterLine(int32_t ix0, int32_t iy0, int32_t ix1, int32_t iy1, 
     }
 }
 
+namespace {
+
+constexpr double kEllipseEps = 1e-9;
+
+// The largest |i| of the pixels inside an ellipse of half-axes rx, ry on the
+// row j pixels from its centre.
+int64_t HalfRow(double rx, double ry, int64_t j) {
+    const double v = static_cast<double>(j) / ry;
+    return static_cast<int64_t>(std::floor(rx * std::sqrt(std::max(0.0, 1 - v * v)) + kEllipseEps));
+}
+
+// Which pixels of an ellipse's ring are drawn: every one, those of an arc
+// from `start` through `sweep` (radians, counter-clockwise on the screen),
+// or along a dotted line every other run of kDotRun.
+struct RingPattern {
+    bool arc = false;
+    bool dotted = false;
+    double start = 0;
+    double sweep = 0;
+    double meanRadius = 0;
+
+    // The pixel at offset (i, j) from the centre.
+    [[nodiscard]] bool Draws(int64_t i, int64_t j) const {
+        if (!arc && !dotted) return true;
+        double angle = std::atan2(-static_cast<double>(j), static_cast<double>(i));
+        if (angle < 0) angle += kTwoPi;
+        if (arc) {
+            double from = std::fmod(angle - start, kTwoPi);
+            if (from < 0) from += kTwoPi;
+            if (from > sweep + kEllipseEps) return false;
+        }
+        return !dotted || static_cast<int64_t>(angle * meanRadius / kDotRun) % 2 == 0;
+    }
+};
+
+}  // namespace
+
 // Pixels are inside an ellipse of half-axes rx, ry (pixels) around the pixel
 // (cx, cy) when (i / rx)^2 + (j / ry)^2 <= 1 for their offsets i, j. The
 // outline is the ring of inside pixels that are not inside the ellipse
@@ -362,13 +414,17 @@ void PictureBox::RasterEllipse(double rx, double ry, int32_t cx, int32_t cy, QRg
     constexpr double kFarRadius = 1e10;
     rx = std::min(rx, kFarRadius);
     ry = std::min(ry, kFarRadius);
-    constexpr double kEps = 1e-9;
-    const double innerRx = rx - lineWidth_, innerRy = ry - lineWidth_;
+    const double innerRx = rx - lineWidth_;
+    const double innerRy = ry - lineWidth_;
     const bool hasInner = innerRx > 0 && innerRy > 0;
-    const bool dotted = lineStyle_ == LineStyle::Dot && lineWidth_ == 1;
-    const double meanRadius = 0.5 * (rx + ry);
-    const int64_t w = image_.width(), h = image_.height();
-    const auto rows = static_cast<int64_t>(std::floor(ry + kEps));
+    const RingPattern pattern{.arc = arc,
+                              .dotted = lineStyle_ == LineStyle::Dot && lineWidth_ == 1,
+                              .start = start,
+                              .sweep = sweep,
+                              .meanRadius = 0.5 * (rx + ry)};
+    const int64_t w = image_.width();
+    const int64_t h = image_.height();
+    const auto rows = static_cast<int64_t>(std::floor(ry + kEllipseEps));
     const QRgb outlineValue = outline | kOpaque;
     const QRgb fillValue = fillColor_ | kOpaque;
     QImage& pixels = Pixels();
@@ -376,35 +432,19 @@ void PictureBox::RasterEllipse(double rx, double ry, int32_t cx, int32_t cy, QRg
     const int64_t lastRow = std::min(rows, h - 1 - cy);
     for (int64_t j = std::max(-rows, -int64_t{cy}); j <= lastRow; ++j) {
         const int64_t py = int64_t{cy} + j;
-        const double v = static_cast<double>(j) / ry;
-        const auto outer =
-            static_cast<int64_t>(std::floor(rx * std::sqrt(std::max(0.0, 1 - v * v)) + kEps));
+        const int64_t outer = HalfRow(rx, ry, j);
         int64_t inner = -1;  // inside pixels of the shrunk ellipse: |i| <= inner
-        if (hasInner && static_cast<double>(std::abs(j)) <= innerRy + kEps) {
-            const double vi = static_cast<double>(j) / innerRy;
-            inner = static_cast<int64_t>(
-                std::floor(innerRx * std::sqrt(std::max(0.0, 1 - vi * vi)) + kEps));
-        }
+        if (hasInner && static_cast<double>(std::abs(j)) <= innerRy + kEllipseEps)
+            inner = HalfRow(innerRx, innerRy, j);
         auto* line = reinterpret_cast<QRgb*>(pixels.scanLine(static_cast<int>(py)));
         const int64_t lastColumn = std::min(outer, w - 1 - cx);
         for (int64_t i = std::max(-outer, -int64_t{cx}); i <= lastColumn; ++i) {
             const int64_t px = int64_t{cx} + i;
-            const bool ring = std::abs(i) > inner;
-            if (!ring) {
+            if (std::abs(i) <= inner) {
                 if (fill && !arc) line[px] = fillValue;
-                continue;
+            } else if (pattern.Draws(i, j)) {
+                line[px] = outlineValue;
             }
-            if (arc || dotted) {
-                double angle = std::atan2(-static_cast<double>(j), static_cast<double>(i));
-                if (angle < 0) angle += kTwoPi;
-                if (arc) {
-                    double from = std::fmod(angle - start, kTwoPi);
-                    if (from < 0) from += kTwoPi;
-                    if (from > sweep + kEps) continue;
-                }
-                if (dotted && static_cast<int64_t>(angle * meanRadius / kDotRun) % 2 != 0) continue;
-            }
-            line[px] = outlineValue;
         }
     }
 }
@@ -426,7 +466,10 @@ void PictureBox::Line(double x1, double y1, double x2, double y2, QRgb colour) {
 void PictureBox::LineTo(double x2, double y2, QRgb colour) { Line(CurrentX, CurrentY, x2, y2, colour); }
 
 void PictureBox::Box(double x1, double y1, double x2, double y2, QRgb colour) {
-    int32_t a = PixelX(x1), b = PixelY(y1), c = PixelX(x2), d = PixelY(y2);
+    int32_t a = PixelX(x1);
+    int32_t b = PixelY(y1);
+    int32_t c = PixelX(x2);
+    int32_t d = PixelY(y2);
     if (a > c) std::swap(a, c);
     if (b > d) std::swap(b, d);
     if (fillStyle_ == FillStyle::Solid) FillRect(a + 1, b + 1, c - 1, d - 1, fillColor_);
@@ -507,7 +550,9 @@ namespace {
 // Brings one axis of a transfer inside both pictures: returns false when
 // nothing is left.
 bool ClipAxis(int32_t& at, int32_t& length, int32_t& srcAt, int32_t destExtent, int32_t srcExtent) {
-    int64_t d = at, s = srcAt, n = length;
+    int64_t d = at;
+    int64_t s = srcAt;
+    int64_t n = length;
     if (n < 0) {
         d += n;
         s += n;
@@ -545,9 +590,10 @@ void BitBlt(PictureBox& dest, int32_t x, int32_t y, int32_t width, int32_t heigh
     const QImage& in = source.Image();
     if (IsPalette(in)) {
         const std::array<QRgb, 256> palette = PaletteOf(in);
-        for (int32_t r = 0; r < height; ++r)
+        for (int32_t r = 0; r < height; ++r) {
             CopyRow(reinterpret_cast<QRgb*>(dstBits + (y + r) * dstStride) + x, in, srcY + r, srcX,
                     width, &palette);
+        }
         return;
     }
     const uchar* srcBits = in.constBits();
@@ -569,7 +615,8 @@ void StretchBlt(PictureBox& dest, int32_t x, int32_t y, int32_t width, int32_t h
     auto sample = [](int64_t i, int64_t srcLen, int64_t len) { return (2 * i + 1) * srcLen / (2 * len); };
     std::vector<int32_t> cols;  // pairs of destination and source column
     for (int64_t i = 0; i < width; ++i) {
-        const int64_t dc = x + i, sc = srcX + sample(i, srcWidth, width);
+        const int64_t dc = x + i;
+        const int64_t sc = srcX + sample(i, srcWidth, width);
         if (dc < 0 || dc >= dest.Width() || sc < 0 || sc >= source.Width()) continue;
         cols.push_back(static_cast<int32_t>(dc));
         cols.push_back(static_cast<int32_t>(sc));
@@ -583,14 +630,16 @@ void StretchBlt(PictureBox& dest, int32_t x, int32_t y, int32_t width, int32_t h
     const std::array<QRgb, 256> colours = palette ? PaletteOf(in) : std::array<QRgb, 256>{};
     const uchar* srcBits = in.constBits();
     const qsizetype srcStride = in.bytesPerLine();
-    const size_t first = static_cast<size_t>(cols.front()), last = static_cast<size_t>(cols[cols.size() - 2]);
+    const auto first = static_cast<size_t>(cols.front());
+    const auto last = static_cast<size_t>(cols[cols.size() - 2]);
     // An enlarged row repeats the one before it, unless the copy reads the
     // picture it writes.
     const bool repeatRows = dstBits != srcBits;
     const QRgb* previous = nullptr;  // the row made from source row `previousSource`
     int64_t previousSource = -1;
     for (int64_t j = 0; j < height; ++j) {
-        const int64_t dr = y + j, sr = srcY + sample(j, srcHeight, height);
+        const int64_t dr = y + j;
+        const int64_t sr = srcY + sample(j, srcHeight, height);
         if (dr < 0 || dr >= dest.Height() || sr < 0 || sr >= source.Height()) continue;
         auto* dst = reinterpret_cast<QRgb*>(dstBits + dr * dstStride);
         if (repeatRows && sr == previousSource) {

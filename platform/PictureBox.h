@@ -50,8 +50,8 @@ public:
     // A picture box sized to `picture`, holding it as its stored picture.
     static PictureBox FromPicture(const QImage& picture);
 
-    int Width() const { return image_.width(); }
-    int Height() const { return image_.height(); }
+    [[nodiscard]] int Width() const { return image_.width(); }
+    [[nodiscard]] int Height() const { return image_.height(); }
 
     // Changes the size in pixels; the current image starts again from the
     // background and the stored picture. The scale keeps its user values.
@@ -70,7 +70,7 @@ public:
     // Gives the box a new stored picture and the picture's size, with a
     // pixel scale; the current image shares the picture's pixels.
     void LoadPicture(const QImage& picture);
-    const QImage& Picture() const { return picture_; }
+    [[nodiscard]] const QImage& Picture() const { return picture_; }
 
     // The stored picture becomes what the current image shows now.
     void KeepImageAsPicture() { picture_ = image_; }
@@ -83,9 +83,9 @@ public:
     // composition picture that makes it) thus never copy it. The stored
     // pictures stay as they are.
     void TakeImage(PictureBox& from);
-    bool SharesImageWith(const PictureBox& other) const;
+    [[nodiscard]] bool SharesImageWith(const PictureBox& other) const;
 
-    const QImage& Image() const { return image_; }
+    [[nodiscard]] const QImage& Image() const { return image_; }
 
     // Erases all drawing: the current image becomes the background colour
     // with the stored picture over it; the current position goes to the
@@ -94,38 +94,38 @@ public:
 
     // Sets the background colour, which erases everything drawn (Cls).
     void SetBackColor(QRgb colour);
-    QRgb BackColor() const { return backColor_; }
+    [[nodiscard]] QRgb BackColor() const { return backColor_; }
 
     // --- Scale ------------------------------------------------------------
     // (left, top) is the user position of the top-left corner, (right,
     // bottom) that of the bottom-right corner.
     void SetScale(double left, double top, double right, double bottom);
-    double ScaleWidth() const { return scaleWidth_; }  // negative when x runs right to left
+    [[nodiscard]] double ScaleWidth() const { return scaleWidth_; }  // negative when x runs right to left
 
     // The pixel nearest to a user position (halves to even).
-    int32_t PixelX(double x) const;
-    int32_t PixelY(double y) const;
+    [[nodiscard]] int32_t PixelX(double x) const;
+    [[nodiscard]] int32_t PixelY(double y) const;
 
     // --- Drawing state ----------------------------------------------------
     double CurrentX = 0;
     double CurrentY = 0;
     void SetLineStyle(LineStyle style) { lineStyle_ = style; }
-    LineStyle GetLineStyle() const { return lineStyle_; }
+    [[nodiscard]] LineStyle GetLineStyle() const { return lineStyle_; }
     // Line width in pixels, at least 1. Dotted lines are dotted only at
     // width 1; wider lines are solid.
     void SetLineWidth(int pixels) { lineWidth_ = pixels < 1 ? 1 : pixels; }
-    int LineWidth() const { return lineWidth_; }
+    [[nodiscard]] int LineWidth() const { return lineWidth_; }
     void SetFillStyle(FillStyle style) { fillStyle_ = style; }
-    FillStyle GetFillStyle() const { return fillStyle_; }
+    [[nodiscard]] FillStyle GetFillStyle() const { return fillStyle_; }
     void SetFillColor(QRgb colour) { fillColor_ = colour; }
-    QRgb FillColor() const { return fillColor_; }
+    [[nodiscard]] QRgb FillColor() const { return fillColor_; }
     void SetForeColor(QRgb colour) { foreColor_ = colour; }
-    QRgb ForeColor() const { return foreColor_; }
+    [[nodiscard]] QRgb ForeColor() const { return foreColor_; }
     // Font by family name and size in points (at 96 dots per inch). The
     // Windows families "MS Sans Serif" and "MS Serif" fall back to local
     // families of similar width.
     void SetFont(const QString& family, double points);
-    const QFont& Font() const { return font_; }
+    [[nodiscard]] const QFont& Font() const { return font_; }
 
     // --- Drawing (user coordinates) ---------------------------------------
     // One pixel (a square of the line width) in `colour`; moves the current
@@ -169,20 +169,21 @@ public:
     void Print(const QString& text);
     // Width and height of a text in the font, in user units (negative along
     // a reversed axis).
-    double TextWidth(const QString& text) const;
-    double TextHeight(const QString& text) const;
+    [[nodiscard]] double TextWidth(const QString& text) const;
+    [[nodiscard]] double TextHeight(const QString& text) const;
 
     // The colour of the pixel at a user position; none outside the picture.
-    std::optional<QRgb> Point(double x, double y) const;
+    [[nodiscard]] std::optional<QRgb> Point(double x, double y) const;
     // The colour of a pixel by its column and row; none outside the picture.
-    std::optional<QRgb> PixelAt(int32_t column, int32_t row) const;
+    [[nodiscard]] std::optional<QRgb> PixelAt(int32_t column, int32_t row) const;
 
 private:
     void Clear(int width, int height);
-    friend void BitBlt(PictureBox&, int32_t, int32_t, int32_t, int32_t, const PictureBox&, int32_t,
-                       int32_t);
-    friend void StretchBlt(PictureBox&, int32_t, int32_t, int32_t, int32_t, const PictureBox&,
-                           int32_t, int32_t, int32_t, int32_t);
+    friend void BitBlt(PictureBox& dest, int32_t x, int32_t y, int32_t width, int32_t height,
+                       const PictureBox& source, int32_t srcX, int32_t srcY);
+    friend void StretchBlt(PictureBox& dest, int32_t x, int32_t y, int32_t width, int32_t height,
+                           const PictureBox& source, int32_t srcX, int32_t srcY, int32_t srcWidth,
+                           int32_t srcHeight);
 
     // The current image, made RGB32 for writing.
     QImage& Pixels() {
@@ -193,7 +194,7 @@ private:
     void FillRect(int32_t x0, int32_t y0, int32_t x1, int32_t y1, QRgb colour);
     void Stamp(int32_t px, int32_t py, QRgb colour);
     void RasterLine(int32_t x0, int32_t y0, int32_t x1, int32_t y1, QRgb colour);
-    void RasterEllipse(double radiusX, double radiusY, int32_t cx, int32_t cy, QRgb outline,
+    void RasterEllipse(double rx, double ry, int32_t cx, int32_t cy, QRgb outline,
                        bool fill, bool arc, double start, double sweep);
 
     QImage picture_;

@@ -61,7 +61,8 @@ std::optional<char32_t> NextCodePoint(std::string_view s, std::size_t& pos) {
     if (lead < 0x80) {
         ++pos;
         return lead;
-    } else if ((lead & 0xE0) == 0xC0) {
+    }
+    if ((lead & 0xE0) == 0xC0) {
         extra = 1, cp = lead & 0x1Fu, least = 0x80;
     } else if ((lead & 0xF0) == 0xE0) {
         extra = 2, cp = lead & 0x0Fu, least = 0x800;
@@ -127,7 +128,7 @@ FileError RecordFile::Load(const fs::path& path, RecordFile& out, std::size_t ma
     if (!file || ::fstat(file.get(), &st) != 0 || !S_ISREG(st.st_mode))
         return FileError::kCannotOpen;
     std::vector<uint8_t> bytes;
-    constexpr std::size_t kChunk = 64 * 1024;
+    constexpr std::size_t kChunk = std::size_t{64} * 1024;
     bool failed = false;
     while (bytes.size() < maxBytes) {
         const std::size_t had = bytes.size();

@@ -73,7 +73,7 @@ public:
     // (kDrop), or over its start, keeping whatever it holds beyond them
     // (kKeep). Returns Error() without touching the disk when a Put has
     // failed.
-    FileError Save(const std::filesystem::path& path, Rest rest = Rest::kDrop) const;
+    [[nodiscard]] FileError Save(const std::filesystem::path& path, Rest rest = Rest::kDrop) const;
 
     // The value at the start of record `record` (1-based). A record the file
     // does not hold in full up to the end of its value gives kValueMissing;
@@ -94,8 +94,8 @@ public:
     void Put(int record, double value);
     void Put(int record, std::string_view value);
 
-    FileError Error() const { return error_; }
-    const std::vector<uint8_t>& Bytes() const { return bytes_; }
+    [[nodiscard]] FileError Error() const { return error_; }
+    [[nodiscard]] const std::vector<uint8_t>& Bytes() const { return bytes_; }
 
 private:
     // Offset of a value of `size` bytes in `record`, or nullopt (error set).

@@ -22,17 +22,17 @@ class Screen {
 public:
     virtual ~Screen() = default;
     // Width of the primary screen in pixels.
-    virtual int WidthPixels() const = 0;
+    [[nodiscard]] virtual int WidthPixels() const = 0;
     // The part of the primary screen that windows may take: the screen less
     // the desktop's panels and task bars.
-    virtual ScreenArea AvailableArea() const = 0;
+    [[nodiscard]] virtual ScreenArea AvailableArea() const = 0;
 };
 
 // The primary screen of the running Qt application.
 class QtScreen final : public Screen {
 public:
-    int WidthPixels() const override;
-    ScreenArea AvailableArea() const override;
+    [[nodiscard]] int WidthPixels() const override;
+    [[nodiscard]] ScreenArea AvailableArea() const override;
 };
 
 }  // namespace lumora

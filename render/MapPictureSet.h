@@ -160,7 +160,7 @@ QImage TakeReadyPixels(MapPictureSet& p);
 // colour of its map, and for the mask white, whose red 255 is no zone's code.
 struct StoredPictureLoad {
     std::vector<std::string> Missing;
-    bool Ok() const { return Missing.empty(); }
+    [[nodiscard]] bool Ok() const { return Missing.empty(); }
 };
 
 // Where the stored pictures come from: Qt resource paths or file paths.

@@ -34,8 +34,10 @@ void Turn(PictureBox& split, const PictureBox& source, int32_t shift, int32_t w,
 // clipped to the map first, as a copy between two map-sized pictures is.
 void CopyTurnedDay(PictureBox& night, const PictureBox& day, int32_t shift, int32_t w, int32_t h,
                    const StripRect& rect) {
-    int64_t x0 = rect.x, x1 = int64_t{rect.x} + rect.width;
-    int64_t y0 = rect.y, y1 = int64_t{rect.y} + rect.height;
+    int64_t x0 = rect.x;
+    int64_t x1 = int64_t{rect.x} + rect.width;
+    int64_t y0 = rect.y;
+    int64_t y1 = int64_t{rect.y} + rect.height;
     if (x1 < x0) std::swap(x0, x1);
     if (y1 < y0) std::swap(y0, y1);
     x0 = std::max<int64_t>(x0, 0);
@@ -81,8 +83,8 @@ StripRect CopyDayStrip(const SharedState& s, MapPictureSet& p) {
 
 void DrawTerminator(const SharedState& s, MapPictureSet& p, const StripWatcher& watch) {
     RedrawValues& v = p.Redraw;
-    const float polarHeight = static_cast<float>(s.MapHeight / 250.0);
-    const float middleHeight = static_cast<float>(s.MapHeight / 170.0);
+    const auto polarHeight = static_cast<float>(s.MapHeight / 250.0);
+    const auto middleHeight = static_cast<float>(s.MapHeight / 170.0);
     auto strip = [&](int band) {
         const StripRect rect = CopyDayStrip(s, p);
         if (watch) watch(TerminatorStrip{band, v.TermLat, rect});
@@ -115,7 +117,8 @@ void DrawTerminator(const SharedState& s, MapPictureSet& p, const StripWatcher& 
 void RedrawMap(SharedState& s, MapPictureSet& p) {
     CalcMapShift(s, p.Redraw);
     const int32_t shift = s.MapShift;
-    const int32_t w = s.MapWidth, h = s.MapHeight;
+    const int32_t w = s.MapWidth;
+    const int32_t h = s.MapHeight;
 
     // The night composition picture works in the displayed map's pixels,
     // which the redraw replaces whole: no copy of the old map is made.

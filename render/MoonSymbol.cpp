@@ -115,12 +115,13 @@ void DrawMoon(SharedState& s, MapPictureSet& p) {
     map.SetFillColor(kMoonLit);
 
     const Phase* phases = nullptr;
-    if (s.SizeClass == 0 || s.SizeClass == 1)
+    if (s.SizeClass == 0 || s.SizeClass == 1) {
         phases = kSmallPhases;
-    else if (s.SizeClass == 2 || s.SizeClass == 3)
+    } else if (s.SizeClass == 2 || s.SizeClass == 3) {
         phases = kLargePhases;
-    else
+    } else {
         return;
+    }
     const int index = PhaseIndex(s.MoonElongationHours);
     if (index < 0) return;
 

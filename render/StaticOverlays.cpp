@@ -25,10 +25,11 @@ void WalkOutlines(const SharedState& s, const std::array<CoordRow, N>& table, Pi
         if (start && ++r >= N) return;
         const float x = LonToX(s, table[r][1]);
         const float y = table[r][2];
-        if (start)
+        if (start) {
             target.PSet(x, y, colour);
-        else
+        } else {
             target.LineTo(x, y, colour);
+        }
     }
 }
 

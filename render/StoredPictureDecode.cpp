@@ -33,8 +33,8 @@ void ReadFromMemory(png_structp png, png_bytep out, size_t count) {
 
 // Failures end the decode without a word: the caller falls back to Qt's
 // reader, which reports what it finds.
-[[noreturn]] void Fail(png_structp png, png_const_charp) { png_longjmp(png, 1); }
-void Ignore(png_structp, png_const_charp) {}
+[[noreturn]] void Fail(png_structp png, png_const_charp /*message*/) { png_longjmp(png, 1); }
+void Ignore(png_structp /*png*/, png_const_charp /*message*/) {}
 
 // What the PNG's header (its first chunk) says, read without libpng.
 struct PngHeader {
@@ -50,7 +50,8 @@ bool ReadHeader(const unsigned char* data, size_t size, PngHeader* header) {
         return static_cast<uint32_t>(data[at]) << 24 | static_cast<uint32_t>(data[at + 1]) << 16 |
                static_cast<uint32_t>(data[at + 2]) << 8 | static_cast<uint32_t>(data[at + 3]);
     };
-    const uint32_t w = big(16), h = big(20);
+    const uint32_t w = big(16);
+    const uint32_t h = big(20);
     // Refused here, before DecodePng allocates the picture the header asks
     // for: a few bytes claiming 65535 x 65535 RGBA would otherwise ask for
     // 16 GiB.
@@ -87,7 +88,7 @@ bool DecodeRows(const unsigned char* data, size_t size, const PngHeader& expecte
                                 png_get_color_type(png, info) == expected.colourType &&
                                 png_get_bit_depth(png, info) == 8 &&
                                 png_get_interlace_type(png, info) == PNG_INTERLACE_NONE &&
-                                !png_get_valid(png, info, PNG_INFO_tRNS);
+                                png_get_valid(png, info, PNG_INFO_tRNS) == 0;
         bool readable = false;
         if (asExpected && expected.colourType == PNG_COLOR_TYPE_PALETTE) {
             readable = png_get_PLTE(png, info, &colours, &count) != 0 && count > 0 && count <= 256;
@@ -126,9 +127,10 @@ QImage DecodeResource(const char* path) {
 // the day picture's indices: half the memory for the pair.
 void ShareIndices(const QImage& day, QImage& night) {
     if (day.isNull() || night.isNull() || day.size() != night.size()) return;
-    for (int r = 0; r < day.height(); ++r)
+    for (int r = 0; r < day.height(); ++r) {
         if (std::memcmp(day.constScanLine(r), night.constScanLine(r), static_cast<size_t>(day.width())) != 0)
             return;
+    }
     QImage shared = PaletteView(day, day.width(), day.height());
     shared.setColorTable(night.colorTable());
     night = shared;
@@ -209,9 +211,10 @@ StoredPictureDecoder::StoredPictureDecoder(StoredPictureDecodes decodes) {
         try {
             StoredPictures decoded = decodes.Stored();
             const QSize map = size.get();
-            if (!map.isEmpty())
+            if (!map.isEmpty()) {
                 for (int k = 0; k < kMapPixels; ++k)
                     decoded.MapPixels.push_back(PrefaultedImage(map.width(), map.height()));
+            }
             stored.set_value(std::move(decoded));
         } catch (...) {
             stored.set_exception(std::current_exception());

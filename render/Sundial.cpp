@@ -85,9 +85,12 @@ constexpr int32_t kShadowFanStep = 5;
 // as the picture strokes them: a line of width w covers, across each of its
 // points, the w pixels from (w - 1) / 2 before the point on (PictureBox).
 std::array<QRect, 4> BorderLinePixels(const PictureBox& dial) {
-    const int32_t left = dial.PixelX(-kBorderSide), right = dial.PixelX(kBorderSide);
-    const int32_t top = dial.PixelY(kBorderTop), bottom = dial.PixelY(kBorderBottom);
-    const int32_t from = -(kBorderLineWidth - 1) / 2, to = from + kBorderLineWidth - 1;
+    const int32_t left = dial.PixelX(-kBorderSide);
+    const int32_t right = dial.PixelX(kBorderSide);
+    const int32_t top = dial.PixelY(kBorderTop);
+    const int32_t bottom = dial.PixelY(kBorderBottom);
+    const int32_t from = -(kBorderLineWidth - 1) / 2;
+    const int32_t to = from + kBorderLineWidth - 1;
     const auto stroke = [&](int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
         return QRect(QPoint(x1 + from, y1 + from), QPoint(x2 + to, y2 + to));
     };
@@ -99,6 +102,23 @@ std::array<QRect, 4> BorderLinePixels(const PictureBox& dial) {
 // or the Options button: a digit that touches a line reads as part of it.
 constexpr int kNumberClearance = 1;
 
+// Whether an hour number's ink put at `at` is whole in the part of the
+// picture the map shows and clear of the border line and the Options button.
+bool IsClearPlace(QPoint at, const QRect& ink, const SundialNumberRoom& room,
+                  const std::array<QRect, 4>& border) {
+    const QMargins clearance(kNumberClearance, kNumberClearance, kNumberClearance, kNumberClearance);
+    const QRect r = ink.translated(at);
+    if (!room.shown.contains(r) || r.intersects(room.options + clearance)) return false;
+    return std::none_of(border.begin(), border.end(),
+                        [&](const QRect& line) { return r.intersects(line + clearance); });
+}
+
+// How far a span from `low` to `high` moves to lie inside `from` to `to`
+// (0 when it does already).
+int ShiftInto(int low, int high, int from, int to) {
+    return std::max(0, from - low) - std::max(0, high - to);
+}
+
 // Where an hour number whose label the drawing puts at `drawn` (its
 // top-left, pixels) is shown: there, when its ink is whole in the part of
 // the picture the map shows and clear of the border line and the Options
@@ -109,13 +129,7 @@ QPoint ClearPlace(QPoint drawn, const QRect& ink, const SundialNumberRoom& room,
                   const std::array<QRect, 4>& border) {
     const QRect& shown = room.shown;
     if (ink.isEmpty() || shown.isEmpty()) return drawn;
-    const QMargins clearance(kNumberClearance, kNumberClearance, kNumberClearance, kNumberClearance);
-    const auto clear = [&](QPoint at) {
-        const QRect r = ink.translated(at);
-        if (!shown.contains(r) || r.intersects(room.options + clearance)) return false;
-        return std::none_of(border.begin(), border.end(),
-                            [&](const QRect& line) { return r.intersects(line + clearance); });
-    };
+    const auto clear = [&](QPoint at) { return IsClearPlace(at, ink, room, border); };
     if (clear(drawn)) return drawn;
     if (ink.width() > shown.width() || ink.height() > shown.height()) return drawn;
 
@@ -123,14 +137,13 @@ QPoint ClearPlace(QPoint drawn, const QRect& ink, const SundialNumberRoom& room,
     // nearest of them plus its own way from there, so the search starts at
     // that nearest place.
     const QRect at = ink.translated(drawn);
-    const auto into = [](int low, int high, int from, int to) {
-        return std::max(0, from - low) - std::max(0, high - to);
-    };
-    const QPoint start = drawn + QPoint(into(at.left(), at.right(), shown.left(), shown.right()),
-                                        into(at.top(), at.bottom(), shown.top(), shown.bottom()));
+    const QPoint start =
+        drawn + QPoint(ShiftInto(at.left(), at.right(), shown.left(), shown.right()),
+                       ShiftInto(at.top(), at.bottom(), shown.top(), shown.bottom()));
     const QPointF middle = QRectF(QRectF(border[0]).topLeft(), QRectF(border[1]).bottomRight()).center();
     const QPointF centre = QRectF(ink.translated(start)).center();
-    const int inX = centre.x() <= middle.x() ? 1 : -1, inY = centre.y() <= middle.y() ? 1 : -1;
+    const int inX = centre.x() <= middle.x() ? 1 : -1;
+    const int inY = centre.y() <= middle.y() ? 1 : -1;
     if (clear(start)) return start;
     const int farthest = shown.width() + shown.height();
     for (int d = 1; d <= farthest; ++d) {
@@ -163,7 +176,7 @@ double WrapOnce(double angle) {
 void CalcHourLineAngle(const SharedState& s, MapPictureSet& p) {
     SundialValues& v = p.Sundial;
     const double phi = s.LocLatitude;
-    const float dst = IsSet(s.SundialDSTCorrection) ? -15.0f * s.DaylightSaving : 0.0f;
+    const float dst = IsSet(s.SundialDSTCorrection) ? -15.0f * static_cast<float>(s.DaylightSaving) : 0.0f;
     const float eot = IsSet(s.SundialEOTCorrection) ? s.EquationOfTimeMinutes / 4 : 0.0f;
     const float lon = IsSet(s.SundialLongitudeCorrection) ? v.DialLongCorrMinutes / 4 : 0.0f;
 
@@ -173,7 +186,7 @@ void CalcHourLineAngle(const SharedState& s, MapPictureSet& p) {
     const double h = WrapOnce(v.DialLineHourAngle + dst + eot + lon);
 
     // The arctangent gives -90..90; bring the angle into the quarter of h.
-    float theta = static_cast<float>(AtnD(SinD(std::abs(phi)) * TanD(h)));
+    auto theta = static_cast<float>(AtnD(SinD(std::abs(phi)) * TanD(h)));
     if (h >= 90 && h < 270) theta += 180;
     if (h >= 270 && h <= 360) theta += 360;
     if (phi < 0) theta = 360 - theta;  // the southern dial is mirrored
@@ -194,7 +207,8 @@ void PlaceHourLine(const SharedState& s, MapPictureSet& p) {
 
     // The ray from the foot is cut at the top or bottom edge first, and at a
     // side edge when that point lies beyond it.
-    float x = 0, y = 0;
+    float x = 0;
+    float y = 0;
     int quarter = 0;
     bool atSide = false;
     if (theta >= 0 && theta < 90) {
@@ -237,7 +251,8 @@ void PlaceHourLine(const SharedState& s, MapPictureSet& p) {
         return;  // no angle outside 0..360 comes from the formula
     }
     const LabelOffset offset = atSide ? kLabelAtSide[quarter] : kLabelAtTopOrBottom[quarter];
-    const float left = x + offset.left, labelTop = y + offset.top;
+    const float left = x + offset.left;
+    const float labelTop = y + offset.top;
     v.DialLineEndX = x;
     v.DialLineEndY = y;
     const int16_t k = ToInt16(v.SundialTime);
@@ -292,14 +307,15 @@ void DrawSundialShadow(const SharedState& s, MapPictureSet& p) {
     if (inTurn < 0) inTurn += 360;
     const float edge = inTurn > 180 ? -v.DialGnomonWidth / 2 : v.DialGnomonWidth / 2;
 
+    const float gnomonTop = static_cast<float>(v.DialGnomonBaseY) + v.DialGnomonLength;
     const double tipX = std::clamp<double>(edge + length * SinD(az), -kShadowTipLimit, kShadowTipLimit);
-    const double tipY = std::clamp<double>(v.DialGnomonBaseY + v.DialGnomonLength + length * CosD(az),
-                                           -kShadowTipLimit, kShadowTipLimit);
+    const double tipY = std::clamp<double>(gnomonTop + length * CosD(az), -kShadowTipLimit,
+                                           kShadowTipLimit);
 
     // A fan of lines from the tip to the gnomon's edge fills the shadow.
     dial.SetLineWidth(1);
     const QRgb grey = ToRgb(v.DialColorGray);
-    const int32_t end = ToInt32(v.DialGnomonBaseY + v.DialGnomonLength);
+    const int32_t end = ToInt32(gnomonTop);
     for (int32_t i = v.DialGnomonBaseY; i <= end; i += kShadowFanStep)
         dial.Line(tipX, tipY, edge, i, grey);
 }
@@ -326,7 +342,7 @@ void DrawSundial(SharedState& s, MapPictureSet& p) {
 
     // Apparent solar time at the location whenever its zone is that of the
     // nearest 15-degree meridian.
-    v.SundialTime = s.LocalHour - s.DaylightSaving +
+    v.SundialTime = s.LocalHour - static_cast<float>(s.DaylightSaving) +
                     (s.EquationOfTimeMinutes + s.LocalMinute + v.DialLongCorrMinutes) / 60;
 
     const double a = std::abs(s.LocLatitude);
@@ -343,7 +359,8 @@ void DrawSundial(SharedState& s, MapPictureSet& p) {
     dial.SetLineWidth(kBorderLineWidth);
     dial.Box(-kBorderSide, kBorderTop, kBorderSide, kBorderBottom, ToRgb(v.DialColorLines));
     const float halfWidth = v.DialGnomonWidth / 2;
-    dial.FilledBox(-halfWidth, v.DialGnomonBaseY, halfWidth, v.DialGnomonBaseY + v.DialGnomonLength,
+    dial.FilledBox(-halfWidth, v.DialGnomonBaseY, halfWidth,
+                   static_cast<float>(v.DialGnomonBaseY) + v.DialGnomonLength,
                    ToRgb(v.DialColorGnomon));
 
     HourRange range = kPolarHourRange;
@@ -362,7 +379,9 @@ void DrawSundial(SharedState& s, MapPictureSet& p) {
         dial.SetLineWidth(1);
         PlaceHourLine(s, p);
         c.LabelHour[static_cast<size_t>(k)].Visible = true;
-        const float x = v.DialLineEndX, y = v.DialLineEndY, o = v.DialLineSideOffset;
+        const float x = v.DialLineEndX;
+        const float y = v.DialLineEndY;
+        const float o = v.DialLineSideOffset;
         if (!low) {
             dial.Line(x / kLineStartDivisor + o, y / kLineStartDivisor, x + o, y, lines);
         } else {

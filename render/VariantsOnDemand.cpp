@@ -31,8 +31,8 @@ void VariantsOnDemand::Scale(const SharedState& s) {
 // its last run counts, and the steps stay in the order of their last runs.
 void VariantsOnDemand::Add(MapVariant v, Step step) {
     Recipe& recipe = recipes_[Index(v)];
-    const auto first = recipe.steps.begin();
-    const auto end = std::remove(first, first + recipe.stepCount, step);
+    auto* const first = recipe.steps.begin();
+    auto* const end = std::remove(first, first + recipe.stepCount, step);
     *end = step;
     recipe.stepCount = static_cast<int>(end - first) + 1;
     if (holder_ == v) upToDate_ = false;
@@ -61,10 +61,11 @@ void VariantsOnDemand::Build(const SharedState& s, MapPictureSet& p, MapVariant 
     }
     for (PictureBox* box : {&pair.day, &pair.night}) {
         const bool sized = box->Width() == s.MapWidth && box->Height() == s.MapHeight;
-        if (recipe.base == Base::Blank)
+        if (recipe.base == Base::Blank) {
             box->Resize(s.MapWidth, s.MapHeight);
-        else if (!sized)
+        } else if (!sized) {
             box->ResizeForCopy(s.MapWidth, s.MapHeight, TakeReadyPixels(p));
+        }
         SetMapScale(*box, s.MapWidth);
     }
     if (recipe.base == Base::Stored) ScaleVariant(recipe.mapKind, s, p, v);
@@ -72,10 +73,11 @@ void VariantsOnDemand::Build(const SharedState& s, MapPictureSet& p, MapVariant 
     PictureBox* const night[] = {&pair.night};
     PictureBox* const both[] = {&pair.day, &pair.night};
     for (int k = 0; k < recipe.stepCount; ++k) {
-        if (recipe.steps[static_cast<size_t>(k)] == Step::CityDots)
+        if (recipe.steps[static_cast<size_t>(k)] == Step::CityDots) {
             DrawCityDotsOn(s, both);
-        else
+        } else {
             DrawZoneLineTablesOn(s, day, night);
+        }
     }
     holder_ = v;
     upToDate_ = true;

@@ -46,7 +46,7 @@ public:
     // as they stand now: built in, they do not change after the start-up.
     void Build(const SharedState& s, MapPictureSet& p, MapVariant v);
     // Whether the variant's pair holds what the rebuilds made of it.
-    bool Holds(MapVariant v) const { return holder_ == v && upToDate_; }
+    [[nodiscard]] bool Holds(MapVariant v) const { return holder_ == v && upToDate_; }
 
 private:
     enum class Base : uint8_t { Blank, Stored };

@@ -36,10 +36,11 @@ constexpr BandRows kLargeBandRows = {6, 10, 17, 21};  // size class 3
 void DrawZoneHourLabels(SharedState& s, MapPictureSet& p) {
     PictureBox& map = p.PictureNightSplit;
     map.SetForeColor(kZoneHourColour);
-    if (s.SizeClass == 3)
+    if (s.SizeClass == 3) {
         map.SetFont(QStringLiteral("MS Sans Serif"), 8);
-    else
+    } else {
         map.SetFont(QStringLiteral("MS Serif"), 7);
+    }
     // In the map's scale the width S is -W and a text's width negative, so
     // subtracting half of it moves the start half a text to the left.
     const double textWidth = map.TextWidth(QStringLiteral("00"));
@@ -101,7 +102,9 @@ void DrawDateLineOverlay(SharedState& s, MapPictureSet& p) {
     s.WorkZoneHoursWest = 0;
     s.WorkDaylightSaving = 0;
     CalcDateFromJulianDay(s);
-    const float prevYear = s.WorkYear, prevMonth = s.WorkMonth, prevDay = s.WorkDay;
+    const float prevYear = s.WorkYear;
+    const float prevMonth = s.WorkMonth;
+    const float prevDay = s.WorkDay;
     s.WorkJulianDay = s.CurrentJulianDay + 1;
     s.WorkZoneHoursWest = 0;
     s.WorkDaylightSaving = 0;

@@ -75,7 +75,7 @@ void LoadBoundaryTables1(SharedState& s) {
 }
 
 void LoadBoundaryTables2(SharedState& s) {
-    int16_t row = static_cast<int16_t>(ToInt16(s.ZoneBoundaryLastRow) + 1);
+    auto row = static_cast<int16_t>(ToInt16(s.ZoneBoundaryLastRow) + 1);
     // Only a state never filled by the first fill can hold a row below 1;
     // starting from row 1 then keeps every store inside the table.
     if (row < 1) row = 1;

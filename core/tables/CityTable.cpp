@@ -23,7 +23,7 @@ struct CityEntry {
 // decimals, checked against the GeoNames gazetteer by
 // tools/gazetteer/check-cities.js. The two names of Rangoon and of Kisangani
 // carry two different nearby points each.
-static constexpr CityEntry kCities[] = {
+constexpr CityEntry kCities[] = {
     // Grouped by country.
     {"Kabul, Afghanistan", 69.2f, 34.58f},
     {"Algiers, Algeria", 3.06f, 36.75f},

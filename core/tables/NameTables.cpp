@@ -13,7 +13,7 @@ struct MonthName {
     const char* abbreviation;
 };
 
-static constexpr MonthName kMonths[] = {
+constexpr MonthName kMonths[] = {
     {"January ", "Jan "}, {"February ", "Feb "}, {"March ", "Mar "},
     {"April ", "Apr "},   {"May ", "May "},      {"June ", "Jun "},
     {"July ", "Jul "},    {"August ", "Aug "},   {"September ", "Sep "},
@@ -24,7 +24,7 @@ static_assert(std::size(kMonths) == 12);
 
 // Traditional full-moon names by month. February's has no trailing blank, so
 // a text built as "(Full -- " + name + ")" closes right after "Snow Moon".
-static constexpr const char* kFullMoonNames[] = {
+constexpr const char* kFullMoonNames[] = {
     "Moon After Yule ", "Snow Moon",      "Crow Moon ",   "Grass Moon ",
     "Planting Moon ",   "Rose Moon ",     "Thunder Moon ", "Grain Moon ",
     "Harvest Moon ",    "Hunters Moon ",  "Frost Moon ",  "Moon Before Yule ",
@@ -38,7 +38,7 @@ struct Motto {
 };
 
 // Slots 10, 20 and 36 have no motto: on those days the sundial shows none.
-static constexpr Motto kMottos[] = {
+constexpr Motto kMottos[] = {
     {0, "Carpe diem -- Sieze the day"},
     {1, "Its later than you think"},
     {2, "You can waste but cannot stop me"},

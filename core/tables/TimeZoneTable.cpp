@@ -13,7 +13,7 @@ namespace {
 // row number is the position in the zone pick list. The mask code is the red
 // value with which the time-zone mask paints the zone's area; 35
 // (Newfoundland) is painted nowhere, so that row is only chosen by hand.
-static constexpr TimeZoneRow kTimeZones[] = {
+constexpr TimeZoneRow kTimeZones[] = {
     {12.0f, 240, "GMT - 12:00", "GMT - 12:00 East Border - International Date Line"},
     {11.0f, 110, "GMT - 11:00", "GMT - 11:00 Samoa"},
     {10.0f, 100, "GMT - 10:00", "GMT - 10:00 Hawaii, Tahiti"},
@@ -57,12 +57,12 @@ static constexpr TimeZoneRow kTimeZones[] = {
 
 static_assert(std::size(kTimeZones) == static_cast<std::size_t>(kTimeZoneRows));
 
-static constexpr const char* kMonthListItems[] = {
+constexpr const char* kMonthListItems[] = {
     "January", "February", "March",     "April",   "May",      "June",
     "July",    "August",   "September", "October", "November", "December",
 };
 
-static constexpr NumberPickList kNumberPickLists[] = {
+constexpr NumberPickList kNumberPickLists[] = {
     {"ComboSelDay", 1, 31},     {"ComboSelHour", 0, 23},   {"ComboSelMinute", 0, 59},
     {"ComboSetLatDeg", 0, 79},  {"ComboSetLongDeg", 0, 179}, {"ComboSetLatMin", 0, 59},
     {"ComboSetLongMin", 0, 59},

@@ -100,8 +100,8 @@ TEST_P(Caption, Reads) {
 
 std::string RowName(const ::testing::TestParamInfo<CaptionCase>& info) {
     std::string name;
-    for (const char* p = info.param.name; *p; ++p)
-        name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+    for (const char* p = info.param.name; *p != '\0'; ++p)
+        name += std::isalnum(static_cast<unsigned char>(*p)) != 0 ? *p : '_';
     return name;
 }
 

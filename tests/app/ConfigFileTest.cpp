@@ -107,7 +107,8 @@ struct RecordBytes {
 // worked out by hand: 5.0f is 0x40A00000, 1.0f 0x3F800000, -81.697f
 // 0xC2A364DD, 41.598 0x4044CC8B43958106.
 std::vector<RecordBytes> DefaultRecords() {
-    const Bytes zero2{0x00, 0x00}, zero4{0x00, 0x00, 0x00, 0x00};
+    const Bytes zero2{0x00, 0x00};
+    const Bytes zero4{0x00, 0x00, 0x00, 0x00};
     return {
         {"1 TimeOffsetDays 0", Bytes(8, 0x00)},
         {"2 ZoneHoursWest 5", {0x00, 0x00, 0xA0, 0x40}},
@@ -245,17 +246,19 @@ TEST(ConfigFile, EachSettingAloneAwayFromItsDefaultKeepsToItsOwnRecord) {
         ASSERT_EQ(WriteConfigurationFile(changed), FileError::kNone);
         const Bytes written = ReadBytes(dir / "written.lmf");
         ASSERT_GE(written.size(), 962u);
-        for (std::size_t i = 0; i < records.size(); ++i)
+        for (std::size_t i = 0; i < records.size(); ++i) {
             EXPECT_EQ(Slice(written, i * 48, records[i].value.size()), records[i].value)
                 << "record " << i + 1;
+        }
 
         // Read back from a file made by hand of the same values (the rest of
         // each record 0xCC, ending after record 21's value) into other
         // settings, so that a record not taken over shows.
         Bytes file(20 * 48 + 2, 0xCC);
-        for (std::size_t i = 0; i < records.size(); ++i)
+        for (std::size_t i = 0; i < records.size(); ++i) {
             std::copy(records[i].value.begin(), records[i].value.end(),
                       file.begin() + static_cast<std::ptrdiff_t>(i * 48));
+        }
         WriteBytes(dir / "read.lmf", file);
         SharedState read = Unusual();
         read.ConfigOpenPath = (dir / "read.lmf").string();

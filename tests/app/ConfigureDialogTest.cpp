@@ -47,8 +47,8 @@ constexpr double kSecond = 1.0 / 86400;
 
 TEST(ConfigureSettings, CityCoordinatesGiveTheListPositions) {
     struct Case {
-        const char* name;
-        float lat, lon;
+        const char* name{};
+        float lat{}, lon{};
         LocationPositions want;
     };
     const Case cases[] = {
@@ -70,8 +70,8 @@ TEST(ConfigureSettings, CoordinatesThatAreNoPlaceStillGivePositionsInTheLists) {
     constexpr float nan = std::numeric_limits<float>::quiet_NaN();
     constexpr float inf = std::numeric_limits<float>::infinity();
     const struct {
-        const char* name;
-        float value;  // as latitude and as longitude
+        const char* name{};
+        float value{};  // as latitude and as longitude
         LocationPositions want;
     } cases[] = {
         {"NaN", nan, {0, 0, 0, 0, true, true}},
@@ -85,10 +85,10 @@ TEST(ConfigureSettings, CoordinatesThatAreNoPlaceStillGivePositionsInTheLists) {
 
 TEST(ConfigureSettings, OpeningPositionsStayWithinTheLists) {
     struct Case {
-        const char* name;
-        double lat;
-        float lon;
-        int16_t latDeg, latMin, longDeg, longMin;
+        const char* name{};
+        double lat{};
+        float lon{};
+        int16_t latDeg{}, latMin{}, longDeg{}, longMin{};
         LocationPositions want;
     };
     const Case cases[] = {
@@ -129,7 +129,7 @@ TEST(ConfigureSettings, DayListFollowsMonthAndYearText) {
 
 TEST(ConfigureSettings, YearTextIsCheckedAsTyped) {
     struct Case {
-        const char* text;
+        const char* text{};
         std::optional<double> value;
     };
     const Case cases[] = {

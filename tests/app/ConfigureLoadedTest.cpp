@@ -411,7 +411,8 @@ struct CityRow {
 void PrintTo(const CityRow& r, std::ostream* os) { *os << r.name; }
 
 // Opens the list (F4 in the name box) and picks with the keys given.
-std::function<void(FormConfigure&)> PickInTheOpenList(std::function<void(QAbstractItemView*)> keys) {
+std::function<void(FormConfigure&)> PickInTheOpenList(
+    const std::function<void(QAbstractItemView*)>& keys) {
     return [keys](FormConfigure& d) {
         QTest::keyClick(d.ComboCityName->lineEdit(), Qt::Key_F4);
         QAbstractItemView* view = d.ComboCityName->view();

@@ -18,7 +18,7 @@ struct StartedShell : Shell {
         map.calls.clear();
     }
     // The map calls from the given one on, e.g. {"RedrawMap"}.
-    std::vector<std::string> CallsSince(size_t first) const {
+    [[nodiscard]] std::vector<std::string> CallsSince(size_t first) const {
         return {map.calls.begin() + static_cast<std::ptrdiff_t>(first), map.calls.end()};
     }
 };

@@ -325,7 +325,7 @@ TEST(DialogFocus, TabFollowsTheLayout) {
     std::vector<std::string> closed = place;
     for (const char* n : {"OptionDateTime_0", "OptionDaylightSavings_0", "CmdConfigureOK",
                           "CmdConfigureCancel", "ComboCityName"})
-        closed.push_back(n);
+        closed.emplace_back(n);
     EXPECT_EQ(TabWalk(&d, static_cast<int>(closed.size())), closed);
 
     QTest::mouseClick(d.OptionDateTime[1], Qt::LeftButton);
@@ -334,7 +334,7 @@ TEST(DialogFocus, TabFollowsTheLayout) {
     for (const char* n : {"OptionDateTime_1", "TextSelYear", "ComboSelMonth", "ComboSelDay",
                           "ComboSelHour", "ComboSelMinute", "OptionDaylightSavings_0",
                           "CmdConfigureOK", "CmdConfigureCancel"})
-        open.push_back(n);
+        open.emplace_back(n);
     EXPECT_EQ(TabWalk(&d, static_cast<int>(open.size())), open);
 }
 

@@ -18,6 +18,12 @@
 namespace lumora::test {
 namespace {
 
+namespace fs = std::filesystem;
+
+// A file the user may not write.
+constexpr fs::perms kReadOnly =
+    fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+
 enum class Command { Open, Save, SaveAs, Quit };
 
 // The four commands, each in a folder of its own holding
@@ -102,15 +108,43 @@ protected:
         files[name] = std::move(c);
     }
 
-    std::string P(const std::string& name) const {
+    [[nodiscard]] std::string P(const std::string& name) const {
         return name.empty() || name == kPlaceholder ? name : dir.Path(name);
     }
 
     // Every file of the folder and its bytes.
-    std::map<std::string, QByteArray> Files() const {
+    [[nodiscard]] std::map<std::string, QByteArray> Files() const {
         std::map<std::string, QByteArray> files;
         for (const auto& [name, size] : dir.Listing()) files[name] = ReadBytes(dir.Path(name));
         return files;
+    }
+
+    // The row's folder as above, and the file it makes read-only.
+    void WriteFolder(const Row& row) {
+        if (row.current != std::string(kPlaceholder)) Write(row.current);
+        Write("good.lmf", [](SharedState& c) {
+            c.LocationName = "Good Place";
+            c.ZoneHoursWest = -1;
+        });
+        Write("bad.lmf", [](SharedState& c) {
+            c.LocationName = "Bad Place";
+            c.ZoneHoursWest = 5.5f;  // in no row of the zone table
+        });
+        if (row.rowSettings || row.rowBytes) {
+            Write("row.lmf", [&](SharedState& c) {
+                c.LocationName = "Row Place";
+                c.MapKind = 1;
+                c.ShowSun = kFalse;
+                if (row.rowSettings) row.rowSettings(c);
+            });
+            if (row.rowBytes) {
+                QByteArray bytes = ReadBytes(dir.Path("row.lmf"));
+                row.rowBytes(bytes);
+                WriteBytes(dir.Path("row.lmf"), bytes);
+            }
+        }
+        WriteBytes(dir.Path(kStartupFileName), StartupBytes(dir.Path("old.lmf")));
+        if (row.readOnly) fs::permissions(dir.Path(row.readOnly), kReadOnly);
     }
 
     FileCommandSteps Steps() {
@@ -139,32 +173,7 @@ TEST_P(FileCommandsTable, RunsItsBranch) {
     SharedState& s = *state;
     ApplyStartupDefaults(s);
     ASSERT_TRUE(InitTimeZoneTable(s));
-    if (row.current != std::string(kPlaceholder)) Write(row.current);
-    Write("good.lmf", [](SharedState& c) {
-        c.LocationName = "Good Place";
-        c.ZoneHoursWest = -1;
-    });
-    Write("bad.lmf", [](SharedState& c) {
-        c.LocationName = "Bad Place";
-        c.ZoneHoursWest = 5.5f;  // in no row of the zone table
-    });
-    if (row.rowSettings || row.rowBytes) {
-        Write("row.lmf", [&](SharedState& c) {
-            c.LocationName = "Row Place";
-            c.MapKind = 1;
-            c.ShowSun = kFalse;
-            if (row.rowSettings) row.rowSettings(c);
-        });
-        if (row.rowBytes) {
-            QByteArray bytes = ReadBytes(dir.Path("row.lmf"));
-            row.rowBytes(bytes);
-            WriteBytes(dir.Path("row.lmf"), bytes);
-        }
-    }
-    WriteBytes(dir.Path(kStartupFileName), StartupBytes(dir.Path("old.lmf")));
-    namespace fs = std::filesystem;
-    constexpr fs::perms kReadOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
-    if (row.readOnly) fs::permissions(dir.Path(row.readOnly), kReadOnly);
+    WriteFolder(row);
     s.ShowSun = kTrue;
     s.ConfigFilePath = P(row.current);
     s.ConfigSaved = row.saved ? kTrue : kFalse;

@@ -76,10 +76,11 @@ void TypeAndPress(QFileDialog& dialog, FileDialogKind kind, const char* typed, Q
     // A key with a character beyond ASCII sends its text, as a keyboard
     // laid out for it does.
     for (const QChar c : entry == Entry::kTyped ? QString::fromUtf8(typed) : QString()) {
-        if (c.unicode() < 0x80)
+        if (c.unicode() < 0x80) {
             QTest::keyClick(name, c.toLatin1());
-        else
+        } else {
             QTest::sendKeyEvent(QTest::Click, name, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        }
     }
 
     QPushButton* ok = buttons->button(kind == FileDialogKind::Open ? QDialogButtonBox::Open
@@ -158,7 +159,7 @@ TEST(QtFileDialogKeys, TheNameTypedIsTheNameChosen) {
         {"save over a name with a double quote asks first", Save, {"we\"ird.lmf", "ird.lmf"},
          "we\"ird.lmf", true, {"we\"ird.lmf"}, {replace("we\"ird.lmf")}, "we\"ird.lmf"},
         {"save, what reads as a list of two files is one name", Save, {"a.lmf", "b.lmf"},
-         "\"a.lmf\" \"b.lmf\"", true, {}, {}, "\"a.lmf\" \"b.lmf\""},
+         R"("a.lmf" "b.lmf")", true, {}, {}, R"("a.lmf" "b.lmf")"},
         {"save, a name that ends in a double quote", Save, {"ird.lmf"}, "24\"", true, {}, {},
          "24\""},
         {"save, a plain name", Save, {"ird.lmf"}, "plain.lmf", true, {}, {}, "plain.lmf"},
@@ -189,9 +190,10 @@ TEST(QtFileDialogKeys, TheNameTypedIsTheNameChosen) {
         EXPECT_EQ(use.selected, row.selected);
         const QString folder = QString::fromStdString(dir.Path(""));
         Names questions;
-        for (const std::string& q : row.questions)
+        for (const std::string& q : row.questions) {
             questions.push_back(
                 QString::fromStdString(q).replace(QStringLiteral("%1"), folder).toStdString());
+        }
         EXPECT_EQ(use.questions, questions);
         EXPECT_EQ(use.chosen, row.chosen ? std::optional(dir.Path(row.chosen)) : std::nullopt);
         // A dialog that gave nothing leaves the control's name as it was.
@@ -341,7 +343,7 @@ TEST(QtFileDialogKeys, OneDialogServesEveryUse) {
 // at each paint: the key of the pixmap they draw.
 qint64 NameTitleIconKey(const QAbstractItemModel& model) {
     const QVariant data = model.headerData(0, Qt::Horizontal, Qt::DecorationRole);
-    QIcon icon = qvariant_cast<QIcon>(data);
+    auto icon = qvariant_cast<QIcon>(data);
     if (icon.isNull()) icon = QIcon(qvariant_cast<QPixmap>(data));
     return icon.pixmap(icon.actualSize(QSize(16, 16))).cacheKey();
 }
@@ -378,7 +380,8 @@ TEST(QtFileDialogKeys, ThePlacesShowWhole) {
     QSettings(QSettings::UserScope, QStringLiteral("QtProject"))
         .setValue(QStringLiteral("FileDialog/sidebarWidth"), 40);
     QtFileDialog control;
-    int shownWidth = -1, longestEntry = 0;
+    int shownWidth = -1;
+    int longestEntry = 0;
     QTimer::singleShot(0, [&] {
         QWidget* shown = QApplication::activeModalWidget();
         if (!shown) return;

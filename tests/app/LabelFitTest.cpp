@@ -42,15 +42,18 @@ QString L1(const char* s) { return QString::fromLatin1(s); }
 QStringList Positions(const char* prefix, int maxDegrees, const char* separator,
                       const QStringList& sides) {
     QStringList texts;
-    for (int d = 0; d <= maxDegrees; ++d)
-        for (int m = 0; m <= 60; ++m)
-            for (const QString& side : sides)
+    for (int d = 0; d <= maxDegrees; ++d) {
+        for (int m = 0; m <= 60; ++m) {
+            for (const QString& side : sides) {
                 texts << QStringLiteral("%1%2d %3m%4%5")
                              .arg(L1(prefix))
                              .arg(d)
                              .arg(m, 2, 10, QLatin1Char('0'))
                              .arg(L1(separator))
                              .arg(side);
+            }
+        }
+    }
     return texts;
 }
 
@@ -67,12 +70,15 @@ QStringList Dates(bool abbreviated) {
     auto s = std::make_unique<SharedState>();
     InitMonthNames(*s);
     QStringList texts;
-    for (int m = 1; m <= 12; ++m)
-        for (int day : {28, 30, 31})
-            for (int year : {-4000, 4000, 2026})
+    for (int m = 1; m <= 12; ++m) {
+        for (int day : {28, 30, 31}) {
+            for (int year : {-4000, 4000, 2026}) {
                 texts << QString::fromStdString(abbreviated ? s->MonthAbbreviations[static_cast<size_t>(m)]
                                                             : s->MonthNames[static_cast<size_t>(m)]) +
                              QStringLiteral("%1, %2").arg(day).arg(year);
+            }
+        }
+    }
     return texts;
 }
 
@@ -87,20 +93,25 @@ QStringList Mottos() {
 // The steps as typed, three digits at most: the longest summaries.
 QStringList AnimationSummaries() {
     QStringList texts;
-    for (const char* years : {"-100", "100"})
-        for (const char* days : {"-365", "365"})
-            for (const char* hours : {"-24", "24"})
+    for (const char* years : {"-100", "100"}) {
+        for (const char* days : {"-365", "365"}) {
+            for (const char* hours : {"-24", "24"}) {
                 for (const char* way : {"Forward", "Backward"})
                     texts << QStringLiteral("%1y, %2d, %3h   %4").arg(L1(years), L1(days), L1(hours), L1(way));
+            }
+        }
+    }
     return texts;
 }
 
 QStringList SunTimes() {
     QStringList texts{QStringLiteral("24 hour day"), QStringLiteral("24 hour night")};
-    for (const char* half : {"AM", "PM"})
-        for (const char* change : {"Later", "Earlier"})
+    for (const char* half : {"AM", "PM"}) {
+        for (const char* change : {"Later", "Earlier"}) {
             for (int hour : {0, 10, 11})
                 texts << QStringLiteral("%1:59 %2  (9999 Sec %3 Than Yesterday)").arg(hour).arg(L1(half), L1(change));
+        }
+    }
     return texts;
 }
 
@@ -127,25 +138,28 @@ QStringList PanelValues(const std::string& name) {
     if (name == "LabelLocSunriseShow" || name == "LabelLocSunsetShow") return SunTimes();
     // A new moon is lit below 1 per cent (within 0.541 hours of elongation,
     // 8.1 degrees), a full one above 99.
-    if (name == "LabelPhaseOfMoonShow")
+    if (name == "LabelPhaseOfMoonShow") {
         return {QStringLiteral("100.0 %  (2nd Full Moon of Month -- Blue Moon)"),
                 QStringLiteral("9.9 %  (2nd New Moon of Month -- Black Moon)"),
                 QStringLiteral("100.0 %  (Full -- Moon Before Yule )")};
+    }
     if (name == "LabelAgeOfMoonShow") return {QStringLiteral("29.53 Days of 29.53 Day Synodic Cycle")};
     if (name == "LabelTimezoneShow") return ZoneLabels();
     if (name == "LabelGreenwichTimeShow") return {QStringLiteral("23:59:59    (Universal Time)")};
     if (name == "LabelLMJDShow") return {QStringLiteral("3182030.50000"), QStringLiteral("0260423.50000")};
     if (name == "LabelSolDecShow") return {QStringLiteral("-23.44  Degrees")};
-    if (name == "LabelEqtnTimeShow")
+    if (name == "LabelEqtnTimeShow") {
         return {QStringLiteral("-20.00  Minutes (Sun Behind Clock)"),
                 QStringLiteral("20.00  Minutes (Sun Ahead of Clock)")};
+    }
     if (name == "LabelTimeOffsetShow") return {QStringLiteral("-2201234.567  Days")};
     // The hemispheres always have opposite seasons.
-    if (name == "LabelSeasonShow")
+    if (name == "LabelSeasonShow") {
         return {QStringLiteral("Winter in N. Hemi -- Summer in S. Hemi"),
                 QStringLiteral("Spring in N. Hemi -- Autumn in S. Hemi"),
                 QStringLiteral("Summer in N. Hemi -- Winter in S. Hemi"),
                 QStringLiteral("Autumn in N. Hemi -- Spring in S. Hemi")};
+    }
     if (name == "LabelCountdownShow") return {QStringLiteral("93 Days, 24 Hours")};
     return {};
 }
@@ -252,20 +266,24 @@ struct FitReport {
         for (const QObject* o : siblings) {
             const auto* b = qobject_cast<const QAbstractButton*>(o);
             if (b && !b->isHidden() && siblings.indexOf(o) > siblings.indexOf(label))
-                buttons.push_back(QRect(label->mapFromParent(b->pos()), b->size()));
+                buttons.emplace_back(label->mapFromParent(b->pos()), b->size());
         }
         for (const QString& t : InkProbes(label->font(), texts)) {
             label->setText(t);
             const Ink shown = WidgetInk(label);
             const Ink whole = WholeInk(label);
-            int outside = 0, covered = 0;
+            int outside = 0;
+            int covered = 0;
             for (const QPoint& p : whole.points) {
-                outside += !shownArea.contains(p);
-                covered += std::any_of(buttons.begin(), buttons.end(), [&](const QRect& r) { return r.contains(p); });
+                if (!shownArea.contains(p)) ++outside;
+                if (std::any_of(buttons.begin(), buttons.end(),
+                                [&](const QRect& r) { return r.contains(p); }))
+                    ++covered;
             }
             if (shown.points == whole.points && outside == 0 && covered == 0) continue;
             ++count;
-            const QRect w = whole.box, s = shown.box;
+            const QRect w = whole.box;
+            const QRect s = shown.box;
             misses << name.toStdString() << ": \"" << t.toStdString() << "\" ink rows " << w.top() << ".."
                    << w.bottom() << ", columns " << w.left() << ".." << w.right() << "; the box "
                    << label->width() << " by " << label->height() << " shows rows " << s.top() << ".."

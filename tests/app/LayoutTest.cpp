@@ -216,9 +216,9 @@ TEST(Layout, StatusLabelsStackUpFromTheMapsLowerRightCorner) {
 
 TEST(Layout, SundialContentsByClass) {
     struct Case {
-        int screenWidth;
+        int screenWidth{};
         LayoutRect twilight, motto;
-        float mottoPoints, optionsTop;
+        float mottoPoints{}, optionsTop{};
     };
     const Case cases[] = {
         {700, {900, 1430, 1020, 195}, {180, 1500, 2500, 540}, 6, 1840},
@@ -245,7 +245,8 @@ TEST(Layout, SundialContentsByClass) {
 }
 
 TEST(Layout, PanelsHoldTheirLabelsInTwoColumnPairs) {
-    int captions = 0, values = 0;
+    int captions = 0;
+    int values = 0;
     for (const PanelLabel& l : PanelLabels()) (l.value ? values : captions)++;
     EXPECT_EQ(captions, 18);
     EXPECT_EQ(values, 19);

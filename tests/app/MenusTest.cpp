@@ -269,15 +269,17 @@ TEST(HelpViewer, EveryLinkLeadsToATopicAndTheTopicsAreThere) {
     QFile file(QStringLiteral(":/help/lumora-help.html"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QString html = QString::fromUtf8(file.readAll());
-    std::set<QString> anchors, links;
+    std::set<QString> anchors;
+    std::set<QString> links;
     for (const auto& m : QRegularExpression(QStringLiteral("<a name=\"([^\"]+)\">")).globalMatch(html))
         EXPECT_TRUE(anchors.insert(m.captured(1)).second) << "twice: " << m.captured(1).toStdString();
     for (const auto& m : QRegularExpression(QStringLiteral("<a href=\"#([^\"]+)\">")).globalMatch(html))
         links.insert(m.captured(1));
-    for (const QString& link : links) EXPECT_TRUE(anchors.count(link)) << link.toStdString();
-    for (const QString& anchor : anchors)
-        EXPECT_TRUE(anchor == QLatin1String("contents") || links.count(anchor))
+    for (const QString& link : links) EXPECT_TRUE(anchors.contains(link)) << link.toStdString();
+    for (const QString& anchor : anchors) {
+        EXPECT_TRUE(anchor == QLatin1String("contents") || links.contains(anchor))
             << "unreachable: " << anchor.toStdString();
+    }
     for (const char* topic : {"overview", "menu-file", "menu-showhide", "menu-map", "menu-help",
                               "dialog-configure", "dialog-animation", "dialog-sundial",
                               "config-files", "startup-file", "animation", "sundial",
@@ -295,10 +297,10 @@ TEST(FileDialogs, QtDialogTakesTheRequestsSettings) {
     const std::string name = dir.Path("mine.lmf");
     struct Case {
         FileDialogRequest request;
-        QFileDialog::AcceptMode accept;
-        QFileDialog::FileMode mode;
-        bool confirmOverwrite;
-        int selectedFilter;
+        QFileDialog::AcceptMode accept{};
+        QFileDialog::FileMode mode{};
+        bool confirmOverwrite{};
+        int selectedFilter{};
     };
     const Case cases[] = {
         {{FileDialogKind::Open, kFilter, 1, 4100, name}, QFileDialog::AcceptOpen,

@@ -186,7 +186,7 @@ TEST(PointerReadout, MovingThePointerOverTheMapFillsTheLabels) {
 // corner; with the sundial hidden the pointer read-out goes on there.
 TEST(PointerReadout, GoesOnOverTheMapsLowerLeftCornerUnderTheCaption) {
     struct Case {
-        int screenWidth;
+        int screenWidth{};
         QRect caption;  // in the strip, pixels
     };
     const Case cases[] = {{640, {0, 298, 102, 14}},
@@ -212,7 +212,7 @@ TEST(PointerReadout, GoesOnOverTheMapsLowerLeftCornerUnderTheCaption) {
             QRect(w.PictureLMContainer->mapTo(&w, c.caption.topLeft()), c.caption.size()) & mapArea;
         ASSERT_FALSE(under.isEmpty());
         int missed = 0;
-        for (int y = under.top(); y <= under.bottom(); ++y)
+        for (int y = under.top(); y <= under.bottom(); ++y) {
             for (int x = under.left(); x <= under.right(); ++x) {
                 w.LabelMouseLat->clear();
                 w.LabelMouseLong->clear();
@@ -222,6 +222,7 @@ TEST(PointerReadout, GoesOnOverTheMapsLowerLeftCornerUnderTheCaption) {
                     w.LabelMouseLong->text().isEmpty())
                     ++missed;
             }
+        }
         EXPECT_EQ(missed, 0) << "of " << under.width() * under.height() << " points";
     }
 }

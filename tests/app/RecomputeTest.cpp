@@ -21,12 +21,12 @@ constexpr double kDayBefore = kJ2000Noon - 1;
 
 // What a step saw of the values the chains compute.
 struct Seen {
-    double SunDeclination;
-    float MoonElongationHours;
-    float LocalYear, LocalDay;
+    double SunDeclination{};
+    float MoonElongationHours{};
+    float LocalYear{}, LocalDay{};
     std::string SeasonNorth;
-    int16_t SunriseHour;
-    int16_t ConfigSaved;
+    int16_t SunriseHour{};
+    int16_t ConfigSaved{};
 };
 
 // Which values are those of J2000.0 noon when a step runs; the others must
@@ -97,11 +97,11 @@ TEST_P(UpdateChain, RunsItsStepsInOrderOnFreshValues) {
     ChainState st;
     c.run(st);
     EXPECT_EQ(st.steps.names, c.steps);
-    if (st.seen.count("UpdateAlmanacPanel")) {
+    if (st.seen.contains("UpdateAlmanacPanel")) {
         SCOPED_TRACE("the panel");
         ExpectFresh(st.seen["UpdateAlmanacPanel"], c.atPanel);
     }
-    if (st.seen.count("RedrawMap")) {
+    if (st.seen.contains("RedrawMap")) {
         SCOPED_TRACE("the redraw");
         ExpectFresh(st.seen["RedrawMap"], c.atRedraw);
     }

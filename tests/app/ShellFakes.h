@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <deque>
 #include <memory>
 #include <optional>
@@ -33,8 +34,8 @@ public:
     int widthPixels = 1024;
     // The free area; when left empty, the whole of a 4:3 screen.
     ScreenArea available{};
-    int WidthPixels() const override { return widthPixels; }
-    ScreenArea AvailableArea() const override {
+    [[nodiscard]] int WidthPixels() const override { return widthPixels; }
+    [[nodiscard]] ScreenArea AvailableArea() const override {
         if (available.width > 0) return available;
         return {0, 0, widthPixels, widthPixels * 3 / 4};
     }
@@ -123,25 +124,27 @@ public:
     std::vector<Circle> circles;
     QImage image;
 
-    int Count(const std::string& call) const {
-        int n = 0;
-        for (const auto& c : calls) n += c == call;
-        return n;
+    [[nodiscard]] int Count(const std::string& call) const {
+        return static_cast<int>(std::count(calls.begin(), calls.end(), call));
     }
     void SizePictures(const SharedState& s) override {
-        calls.push_back("SizePictures");
+        calls.emplace_back("SizePictures");
         image = QImage(s.MapWidth, s.MapHeight, QImage::Format_RGB32);
         image.fill(Qt::black);
     }
-    void SetDrawingScales(const SharedState&) override { calls.push_back("SetDrawingScales"); }
-    void ScaleMapPictures(const SharedState&) override { calls.push_back("ScaleMapPictures"); }
-    void DrawCityDots(SharedState&) override { calls.push_back("DrawCityDots"); }
-    void DrawTimeZoneLines(SharedState&) override { calls.push_back("DrawTimeZoneLines"); }
+    void SetDrawingScales(const SharedState& /*s*/) override {
+        calls.emplace_back("SetDrawingScales");
+    }
+    void ScaleMapPictures(const SharedState& /*s*/) override {
+        calls.emplace_back("ScaleMapPictures");
+    }
+    void DrawCityDots(SharedState& /*s*/) override { calls.emplace_back("DrawCityDots"); }
+    void DrawTimeZoneLines(SharedState& /*s*/) override { calls.emplace_back("DrawTimeZoneLines"); }
     // The sun and moon the last redraw drew.
     double redrawnSunDeclination = 0;
     float redrawnMoonElongationHours = 0;
     RedrawShown RedrawMap(SharedState& s) override {
-        calls.push_back("RedrawMap");
+        calls.emplace_back("RedrawMap");
         redrawnSunDeclination = s.SunDeclination;
         redrawnMoonElongationHours = s.MoonElongationHours;
         RedrawShown shown;
@@ -152,7 +155,7 @@ public:
     void FillCircle(double x, double y, double radius, QRgb colour) override {
         circles.push_back({x, y, radius, colour});
     }
-    const QImage& DisplayedMap() const override { return image; }
+    [[nodiscard]] const QImage& DisplayedMap() const override { return image; }
 
     // The time-zone mask: 956 x 510 with its drawing scale, white (red 255,
     // no zone's code) until a test paints zones on it.
@@ -162,12 +165,12 @@ public:
         m.SetBackColor(qRgb(255, 255, 255));
         return m;
     }();
-    std::optional<QRgb> MaskPoint(double x, double y) const override { return mask.Point(x, y); }
-    void PlaceOverlayPictures(const OverlayPlaces&) override {
-        calls.push_back("PlaceOverlayPictures");
+    [[nodiscard]] std::optional<QRgb> MaskPoint(double x, double y) const override { return mask.Point(x, y); }
+    void PlaceOverlayPictures(const OverlayPlaces& /*places*/) override {
+        calls.emplace_back("PlaceOverlayPictures");
     }
-    const QImage& ContainerPicture() const override { return band; }
-    const QImage& SundialPicture() const override { return sundial; }
+    [[nodiscard]] const QImage& ContainerPicture() const override { return band; }
+    [[nodiscard]] const QImage& SundialPicture() const override { return sundial; }
     QImage band, sundial;
 };
 
@@ -178,11 +181,11 @@ public:
     ~TempWorkDir() { QDir::setCurrent(previous_); }
     TempWorkDir(const TempWorkDir&) = delete;
     TempWorkDir& operator=(const TempWorkDir&) = delete;
-    std::string Path(const std::string& name) const {
+    [[nodiscard]] std::string Path(const std::string& name) const {
         return (dir_.path() + QLatin1Char('/') + QString::fromStdString(name)).toStdString();
     }
     // Names and sizes of every file in the directory.
-    std::vector<std::pair<std::string, qint64>> Listing() const;
+    [[nodiscard]] std::vector<std::pair<std::string, qint64>> Listing() const;
 
 private:
     QTemporaryDir dir_;
@@ -208,6 +211,7 @@ struct FakeServices {
     ShellServices services{screen, beeper, messages, clock, fileDialog, help, programEnd};
 
     FakeServices() { messages.beeper = &beeper; }
+    ~FakeServices() = default;
     FakeServices(const FakeServices&) = delete;
     FakeServices& operator=(const FakeServices&) = delete;
 };

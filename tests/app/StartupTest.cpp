@@ -101,7 +101,7 @@ protected:
     AlmanacPanelTexts panel;
 
     // Every file of the folder and its bytes (the huge one by its size).
-    std::map<std::string, QByteArray> Files() const {
+    [[nodiscard]] std::map<std::string, QByteArray> Files() const {
         std::map<std::string, QByteArray> files;
         for (const auto& [name, size] : dir.Listing())
             files[name] = size > (1 << 20) ? QByteArray::number(size) : ReadBytes(dir.Path(name));
@@ -622,8 +622,11 @@ TEST(Startup, TheSplashIsDrawnFirstAndStaysUntilTheMainWindowIsDrawn) {
             return false;
         }
     };
-    bool splashPaintedBeforeLoad = false, splashShownAtMainPaint = false, mainPainted = false;
-    Seen splashSeen, mainSeen;
+    bool splashPaintedBeforeLoad = false;
+    bool splashShownAtMainPaint = false;
+    bool mainPainted = false;
+    Seen splashSeen;
+    Seen mainSeen;
     splashSeen.watched = &splash;
     splashSeen.onPaint = [&] { splashPaintedBeforeLoad = sh.messages.shown.empty(); };
     mainSeen.watched = &sh.w();

@@ -50,9 +50,10 @@ TEST(SundialButton, EveryPointOfTheFaceBelongsToTheButton) {
     QPushButton* options = sh.w().CommandSDOptions;
     const QRect face = options->geometry();
     int missed = 0;
-    for (int y = face.top(); y <= face.bottom(); ++y)
+    for (int y = face.top(); y <= face.bottom(); ++y) {
         for (int x = face.left(); x <= face.right(); ++x)
             if (dial->childAt(x, y) != options) ++missed;
+    }
     EXPECT_EQ(missed, 0) << "of " << face.width() * face.height() << " points";
 
     // Drawn above the labels around it: later siblings are painted on top.
@@ -136,12 +137,13 @@ TEST_P(OptionsButtonFace, EveryPointAnswersAClickUnderEveryOverlayCombination) {
         for (size_t i = 0; i < others.size(); ++i)
             if (others[i]->isChecked() != (((on >> i) & 1) != 0)) others[i]->trigger();
         int missed = 0;
-        for (int y = face.top(); y <= face.bottom(); ++y)
+        for (int y = face.top(); y <= face.bottom(); ++y) {
             for (int x = face.left(); x <= face.right(); ++x) {
                 const qsizetype before = clicks.count();
                 click({x, y});
                 if (clicks.count() != before + 1) ++missed;
             }
+        }
         EXPECT_EQ(missed, 0) << "of " << face.width() * face.height() << " points with overlays "
                              << on << " (bit 0 Sun ... bit 5 Time Zones)";
     }
@@ -159,20 +161,24 @@ std::vector<QRect> BorderLines(const QImage& dial) {
     // The first and the last runs of consecutive lines.
     const auto ends = [](const std::vector<int>& lines) {
         const auto has = [&](int n) { return std::find(lines.begin(), lines.end(), n) != lines.end(); };
-        std::pair<int, int> first{lines.front(), lines.front()}, last{lines.back(), lines.back()};
+        std::pair<int, int> first{lines.front(), lines.front()};
+        std::pair<int, int> last{lines.back(), lines.back()};
         while (has(first.second + 1)) ++first.second;
         while (has(last.first - 1)) --last.first;
         return std::pair{first, last};
     };
-    std::vector<int> rows, columns;
+    std::vector<int> rows;
+    std::vector<int> columns;
     for (int y = 0; y < dial.height(); ++y) {
         int n = 0;
-        for (int x = 0; x < dial.width(); ++x) n += black(x, y);
+        for (int x = 0; x < dial.width(); ++x)
+            if (black(x, y)) ++n;
         if (n >= dial.width() * 8 / 10) rows.push_back(y);
     }
     for (int x = 0; x < dial.width(); ++x) {
         int n = 0;
-        for (int y = 0; y < dial.height(); ++y) n += black(x, y);
+        for (int y = 0; y < dial.height(); ++y)
+            if (black(x, y)) ++n;
         if (n >= dial.height() * 8 / 10) columns.push_back(x);
     }
     if (rows.empty() || columns.empty()) return {};
@@ -192,16 +198,16 @@ struct DialRoom {
     QRect button;
     std::vector<QRect> border;
 
-    bool Clear(const QRect& ink) const {
+    [[nodiscard]] bool Clear(const QRect& ink) const {
         const auto touches = [&](const QRect& r) { return ink.intersects(r.adjusted(-1, -1, 1, 1)); };
         return shown.contains(ink) && !touches(button) && std::none_of(border.begin(), border.end(), touches);
     }
     // From the middle of the border's box to the middle of `ink`.
-    QPointF Out(const QRect& ink) const {
+    [[nodiscard]] QPointF Out(const QRect& ink) const {
         return QRectF(ink).center() - QRectF(border[0].topLeft(), border[1].bottomRight()).center();
     }
     // A move that goes toward the middle on both axes, or not at all.
-    bool Inward(QPoint move, const QRect& from) const {
+    [[nodiscard]] bool Inward(QPoint move, const QRect& from) const {
         const QPointF out = Out(from);
         return move.x() * out.x() <= 0 && move.y() * out.y() <= 0;
     }
@@ -213,12 +219,33 @@ struct DialRoom {
 // counting the pixels across and up or down, is clear) and, of the places
 // as near, toward the middle where one is. `designed` is where the drawing
 // puts each number, in the dial's scale.
+// Of the places of `drawnInk` moved by at most `far` pixels (across and up
+// or down together) where it is clear: whether one is nearer than `far`,
+// and whether one lies inward.
+struct ClearPlaces {
+    bool nearer = false;
+    bool inward = false;
+};
+
+ClearPlaces ClearPlacesWithin(const DialRoom& room, const QRect& drawnInk, int far) {
+    ClearPlaces places;
+    for (int dx = -far; dx <= far; ++dx) {
+        for (int dy = std::abs(dx) - far; dy <= far - std::abs(dx); ++dy) {
+            if (!room.Clear(drawnInk.translated(dx, dy))) continue;
+            places.nearer = places.nearer || std::abs(dx) + std::abs(dy) < far;
+            places.inward = places.inward || room.Inward({dx, dy}, drawnInk);
+        }
+    }
+    return places;
+}
+
 std::string NumbersOutOfPlace(FormLMMain& w, const SundialLabels& designed, const DialRoom& room) {
     QWidget* dial = w.PictureSundial;
     std::ostringstream misses;
     // The numbers are set on one line: a number's ink spans its own columns
     // and the rows of all the digits.
-    int top = dial->height(), bottom = 0;
+    int top = dial->height();
+    int bottom = 0;
     for (QLabel* number : w.LabelHour) {
         const Ink whole = WholeInk(number);
         top = std::min(top, whole.box.top());
@@ -249,16 +276,9 @@ std::string NumbersOutOfPlace(FormLMMain& w, const SundialLabels& designed, cons
         if (!room.Clear(ink)) miss("not whole in the dial, clear of its border line and the button");
         if (move.isNull()) continue;
         if (room.Clear(drawnInk)) miss("moved from where it was clear");
-        const int far = move.manhattanLength();
-        bool nearer = false, inwardAsNear = false;
-        for (int dx = -far; dx <= far; ++dx)
-            for (int dy = std::abs(dx) - far; dy <= far - std::abs(dx); ++dy) {
-                if (!room.Clear(drawnInk.translated(dx, dy))) continue;
-                nearer = nearer || std::abs(dx) + std::abs(dy) < far;
-                inwardAsNear = inwardAsNear || room.Inward({dx, dy}, drawnInk);
-            }
-        if (nearer) miss("moved further than needed");
-        if (inwardAsNear && !room.Inward(move, drawnInk))
+        const ClearPlaces clear = ClearPlacesWithin(room, drawnInk, move.manhattanLength());
+        if (clear.nearer) miss("moved further than needed");
+        if (clear.inward && !room.Inward(move, drawnInk))
             miss("moved outward where a place as near lies inward");
     }
     return misses.str();
@@ -322,7 +342,7 @@ TEST_P(SundialNumbers, EveryNumberIsWholeInsideTheDial) {
     ASSERT_TRUE(w.PictureSundial->isVisibleTo(&w));
     std::string misses;
     int shown = 0;
-    for (const Corrections& k : kCorrections)
+    for (const Corrections& k : kCorrections) {
         for (const DialCase& c : kLatitudes) {
             SharedState& s = sh.s();
             s.LocLatitude = c.latitude;
@@ -343,8 +363,10 @@ TEST_P(SundialNumbers, EveryNumberIsWholeInsideTheDial) {
             const SundialLabels& designed = sh.map.Pictures().SundialControls;
             std::istringstream found(NumbersOutOfPlace(w, designed, room));
             for (std::string line; std::getline(found, line);) misses += where + line + "\n";
-            for (const SundialHourLabel& h : designed.LabelHour) shown += h.Visible;
+            for (const SundialHourLabel& h : designed.LabelHour)
+                if (h.Visible) ++shown;
         }
+    }
     EXPECT_EQ(misses, "");
     // Each row showed its hours: 11 to 24 of them.
     EXPECT_GT(shown, 3 * 14 * 11);

@@ -45,9 +45,9 @@ enum class Event {
 
 // What the row sees after its events, besides the state.
 struct TickOutcome {
-    double systemBefore;  // the clock's last reading before the events
-    double offsetBefore;
-    double instantBefore;
+    double systemBefore{};  // the clock's last reading before the events
+    double offsetBefore{};
+    double instantBefore{};
     AnimationTicks ticks;
     AlmanacPanelTexts panel;
 };

@@ -36,7 +36,7 @@ inline Ink InkOf(const QImage& image, const QWidget* w, QPoint offset) {
     const QColor back = w->palette().color(QPalette::Window);
     const int half = std::max(1, ColourDistance(w->palette().color(QPalette::WindowText), back) / 2);
     Ink ink;
-    for (int y = 0; y < image.height(); ++y)
+    for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
             const QRgb p = image.pixel(x, y);
             if (qAlpha(p) < 128) continue;
@@ -44,6 +44,7 @@ inline Ink InkOf(const QImage& image, const QWidget* w, QPoint offset) {
             ink.points.emplace_back(x - offset.x(), y - offset.y());
             ink.box |= QRect(x - offset.x(), y - offset.y(), 1, 1);
         }
+    }
     return ink;
 }
 

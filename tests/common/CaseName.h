@@ -11,8 +11,8 @@ namespace lumora::test {
 inline std::string CaseName(const char* rowName) {
     std::string out;
     for (const char* p = rowName; *p != '\0'; ++p) {
-        const unsigned char ch = static_cast<unsigned char>(*p);
-        out += std::isalnum(ch) ? static_cast<char>(ch) : '_';
+        const auto ch = static_cast<unsigned char>(*p);
+        out += std::isalnum(ch) != 0 ? static_cast<char>(ch) : '_';
     }
     return out;
 }

@@ -9,8 +9,9 @@
 
 namespace lumora::test {
 
-inline ::testing::AssertionResult NearWithin(const char* actualExpr, const char*,
-                                             const char*, double actual,
+inline ::testing::AssertionResult NearWithin(const char* actualExpr,
+                                             const char* /*expectedExpr*/,
+                                             const char* /*toleranceExpr*/, double actual,
                                              double expected, double tolerance) {
     if (std::fabs(actual - expected) <= tolerance) return ::testing::AssertionSuccess();
     char buf[256];

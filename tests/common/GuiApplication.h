@@ -18,7 +18,7 @@ inline void EnsureGuiApplication(void (*prepare)() = nullptr) {
     static char name[] = "lumora-test";
     static char* argv[] = {name, nullptr};
     QStandardPaths::setTestModeEnabled(true);
-    static Application* app = new Application(argc, argv);
+    static const auto* const app = new Application(argc, argv);
     (void)app;
     if (prepare) prepare();
 }

@@ -23,9 +23,10 @@ inline QRect InkBox(const QFont& font, const QString& text) {
     p.drawText(2, 2 + fm.ascent(), text);
     p.end();
     QRect ink;
-    for (int y = 0; y < image.height(); ++y)
+    for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x)
             if (qGray(image.pixel(x, y)) < 128) ink |= QRect(x, y, 1, 1);
+    }
     return ink;
 }
 

@@ -32,11 +32,11 @@ public:
     TempDir(const TempDir&) = delete;
     TempDir& operator=(const TempDir&) = delete;
 
-    const std::filesystem::path& path() const { return path_; }
+    [[nodiscard]] const std::filesystem::path& path() const { return path_; }
     std::filesystem::path operator/(std::string_view name) const { return path_ / name; }
 
     // The names of the folder's entries, hidden ones included, in byte order.
-    std::vector<std::string> Entries() const { return EntriesOf(path_); }
+    [[nodiscard]] std::vector<std::string> Entries() const { return EntriesOf(path_); }
     static std::vector<std::string> EntriesOf(const std::filesystem::path& folder) {
         std::vector<std::string> names;
         for (const auto& e : std::filesystem::directory_iterator(folder))
@@ -73,8 +73,8 @@ inline Bytes PatternedBytes(std::size_t count, unsigned step, unsigned start = 0
 
 // `count` bytes of `bytes` from `offset` on.
 inline Bytes Slice(const Bytes& bytes, std::size_t offset, std::size_t count) {
-    return Bytes(bytes.begin() + static_cast<std::ptrdiff_t>(offset),
-                 bytes.begin() + static_cast<std::ptrdiff_t>(offset + count));
+    return {bytes.begin() + static_cast<std::ptrdiff_t>(offset),
+            bytes.begin() + static_cast<std::ptrdiff_t>(offset + count)};
 }
 
 // The bytes this process has read from files so far (Linux keeps the count).

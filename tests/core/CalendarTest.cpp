@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 #include "common/CaseName.h"
@@ -133,7 +134,8 @@ TEST(Calendar, NegativeAstronomicalYearsRoundTrip) {
 TEST(Calendar, SweepEveryDayOfTheRangeRoundTrips) {
     SharedState s{};
     int checked = 0;
-    for (double jd = 260057.5; jd < 3182395.5; jd += 1.0) {
+    for (int64_t day = 260057; day < 3182395; ++day) {
+        const double jd = static_cast<double>(day) + 0.5;
         // A whole-second time of day that wanders through the day.
         const long secs = (static_cast<long>(jd) * 7919L) % 86400L;
         const double instant = jd + static_cast<double>(secs) / 86400.0;
@@ -184,7 +186,8 @@ TEST(Calendar, DaysBeforeJulianDayZeroAreJulianCalendarDates) {
 TEST(Calendar, SweepEveryDayBeforeTheRangeRoundTrips) {
     SharedState s{};
     DateTime previous = FromJulianDay(s, -1000000.5);
-    for (double jd = -999999.5; jd < 260057.5; jd += 1.0) {
+    for (int64_t day = -1000000; day < 260057; ++day) {
+        const double jd = static_cast<double>(day) + 0.5;
         const long secs = (static_cast<long>(jd) * 7919L % 86400L + 86400L) % 86400L;
         const double instant = jd + static_cast<double>(secs) / 86400.0;
         const DateTime d = FromJulianDay(s, instant);
@@ -256,8 +259,10 @@ TEST(Calendar, WholeSecondsComeBackAsTheirOwnSecond) {
     // low about half the time.
     SharedState s{};
     for (int sec = 0; sec < 86400; sec += 37) {
-        const DateTime in{2026, 12, 14, static_cast<float>(sec / 3600),
-                          static_cast<float>((sec / 60) % 60), static_cast<float>(sec % 60)};
+        const int hours = sec / 3600;
+        const int minutes = (sec / 60) % 60;
+        const DateTime in{2026, 12, 14, static_cast<float>(hours), static_cast<float>(minutes),
+                          static_cast<float>(sec % 60)};
         const double jd = ToJulianDay(s, in);
         ExpectDate(FromJulianDay(s, jd), in);
     }

@@ -154,7 +154,9 @@ TEST(Season, EventsDriftThroughTheCalendarInTheYearMinus4000) {
     s.LocalYear = -4000;
     const double first = JulianDayOf(-4000, 1, 1);
     const double next = JulianDayOf(-3999, 1, 1);
-    for (double j = first; j < next; j += 0.25) {
+    const auto quarterDays = static_cast<int>((next - first) * 4);
+    for (int k = 0; k < quarterDays; ++k) {
+        const double j = first + 0.25 * k;
         s.CurrentJulianDay = j;
         CalcSeason(s);
         if (s.SeasonNorth == "Winter") {

@@ -139,13 +139,13 @@ TEST(FileReplacement, SaveFollowsALinkOnlyWhereTheSystemWould) {
         ASSERT_EQ(::chmod((dir / "shared").c_str(), c.folderMode), 0);
         const fs::path target = dir / "ours" / "settings.lmf";
         if (!c.dangling) WriteBytes(target, Bytes(100, 0x11));
-        const fs::path link = dir / "shared" / "link.lmf";
-        fs::create_symlink(target, link);
-        ASSERT_EQ(::lchown(link.c_str(), c.linkOwner, c.linkOwner), 0);
-        fs::path saved = link;
+        const fs::path sharedLink = dir / "shared" / "link.lmf";
+        fs::create_symlink(target, sharedLink);
+        ASSERT_EQ(::lchown(sharedLink.c_str(), c.linkOwner, c.linkOwner), 0);
+        fs::path saved = sharedLink;
         if (c.chained) {
             saved = dir / "ours" / "entry.lmf";
-            fs::create_symlink(link, saved);
+            fs::create_symlink(sharedLink, saved);
         }
 
         const Bytes before = c.dangling ? Bytes{} : Bytes(100, 0x11);
@@ -157,23 +157,22 @@ TEST(FileReplacement, SaveFollowsALinkOnlyWhereTheSystemWould) {
             << c.name;
         EXPECT_EQ(fs::exists(target), c.followed || !c.dangling) << c.name;
         EXPECT_EQ(ReadBytes(target), c.followed ? Bytes(10, 0x22) : before) << c.name;
-        EXPECT_TRUE(fs::is_symlink(link)) << c.name;
-        EXPECT_EQ(LinkStat(link).st_uid, c.linkOwner) << c.name;
+        EXPECT_TRUE(fs::is_symlink(sharedLink)) << c.name;
+        EXPECT_EQ(LinkStat(sharedLink).st_uid, c.linkOwner) << c.name;
         EXPECT_EQ(std::vector<std::string>(1, "link.lmf"), TempDir::EntriesOf(dir / "shared"))
             << c.name;
     }
 }
 
 // Every entry under `folder`, links not followed, each with its kind.
-std::vector<std::string> Tree(const fs::path& folder, const std::string& prefix = "") {
+std::vector<std::string> Tree(const fs::path& folder) {
     std::vector<std::string> entries;
-    for (const auto& e : fs::directory_iterator(folder)) {
-        const std::string name = prefix + e.path().filename().string();
+    // Folder links are not followed: the iterator enters real folders only.
+    for (const auto& e : fs::recursive_directory_iterator(folder)) {
+        const std::string name = e.path().lexically_relative(folder).string();
         const fs::file_status kind = e.symlink_status();
         if (fs::is_directory(kind)) {
             entries.push_back(name + "/");
-            const std::vector<std::string> inside = Tree(e.path(), name + "/");
-            entries.insert(entries.end(), inside.begin(), inside.end());
         } else {
             entries.push_back(name + (fs::is_symlink(kind) ? " link" : " file"));
         }
@@ -194,9 +193,10 @@ struct LinkToMake {
 // `count` links of ours in "ours", each leading to the next, the last to `end`.
 std::vector<LinkToMake> Chain(int count, const std::string& end) {
     std::vector<LinkToMake> links;
-    for (int i = 1; i <= count; ++i)
+    for (int i = 1; i <= count; ++i) {
         links.push_back({"ours/l" + std::to_string(i),
                          i == count ? end : "l" + std::to_string(i + 1), false});
+    }
     return links;
 }
 
@@ -334,6 +334,7 @@ TEST(FileReplacement, NamesAnotherUserMadeInAdvanceDoNotBlockTheSave) {
     WriteBytes(dir / "a.lmf", Bytes(100, 0x11));
     const std::string prefix = ".a.lmf.new-" + std::to_string(::getpid()) + "-";
     std::vector<std::string> planted;
+    planted.reserve(100 + 2 * 4096);
     for (int n = 0; n < 100; ++n) planted.push_back(prefix + std::to_string(n));
     for (unsigned n = 0; n < 4096; ++n) {
         char draw[17];
@@ -356,7 +357,7 @@ TEST(FileReplacement, NamesAnotherUserMadeInAdvanceDoNotBlockTheSave) {
               }),
               FileError::kNone);
     std::vector<std::string> expected = planted;
-    expected.push_back("a.lmf");
+    expected.emplace_back("a.lmf");
     std::sort(expected.begin(), expected.end());
     ASSERT_EQ(dir.Entries(), expected);
 

@@ -58,9 +58,9 @@ TEST(StandInFont, SmallTypeIsHintedDejaVuSansNarrowerFacesWhereAsked) {
 // lower-case x at least 5 pixels high, and a zero a head taller than an o.
 TEST(StandInFont, EveryStandInIsLegible) {
     test::EnsureGuiApplication();
-    for (const char* family : {"MS Serif", "MS Sans Serif"})
-        for (double points : {6.0, 6.75, 7.0, 8.0, 8.25, 9.75, 10.0})
-            for (FaceWidth width : {FaceWidth::Standard, FaceWidth::Narrow})
+    for (const char* family : {"MS Serif", "MS Sans Serif"}) {
+        for (double points : {6.0, 6.75, 7.0, 8.0, 8.25, 9.75, 10.0}) {
+            for (FaceWidth width : {FaceWidth::Standard, FaceWidth::Narrow}) {
                 for (bool bold : {false, true}) {
                     SCOPED_TRACE(std::string(family) + " " + std::to_string(points) + (bold ? " bold" : "") +
                                  (width == FaceWidth::Narrow ? " narrow" : ""));
@@ -69,6 +69,9 @@ TEST(StandInFont, EveryStandInIsLegible) {
                     EXPECT_GE(test::InkBox(font, QStringLiteral("0")).height(),
                               test::InkBox(font, QStringLiteral("o")).height() + 2);
                 }
+            }
+        }
+    }
 }
 
 // The ink of a line's first letter may reach left of where the line starts:

@@ -29,9 +29,10 @@ PictureBox Blank(int w, int h, QRgb colour = kWhite) {
 // Every pixel of `colour`, as (column, row).
 std::set<std::pair<int, int>> PixelsOf(const PictureBox& box, QRgb colour) {
     std::set<std::pair<int, int>> found;
-    for (int r = 0; r < box.Height(); ++r)
+    for (int r = 0; r < box.Height(); ++r) {
         for (int c = 0; c < box.Width(); ++c)
             if (*box.PixelAt(c, r) == (colour | 0xFF000000u)) found.insert({c, r});
+    }
     return found;
 }
 
@@ -252,7 +253,9 @@ TEST(PictureBoxArc, RunsCounterClockwiseOnTheScreenWhateverTheAxes) {
         box.SetScale(40, 80, 0, -70);  // the map's reversed x and upward y
         box.SetFillStyle(FillStyle::Solid);  // arcs are never filled
         box.SetFillColor(kBlue);
-        const double x = 20, y = 80 - 20 * 150.0 / 40;  // pixel (20, 20)
+        // Pixel (20, 20).
+        const double x = 20;
+        const double y = 80 - 20 * 150.0 / 40;
         box.Arc(x, y, 10, c.start, c.end, kRed);
         const auto arc = PixelsOf(box, kRed);
         ASSERT_FALSE(arc.empty()) << c.name;
@@ -417,13 +420,16 @@ TEST_P(BitBltTable, CopiesOnlyWhatLiesInsideBothPictures) {
     PictureBox dest = Blank(9, 7, qRgb(1, 2, 3));
     BitBlt(dest, c.x, c.y, c.width, c.height, source, c.srcX, c.srcY);
     // Reference: a negative extent covers the pixels before the origin.
-    const int x0 = c.width < 0 ? c.x + c.width : c.x, w = std::abs(c.width);
-    const int y0 = c.height < 0 ? c.y + c.height : c.y, h = std::abs(c.height);
+    const int x0 = c.width < 0 ? c.x + c.width : c.x;
+    const int w = std::abs(c.width);
+    const int y0 = c.height < 0 ? c.y + c.height : c.y;
+    const int h = std::abs(c.height);
     const int sx0 = c.width < 0 ? c.srcX + c.width : c.srcX;
     const int sy0 = c.height < 0 ? c.srcY + c.height : c.srcY;
     for (int r = 0; r < dest.Height(); ++r) {
         for (int col = 0; col < dest.Width(); ++col) {
-            const int sc = sx0 + (col - x0), sr = sy0 + (r - y0);
+            const int sc = sx0 + (col - x0);
+            const int sr = sy0 + (r - y0);
             const bool copied = col >= x0 && col < x0 + w && r >= y0 && r < y0 + h && sc >= 0 &&
                                 sc < source.Width() && sr >= 0 && sr < source.Height();
             const QRgb expected = copied ? qRgb(sc, sr, 7) : qRgb(1, 2, 3);
@@ -505,9 +511,10 @@ TEST(BlockTransfers, ReadAnEightBitSourceAsItsThirtyTwoBitForm) {
         PictureBox fromRgb = Blank(40, 30, qRgb(1, 2, 3));
         c.copy(fromIndexed, PictureBox::FromPicture(picture));
         c.copy(fromRgb, PictureBox::FromPicture(picture.convertToFormat(QImage::Format_RGB32)));
-        for (int r = 0; r < 30; ++r)
+        for (int r = 0; r < 30; ++r) {
             for (int col = 0; col < 40; ++col)
                 ASSERT_EQ(*fromIndexed.PixelAt(col, r), *fromRgb.PixelAt(col, r)) << c.name << " at " << col << "," << r;
+        }
     }
 }
 

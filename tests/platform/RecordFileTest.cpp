@@ -29,7 +29,7 @@ using test::Slice;
 using test::TempDir;
 using test::WriteBytes;
 
-Bytes ToBytes(std::string_view s) { return Bytes(s.begin(), s.end()); }
+Bytes ToBytes(std::string_view s) { return {s.begin(), s.end()}; }
 
 // --- Windows-1252 ------------------------------------------------------------
 
@@ -120,8 +120,10 @@ TEST(RecordFile, GetReadsBackBitForBit) {
     file.Put(5, nan);
     file.Put(6, std::numeric_limits<float>::denorm_min());
 
-    double d = 0, dn = 0;
-    float f = 0, tiny = 0;
+    double d = 0;
+    double dn = 0;
+    float f = 0;
+    float tiny = 0;
     int16_t i = 0;
     std::string text;
     file.Get(1, d);

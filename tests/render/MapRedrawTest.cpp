@@ -28,10 +28,12 @@ TEST(MapRedraw, ComposesDayInsideTheLitAreaAndNightOutside) {
     RedrawMap(f.s, f.p);
     // At equinox every row is lit over 182 degrees around the centre:
     // columns 143 to 435 of 580.
-    for (int r = 0; r < 284; ++r)
-        for (int c = 0; c < 580; ++c)
+    for (int r = 0; r < 284; ++r) {
+        for (int c = 0; c < 580; ++c) {
             ASSERT_EQ(f.Displayed(c, r), (c >= 143 && c <= 435) ? kDayColour : kNightColour)
                 << "column " << c << ", row " << r;
+        }
+    }
 }
 
 TEST(MapRedraw, KeepsThePolarCapDarkAndLightsThePolarDay) {
@@ -52,7 +54,8 @@ TEST(MapRedraw, KeepsThePolarCapDarkAndLightsThePolarDay) {
 // A one-column mark at longitude -180 (unturned column 0) on both pictures
 // shows where that meridian went.
 TEST(MapRedraw, TurnsTheMapToLocalMeanTime) {
-    const QRgb dayMark = qRgb(255, 0, 255), nightMark = qRgb(0, 255, 0);
+    const QRgb dayMark = qRgb(255, 0, 255);
+    const QRgb nightMark = qRgb(0, 255, 0);
     struct Case {
         float hour, minute;
         int markColumn;
@@ -156,8 +159,11 @@ TEST(MapRedraw, StripsReadTheDayPictureAsAWholeTurnedCopyWould) {
             RedrawMap(f.s, f.p);
             const QImage shown = f.p.PictureLM.Image().copy();
 
-            const int w = size.width, h = size.height, shift = f.s.MapShift;
-            PictureBox day(w, h), night(w, h);
+            const int w = size.width;
+            const int h = size.height;
+            const int shift = f.s.MapShift;
+            PictureBox day(w, h);
+            PictureBox night(w, h);
             for (auto [turned, source] : {std::pair{&day, &f.p.PictureDay}, std::pair{&night, &f.p.PictureNight}}) {
                 BitBlt(*turned, w - shift, 0, shift, h, *source, 0, 0);
                 BitBlt(*turned, 0, 0, w - shift, h, *source, shift, 0);
@@ -167,10 +173,12 @@ TEST(MapRedraw, StripsReadTheDayPictureAsAWholeTurnedCopyWould) {
                 BitBlt(night, r.x, r.y, r.width, r.height, day, r.x, r.y);
             });
             if (shown == night.Image()) continue;
-            for (int row = 0; row < h; ++row)
-                for (int col = 0; col < w; ++col)
+            for (int row = 0; row < h; ++row) {
+                for (int col = 0; col < w; ++col) {
                     ASSERT_EQ(shown.pixel(col, row), *night.PixelAt(col, row))
                         << c.name << ", " << w << " wide, shift " << shift << ", at " << col << "," << row;
+                }
+            }
         }
     }
 }
@@ -239,13 +247,16 @@ TEST_P(OverlayStack, TheLaterCoversTheEarlier) {
     const QImage earlier = ComposeWith(f, {c.earlier});
     const QImage later = ComposeWith(f, {c.later});
     const QImage both = ComposeWith(f, {c.earlier, c.later});
-    int shared = 0, telling = 0;  // pixels both change; of those, in different colours
+    int shared = 0;   // pixels both change
+    int telling = 0;  // of those, in different colours
     for (int r = 0; r < none.height(); ++r) {
         for (int col = 0; col < none.width(); ++col) {
-            const QRgb n = none.pixel(col, r), e = earlier.pixel(col, r), l = later.pixel(col, r);
+            const QRgb n = none.pixel(col, r);
+            const QRgb e = earlier.pixel(col, r);
+            const QRgb l = later.pixel(col, r);
             if (e == n || l == n) continue;
             ++shared;
-            telling += e != l;
+            if (e != l) ++telling;
             ASSERT_EQ(both.pixel(col, r), l) << col << "," << r;
         }
     }

@@ -55,9 +55,10 @@ TEST_P(MoonPhase, DrawsTheShapesOfItsRange) {
     DrawMoon(f.s, f.p);
     const int cx = f.s.MapWidth / 2;
     const int cy = 75 * f.s.MapHeight / 150;
-    for (const Probe& p : c.probes)
+    for (const Probe& p : c.probes) {
         EXPECT_EQ(*f.p.PictureNightSplit.PixelAt(cx + p.dx, cy + p.dy), p.colour)
             << "at " << p.dx << ", " << p.dy;
+    }
     EXPECT_EQ(f.p.PictureNightSplit.GetFillStyle(), FillStyle::Solid);
 }
 
@@ -137,48 +138,66 @@ void PrintTo(const MoonSeen& m, std::ostream* os) {
     if (m.look == Look::Arc) *os << ", " << m.arcs << " arc(s)";
 }
 
+// The pixels of a symbol of radius r: how many are lit and how many dark,
+// the sum of the lit ones' columns from the centre, and whether a lit one
+// lies off the rim.
+struct MoonCounts {
+    int lit = 0;
+    int dark = 0;
+    int litDx = 0;
+    bool litOffRim = false;
+};
+
+// Counts over the symbol's square and a margin, `at` giving the pixel at an
+// offset from the centre.
+template <typename At>
+MoonCounts CountMoon(const At& at, int r) {
+    MoonCounts n;
+    for (int dy = -r - 2; dy <= r + 2; ++dy) {
+        for (int dx = -r - 3; dx <= r + 3; ++dx) {
+            const QRgb c = at(dx, dy);
+            if (c == kDark) ++n.dark;
+            if (c != kLit) continue;
+            ++n.lit;
+            n.litDx += dx;
+            if (dx * dx + dy * dy <= (r - 2) * (r - 2)) n.litOffRim = true;
+        }
+    }
+    return n;
+}
+
 // Reads the symbol of radius r around the pixel (cx, cy): a pixel is lit
 // (RGB 255, 240, 190), dark (the workspace grey) or the map.
 MoonSeen ReadMoon(const PictureBox& map, int cx, int cy, int r) {
     const auto at = [&](int dx, int dy) { return *map.PixelAt(cx + dx, cy + dy); };
-    int lit = 0, dark = 0, litDx = 0;
-    bool litOffRim = false;
-    for (int dy = -r - 2; dy <= r + 2; ++dy) {
-        for (int dx = -r - 3; dx <= r + 3; ++dx) {
-            const QRgb c = at(dx, dy);
-            if (c == kDark) ++dark;
-            if (c != kLit) continue;
-            ++lit;
-            litDx += dx;
-            if (dx * dx + dy * dy <= (r - 2) * (r - 2)) litOffRim = true;
-        }
-    }
+    const MoonCounts n = CountMoon(at, r);
     MoonSeen seen;
-    if (lit + dark == 0) return seen;
-    if (lit == 0) return {Look::Dark, LitSide::None, 0};
-    if (dark == 0) return {Look::Full, LitSide::All, 0};
-    seen.side = litDx < 0 ? LitSide::Left : LitSide::Right;
+    if (n.lit + n.dark == 0) return seen;
+    if (n.lit == 0) return {Look::Dark, LitSide::None, 0};
+    if (n.dark == 0) return {Look::Full, LitSide::All, 0};
+    const bool litOffRim = n.litOffRim;
+    seen.side = n.litDx < 0 ? LitSide::Left : LitSide::Right;
     // u counts pixels from the centre towards the lit side.
     const int toLit = seen.side == LitSide::Left ? -1 : 1;
-    // The terminator of a row: the lit pixel nearest the dark side.
+    // The terminator of a row: the lit pixel nearest the dark side (r + 4
+    // when the row has none).
     const auto terminator = [&](int dy) {
-        for (int u = -r - 3; u <= r + 3; ++u)
-            if (at(u * toLit, dy) == kLit) return u;
-        return r + 4;
+        int u = -r - 3;
+        while (u <= r + 3 && at(u * toLit, dy) != kLit) ++u;
+        return u;
     };
     const int t = terminator(0);
     const bool litDisc = at(0, -r) == kLit && at(0, r) == kLit;
-    if (litDisc) {
-        if (t >= 2) {
-            seen.look = Look::Crescent;
-        } else {
-            bool straight = t >= 0;
-            for (int dy = -(r - 2); dy <= r - 2; ++dy) straight &= std::abs(terminator(dy) - t) <= 1;
-            seen.look = straight ? Look::Half : Look::Other;
-        }
+    if (litDisc && t >= 2) {
+        seen.look = Look::Crescent;
+    } else if (litDisc) {
+        bool straight = t >= 0;
+        for (int dy = -(r - 2); dy <= r - 2; ++dy) straight &= std::abs(terminator(dy) - t) <= 1;
+        seen.look = straight ? Look::Half : Look::Other;
     } else if (!litOffRim) {
         seen.look = Look::Arc;
-        for (int u = -r; u <= r; ++u) seen.arcs += at(u * toLit, 0) == kLit;
+        for (int u = -r; u <= r; ++u)
+            if (at(u * toLit, 0) == kLit) ++seen.arcs;
     } else {
         seen.look = t >= -1 ? Look::NarrowGibbous : Look::BroadGibbous;
     }

@@ -23,9 +23,10 @@ using Pixel = std::pair<int, int>;  // column, row
 // Every pixel of the night composition picture in `colour`.
 std::set<Pixel> PixelsOf(const PictureBox& box, QRgb colour) {
     std::set<Pixel> found;
-    for (int r = 0; r < box.Height(); ++r)
+    for (int r = 0; r < box.Height(); ++r) {
         for (int c = 0; c < box.Width(); ++c)
             if (*box.PixelAt(c, r) == colour) found.insert({c, r});
+    }
     return found;
 }
 
@@ -54,7 +55,8 @@ TEST(SunSymbol, StandsWhereTheSunIsAtItsApparentNoonWithEightRays) {
     const PictureBox& map = f.p.PictureNightSplit;
     const float x = SunMapX(f.s, sun);
     EXPECT_NEAR(x, 290 + 6.63, 0.01);
-    const int cx = map.PixelX(x), cy = map.PixelY(sun.SunCalcDeclination);
+    const int cx = map.PixelX(x);
+    const int cy = map.PixelY(sun.SunCalcDeclination);
     EXPECT_EQ(cx, 283);
     EXPECT_EQ(cy, 180);
 
@@ -65,7 +67,8 @@ TEST(SunSymbol, StandsWhereTheSunIsAtItsApparentNoonWithEightRays) {
 
     // The rays: 1.4 r left and right (a positive offset is to the left on
     // the screen), s degrees above and below, and the diagonals at (r, 0.7 s).
-    const double r = 5, s = 3.5;
+    const double r = 5;
+    const double s = 3.5;
     const std::pair<double, double> rays[] = {{1.4 * r, 0}, {-1.4 * r, 0}, {0, s},        {0, -s},
                                               {r, 0.7 * s}, {-r, 0.7 * s}, {-r, -0.7 * s}, {r, -0.7 * s}};
     std::set<Pixel> expected;
@@ -83,7 +86,8 @@ TEST(SunSymbol, StandsWhereTheSunIsAtItsApparentNoonWithEightRays) {
     EXPECT_EQ(*map.PixelAt(cx, 186), kYellow);
     // Nothing yellow outside the disc but the eight rays.
     for (const Pixel& p : PixelsOf(map, kYellow)) {
-        const int dc = p.first - cx, dr = p.second - cy;
+        const int dc = p.first - cx;
+        const int dr = p.second - cy;
         if (dc * dc + dr * dr <= 25) continue;
         EXPECT_EQ(expected.count(p), 1u) << p.first << "," << p.second;
     }
@@ -168,7 +172,8 @@ TEST(MapGrid, DrawsParallelsMeridiansTurnedWithTheMapAndDottedCircles) {
     // 277.49): dotted.
     for (int row : {107, 196, 25, 277}) {
         int grey = 0;
-        for (int col = 2; col <= 20; ++col) grey += *map.PixelAt(col, row) == kGrey;
+        for (int col = 2; col <= 20; ++col)
+            if (*map.PixelAt(col, row) == kGrey) ++grey;
         EXPECT_GT(grey, 5) << row;
         EXPECT_LT(grey, 14) << row;
     }

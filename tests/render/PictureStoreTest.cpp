@@ -72,7 +72,8 @@ TEST(ScaleMapPictures, KeepsDayAndNightAlignedAtEverySize) {
         const QImage& night = f.p.PictureTZCitiesNight.Image();
         for (int r = 0; r < size.height; ++r) {
             for (int c = 0; c < size.width; ++c) {
-                const QRgb d = day.pixel(c, r), n = night.pixel(c, r);
+                const QRgb d = day.pixel(c, r);
+                const QRgb n = night.pixel(c, r);
                 ASSERT_EQ(d & 0x7FFFFFu, n & 0x7FFFFFu) << size.width << ": " << c << "," << r;
                 ASSERT_EQ(n & 0x800000u, 0x800000u);
             }

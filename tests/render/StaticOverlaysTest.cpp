@@ -37,8 +37,10 @@ constexpr std::pair<float, float> kEnd{kTableEnd, 0};
 
 int Count(const PictureBox& box, QRgb colour) {
     int n = 0;
-    for (int r = 0; r < box.Height(); ++r)
-        for (int c = 0; c < box.Width(); ++c) n += *box.PixelAt(c, r) == colour;
+    for (int r = 0; r < box.Height(); ++r) {
+        for (int c = 0; c < box.Width(); ++c)
+            if (*box.PixelAt(c, r) == colour) ++n;
+    }
     return n;
 }
 
@@ -134,7 +136,8 @@ TEST(DrawTimeZoneLines, RefillsTheBuiltInOutlinesAndDrawsThemOnTheZonePictures) 
     // at one edge comes back at the other as a new polyline.
     auto noLongSegment = [&](const auto& table, const char* name) {
         for (size_t r = 2; r < table.size() && table[r][1] != kTableEnd; ++r) {
-            const float a = table[r - 1][1], b = table[r][1];
+            const float a = table[r - 1][1];
+            const float b = table[r][1];
             if (a == kPolylineStart || b == kPolylineStart) continue;
             ASSERT_LT(std::fabs(LonToX(f.s, a) - LonToX(f.s, b)), 956 / 2) << name << " row " << r;
         }

@@ -97,7 +97,8 @@ TEST(StoredPictureDecoder, JoinsWhenNeverTaken) {
 // the plain variants, each pixel set once.
 TEST(StoredPictureDecoder, HandsTheReadyMapPixelsToThePicturesOverwrittenWhole) {
     test::EnsureGuiApplication();
-    constexpr int kWidth = 317, kHeight = 163;
+    constexpr int kWidth = 317;
+    constexpr int kHeight = 163;
     StoredPictureDecoder decoder;
     decoder.PrepareMapPixels(kWidth, kHeight);
     decoder.PrepareMapPixels(1, 1);  // the size is given once
@@ -134,9 +135,9 @@ StoredPictures StoredDecodeThatThrows() { throw std::bad_alloc(); }
 TEST(StoredPictureDecoder, AFailedDecodeLeavesItsPicturesToQt) {
     test::EnsureGuiApplication();
     struct Case {
-        const char* name;
+        const char* name{};
         StoredPictureDecodes decodes;
-        bool shellDecoded, mapsDecoded;
+        bool shellDecoded{}, mapsDecoded{};
     };
     const Case cases[] = {
         {"the shell pictures' decode throws", {ShellDecodeThatThrows, DecodeStoredPictures}, false, true},
@@ -197,9 +198,10 @@ QImage Decode(const QByteArray& bytes) {
 
 TEST(DecodePng, ReadsEightBitRgbaAsQtDoes) {
     QImage picture(37, 23, QImage::Format_ARGB32);
-    for (int r = 0; r < picture.height(); ++r)
+    for (int r = 0; r < picture.height(); ++r) {
         for (int c = 0; c < picture.width(); ++c)
             picture.setPixel(c, r, qRgba(c * 7, r * 11, (c * r) % 256, (c + 5 * r) % 256));
+    }
     const QByteArray png = AsPng(picture);
     const QImage decoded = Decode(png);
     ASSERT_FALSE(decoded.isNull());

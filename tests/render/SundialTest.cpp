@@ -30,19 +30,22 @@ struct Dial {
         s.LocalMinute = minute;
         s.SunDeclination = declination;
     }
-    const SundialValues& v() const { return p.Sundial; }
-    const SundialHourLabel& Label(int k) const { return p.SundialControls.LabelHour[static_cast<size_t>(k)]; }
+    [[nodiscard]] const SundialValues& v() const { return p.Sundial; }
+    [[nodiscard]] const SundialHourLabel& Label(int k) const { return p.SundialControls.LabelHour[static_cast<size_t>(k)]; }
     // Grey pixels of the picture left and right of the gnomon.
-    std::pair<int, int> GreyLeftRight() const {
+    [[nodiscard]] std::pair<int, int> GreyLeftRight() const {
         const PictureBox& d = p.PictureSundial;
-        const int gnomonLeft = d.PixelX(-10), gnomonRight = d.PixelX(10);
-        int left = 0, right = 0;
-        for (int r = 0; r < d.Height(); ++r)
+        const int gnomonLeft = d.PixelX(-10);
+        const int gnomonRight = d.PixelX(10);
+        int left = 0;
+        int right = 0;
+        for (int r = 0; r < d.Height(); ++r) {
             for (int c = 0; c < d.Width(); ++c) {
                 if (*d.PixelAt(c, r) != kGray) continue;
                 if (c < gnomonLeft) ++left;
                 if (c > gnomonRight) ++right;
             }
+        }
         return {left, right};
     }
 };
@@ -273,14 +276,15 @@ TEST(Sundial, EachCorrectionMovesTheLinesOnlyWhenItsFlagIsSet) {
 // edge on rows 8-9 (8.35).
 TEST(Sundial, AnHourNumberMovesOnlyWhereItIsCutAndOnlyAsFarAsNeeded) {
     struct Case {
-        const char* name;
-        int width, height;
-        double latitude;
-        int hour;
+        const char* name{};
+        int width{}, height{};
+        double latitude{};
+        int hour{};
         QRect options;
         QPoint shown;  // the label's top-left, pixels
     };
-    const QRect options2(0, 160, 41, 17), options0(0, 123, 41, 17);
+    const QRect options2(0, 160, 41, 17);
+    const QRect options0(0, 123, 41, 17);
     const Case cases[] = {
         // (-1080, 20) units: column 2.18, row 114.4; clear of the left edge.
         {"clear_where_drawn_stays", 240, 180, 65, 6, options2, {2, 114}},

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <ostream>
 #include <string>
@@ -106,6 +107,17 @@ TEST(Terminator, LastStripValuesStayInTheRedrawValues) {
     EXPECT_NEAR(v.TermRightX, 436.6111f, 1e-3);
 }
 
+// How many strips cover each of the `height` rows.
+std::vector<int> StripsOverEachRow(const std::vector<TerminatorStrip>& strips, int height) {
+    std::vector<int> hits(static_cast<size_t>(height), 0);
+    for (const TerminatorStrip& t : strips) {
+        const int from = t.rect.height < 0 ? t.rect.y + t.rect.height : t.rect.y;
+        for (int r = std::max(from, 0); r < std::min(from + std::abs(t.rect.height), height); ++r)
+            ++hits[static_cast<size_t>(r)];
+    }
+    return hits;
+}
+
 // Every row from the first strip to the far edge gets at least one strip,
 // and the rows of the dark polar cap none, at every size and declination.
 TEST(Terminator, CoversEveryRowBeyondThePolarCap) {
@@ -114,12 +126,7 @@ TEST(Terminator, CoversEveryRowBeyondThePolarCap) {
         for (int step = -96; step <= 96; ++step) {
             const double declination = step * 0.25;
             f.SetSun(declination);
-            std::vector<int> hits(size.height, 0);
-            for (const TerminatorStrip& t : Strips(f)) {
-                const int from = t.rect.height < 0 ? t.rect.y + t.rect.height : t.rect.y;
-                for (int r = from; r < from + std::abs(t.rect.height); ++r)
-                    if (r >= 0 && r < size.height) ++hits[r];
-            }
+            const std::vector<int> hits = StripsOverEachRow(Strips(f), size.height);
             const int y0 = ToInt32(LatToPixelY(f.s, f.p.Redraw.TermStartLat));
             for (int r = 0; r < size.height; ++r) {
                 const bool lit = declination <= 0 ? r >= y0 : r < y0;

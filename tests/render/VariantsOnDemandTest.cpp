@@ -137,7 +137,8 @@ TEST(VariantsOnDemand, ABuiltVariantHoldsTheRebuildsPictures) {
         EXPECT_TRUE(maps.variants.Holds(v));
         if (pixels == nullptr) pixels = PicturesOf(maps.lazy, v).day.Image().constBits();
         EXPECT_EQ(PicturesOf(maps.lazy, v).day.Image().constBits(), pixels) << static_cast<int>(v);
-        const VariantPictures all = PicturesOf(maps.all, v), lazy = PicturesOf(maps.lazy, v);
+        const VariantPictures all = PicturesOf(maps.all, v);
+        const VariantPictures lazy = PicturesOf(maps.lazy, v);
         EXPECT_TRUE(lazy.day.Image() == all.day.Image()) << static_cast<int>(v);
         EXPECT_TRUE(lazy.night.Image() == all.night.Image()) << static_cast<int>(v);
     }

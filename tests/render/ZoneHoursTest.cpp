@@ -23,7 +23,7 @@ constexpr QRgb kBlack = qRgb(0, 0, 0);
 // digits of one label (the two narrow glyphs of "11" too) make one run.
 struct TextRun {
     int first, last;
-    double Centre() const { return (first + last) / 2.0; }
+    [[nodiscard]] double Centre() const { return (first + last) / 2.0; }
 };
 
 std::vector<TextRun> HourRuns(const PictureBox& map, int firstRow) {
@@ -32,10 +32,11 @@ std::vector<TextRun> HourRuns(const PictureBox& map, int firstRow) {
         bool text = false;
         for (int row = firstRow; row < map.Height(); ++row) text |= *map.PixelAt(col, row) == kHourColour;
         if (!text) continue;
-        if (!runs.empty() && col - runs.back().last <= 6)
+        if (!runs.empty() && col - runs.back().last <= 6) {
             runs.back().last = col;
-        else
+        } else {
             runs.push_back({col, col});
+        }
     }
     return runs;
 }
@@ -57,9 +58,10 @@ TEST(ZoneHours, CentreEachHourOnItsZonesMeridianAlongTheBottom) {
         const int w = f.s.MapWidth;
         const int top = map.PixelY(-66.0);
         // Nothing above the top of the labels.
-        for (int row = 0; row < top; ++row)
+        for (int row = 0; row < top; ++row) {
             for (int col = 0; col < w; ++col)
                 ASSERT_NE(*map.PixelAt(col, row), kHourColour) << col << "," << row;
+        }
         const std::vector<TextRun> runs = HourRuns(map, top);
         std::string listing;
         for (const TextRun& r : runs) listing += std::to_string(r.first) + "-" + std::to_string(r.last) + " ";
@@ -116,12 +118,14 @@ TEST_P(DateBand, MarksTheDatesEitherSideOfTheDateLine) {
     RedrawMap(f.s, f.p);
 
     const PictureBox& band = f.p.PictureLMContainer;
-    const int a = c.sizeClass == 3 ? 6 : 5, b = c.sizeClass == 3 ? 10 : 8;
-    const int cRow = c.sizeClass == 3 ? 17 : 13, d = c.sizeClass == 3 ? 21 : 16;
+    const int a = c.sizeClass == 3 ? 6 : 5;
+    const int b = c.sizeClass == 3 ? 10 : 8;
+    const int cRow = c.sizeClass == 3 ? 17 : 13;
+    const int d = c.sizeClass == 3 ? 21 : 16;
     auto inUpper = [&](int col) {
-        for (const auto& [from, to] : c.upper)
-            if (col >= from && col <= to) return true;
-        return false;
+        return std::ranges::any_of(c.upper, [col](const auto& span) {
+            return col >= span.first && col <= span.second;
+        });
     };
     for (int col = 0; col < screen; ++col) {
         const bool onMap = col >= left && col <= left + 1 + w;
