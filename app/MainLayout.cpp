@@ -103,7 +103,7 @@ void ChooseSizeClass(SharedState& s, int screenWidthTwips, double stripHeightPix
     s.ScreenWidthPixels = ToInt16(static_cast<double>(screenWidthTwips) / kTwipsPerPixel);
     // The class of the width's range, then down while the strip is too
     // tall; the smallest class is taken whatever the screen.
-    int16_t sizeClass = static_cast<int16_t>(WidthRangeOf(s.ScreenWidthPixels));
+    auto sizeClass = static_cast<int16_t>(WidthRangeOf(s.ScreenWidthPixels));
     while (sizeClass > 0 && StripHeightOfClass(sizeClass) > stripHeightPixels) --sizeClass;
     s.SizeClass = sizeClass;
     s.MapWidth = kMapSizes[s.SizeClass].width;

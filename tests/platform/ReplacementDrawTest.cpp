@@ -59,6 +59,8 @@ struct Script {
     std::size_t next = 0;
     int calls = 0;  // getrandom calls while armed
 };
+// The stand-ins, called by the code under test, can find it nowhere else.
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables)
 constinit Script script;
 
 // Arms the script for its lifetime.
@@ -76,7 +78,7 @@ public:
     ScriptedSystem(const ScriptedSystem&) = delete;
     ScriptedSystem& operator=(const ScriptedSystem&) = delete;
 
-    int Draws() const { return script.calls; }
+    [[nodiscard]] static int Draws() { return script.calls; }
 };
 
 }  // namespace
@@ -100,20 +102,23 @@ extern "C" ssize_t getrandom(void* buffer, size_t length, unsigned int flags) {
     return ::syscall(SYS_getrandom, buffer, length, flags);
 }
 
-extern "C" int openat(int folder, const char* path, int flags, ...) {
+// The parameters take the names <fcntl.h> gives them, so that the two
+// declarations agree.
+// NOLINTNEXTLINE(bugprone-reserved-identifier)
+extern "C" int openat(int __fd, const char* __file, int __oflag, ...) {
     mode_t mode = 0;
-    if ((flags & O_CREAT) != 0 || (flags & O_TMPFILE) == O_TMPFILE) {
+    if ((__oflag & O_CREAT) != 0 || (__oflag & O_TMPFILE) == O_TMPFILE) {
         va_list more;
-        va_start(more, flags);
+        va_start(more, __oflag);
         mode = va_arg(more, mode_t);
         va_end(more);
     }
     const auto& script = lumora::test::script;
-    if (script.armed && script.noUnnamedFiles && (flags & O_TMPFILE) == O_TMPFILE) {
+    if (script.armed && script.noUnnamedFiles && (__oflag & O_TMPFILE) == O_TMPFILE) {
         errno = EOPNOTSUPP;
         return -1;
     }
-    return static_cast<int>(::syscall(SYS_openat, folder, path, flags, mode));
+    return static_cast<int>(::syscall(SYS_openat, __fd, __file, __oflag, mode));
 }
 
 namespace lumora::test {
@@ -150,6 +155,7 @@ std::vector<Step> TakenThenFree(int taken) {
     constexpr Entry kKinds[] = {Entry::kOthersFile, Entry::kOthersFolder, Entry::kOthersLinkToFile,
                                 Entry::kOthersLinkToNothing, Entry::kSaversFile};
     std::vector<Step> steps;
+    steps.reserve(static_cast<std::size_t>(taken) + 1);
     for (int i = 0; i < taken; ++i)
         steps.push_back(Taken(kKinds[static_cast<std::size_t>(i) % std::size(kKinds)]));
     steps.push_back(Free());
@@ -215,9 +221,9 @@ void Plant(Entry entry, const fs::path& at, uid_t saver, gid_t saversGroup) {
 // folder that all may write (sticky, as the system's temporary folder is),
 // where the others' names stand beside its file.
 struct Saver {
-    const char* name;
+    const char* name = "";
     Account account;
-    mode_t folderMode;
+    mode_t folderMode = 0;
 };
 const Saver kSavers[] = {
     {"the superuser", {0, 0, {}}, 0755},
@@ -265,7 +271,8 @@ constexpr mode_t kGroupFileMode = 0664;
 std::pair<FileError, int> SaveInChild(const Account& account, const std::vector<Answer>& answers,
                                       bool noUnnamedFiles, const std::function<void(pid_t)>& plant,
                                       const std::function<FileError()>& save) {
-    int go[2], report[2];
+    int go[2];
+    int report[2];
     EXPECT_EQ(::pipe(go), 0);
     EXPECT_EQ(::pipe(report), 0);
     const pid_t child = ::fork();
@@ -281,7 +288,7 @@ std::pair<FileError, int> SaveInChild(const Account& account, const std::vector<
             ::_exit(100);
         const ScriptedSystem system(answers, noUnnamedFiles);
         const FileError result = save();
-        const int draws = system.Draws();
+        const int draws = ScriptedSystem::Draws();
         if (::write(report[1], &draws, sizeof draws) != sizeof draws) ::_exit(101);
         ::_exit(static_cast<int>(result));
     }
@@ -375,7 +382,7 @@ void Check(const Row& row, const Saver& saver) {
     for (std::size_t i = 0; i < planted.size(); ++i)
         EXPECT_EQ(Describe(dir / planted[i]), before[i]) << where << ": " << planted[i];
     std::vector<std::string> expected = planted;
-    if (row.ending != Ending::kAbsent) expected.push_back("a.lmf");
+    if (row.ending != Ending::kAbsent) expected.emplace_back("a.lmf");
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(dir.Entries(), expected) << where;
 }
