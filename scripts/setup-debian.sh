@@ -3,7 +3,7 @@
 set -euo pipefail
 pkgs=(cmake ninja-build g++ clang libclang-rt-14-dev qt6-base-dev libgl-dev libgtest-dev
       libgmock-dev libbenchmark-dev libpng-dev fonts-dejavu-core fonts-dejavu-extra fonts-urw-base35
-      desktop-file-utils)
+      desktop-file-utils clang-tidy clang-format)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

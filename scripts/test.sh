@@ -2,7 +2,8 @@
 # Builds and runs every test three times: in a plain optimised build (which
 # also builds and briefly runs the benchmarks, and is installed into a
 # staging folder to check what a packager gets), under AddressSanitizer and
-# UndefinedBehaviorSanitizer, failing on any report, and built with clang.
+# UndefinedBehaviorSanitizer, failing on any report, and built with clang,
+# whose compile commands clang-tidy then checks every source by.
 # Between the last two, runs the decode thread's tests under
 # ThreadSanitizer, failing on any report. Ends by running each fuzz target
 # for FUZZ_SECONDS (30 by default), failing on any crash. Warnings are
@@ -50,6 +51,12 @@ TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 \
 CXX=clang++ cmake -S . -B build/clang -G Ninja -DCMAKE_BUILD_TYPE=Release -DLUMORA_WERROR=ON -DLUMORA_BENCHMARKS=OFF
 cmake --build build/clang -j "$jobs"
 ctest --test-dir build/clang --output-on-failure -j "$jobs"
+
+# Static analysis: clang-tidy over every source of ours that the clang build
+# compiles, with the checks and the reasons in .clang-tidy; any finding
+# fails the run. The clang build's compile commands, not the g++ build's,
+# whose warning flags clang does not know.
+run-clang-tidy -p build/clang -j "$jobs" -quiet "$PWD/(app|bench|core|fuzz|platform|render|resources|tests|tools)/"
 
 # Fuzzing: each reader of outside input under libFuzzer, from its committed
 # seeds and what earlier runs here found. A crash stops the run, and leaves
