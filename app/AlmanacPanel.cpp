@@ -19,15 +19,14 @@ const std::string& ByMonth(const std::array<std::string, 13>& table, float month
     static const std::string kNone;
     const int32_t i = ToInt32(month);
     return i >= 0 && i < static_cast<int32_t>(table.size()) ? table[static_cast<std::size_t>(i)]
-                                                             : kNone;
+                                                            : kNone;
 }
 
-std::string PositionText(double value, int16_t degrees, int16_t minutes,
-                         const char* degreePattern, const char* positiveSide,
-                         const char* negativeSide) {
+std::string PositionText(double value, int16_t degrees, int16_t minutes, const char* degreePattern,
+                         const char* positiveSide, const char* negativeSide) {
     if (value > 0 || value < 0) {
-        return FormatPattern(degrees, degreePattern) + "d " + FormatPattern(minutes, "00") +
-               "m " + (value > 0 ? positiveSide : negativeSide);
+        return FormatPattern(degrees, degreePattern) + "d " + FormatPattern(minutes, "00") + "m " +
+               (value > 0 ? positiveSide : negativeSide);
     }
     return "0d 0m";
 }
@@ -97,8 +96,8 @@ void UpdateAlmanacPanel(SharedState& s, AlmanacPanelTexts& texts) {
         PositionText(s.LocLongitude, s.LocLongDeg, s.LocLongMin, "##0", "East", "West");
     texts.LabelLocNameShow = s.LocationName;
 
-    texts.LabelLMLocalDateShow = DateText(s.MonthNames, s.LocalMonth, s.LocalDay,
-                                          FormatPattern(s.LocalYear, "###0"));
+    texts.LabelLMLocalDateShow =
+        DateText(s.MonthNames, s.LocalMonth, s.LocalDay, FormatPattern(s.LocalYear, "###0"));
     texts.LabelLMLocalTimeShow = TimeText(s.LocalHour, s.LocalMinute, s.LocalSecond);
     texts.LabelDaylightStdShow =
         s.DaylightSaving == 1 ? "(Daylight Savings Time)" : "(Standard Time)";
@@ -122,8 +121,7 @@ void UpdateAlmanacPanel(SharedState& s, AlmanacPanelTexts& texts) {
         FormatPattern(s.MoonAgeDays, "#0.00") + " Days of 29.53 Day Synodic Cycle";
 
     texts.LabelTimezoneShow = s.ZoneLabel;
-    texts.LabelGreenwichDateShow =
-        DateText(s.MonthNames, s.UTMonth, s.UTDay, NumberText(s.UTYear));
+    texts.LabelGreenwichDateShow = DateText(s.MonthNames, s.UTMonth, s.UTDay, NumberText(s.UTYear));
     texts.LabelGreenwichTimeShow =
         TimeText(s.UTHour, s.UTMinute, s.UTSecond) + "    (Universal Time)";
     texts.LabelLMJDShow = FormatPattern(s.CurrentJulianDay, "0000000.00000");
@@ -134,16 +132,15 @@ void UpdateAlmanacPanel(SharedState& s, AlmanacPanelTexts& texts) {
                                                             : "  Minutes (Sun Behind Clock)");
     texts.LabelTimeOffsetShow = FormatPattern(s.TimeOffsetDays, "#######0.0##") + "  Days";
 
-    texts.LabelSeasonShow =
-        s.SeasonNorth + " in N. Hemi -- " + s.SeasonSouth + " in S. Hemi";
+    texts.LabelSeasonShow = s.SeasonNorth + " in N. Hemi -- " + s.SeasonSouth + " in S. Hemi";
 
     // Single precision throughout, like DaysToNextSeason itself; the pattern
     // rounds the hours, so 23.5 or more shows as 24 Hours.
     const float days = s.DaysToNextSeason;
     const float wholeDays = std::floor(days);
     const float hours = (days - wholeDays) * 24.0f;
-    texts.LabelCountdownShow = FormatPattern(wholeDays, "#0") + " Days, " +
-                               FormatPattern(hours, "#0") + " Hours";
+    texts.LabelCountdownShow =
+        FormatPattern(wholeDays, "#0") + " Days, " + FormatPattern(hours, "#0") + " Hours";
 }
 
 }  // namespace lumora

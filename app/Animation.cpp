@@ -8,8 +8,8 @@
 namespace lumora {
 
 void SetAnimationTicks(const SharedState& s, bool forward, AnimationTicks& t) {
-    const double d = static_cast<double>(s.AnimStepHours) / 24 +
-                     static_cast<double>(s.AnimStepDays);
+    const double d =
+        static_cast<double>(s.AnimStepHours) / 24 + static_cast<double>(s.AnimStepDays);
     t.AnimTickDays = forward ? d : -d;
     t.AnimTickYears = forward ? s.AnimStepYears : -static_cast<double>(s.AnimStepYears);
 }

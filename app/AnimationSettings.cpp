@@ -12,11 +12,13 @@ struct StepRange {
     const char* message;
 };
 
+// clang-format off
 constexpr StepRange kStepRanges[] = {
     {StepBox::Years, kAnimStepYearsLimit, "Year steps must be from -100 through +100: Please re-enter."},
     {StepBox::Days, kAnimStepDaysLimit, "Day steps must be from -365 through +365: Please re-enter."},
     {StepBox::Hours, kAnimStepHoursLimit, "Hour steps must be from -24 through +24: Please re-enter."},
 };
+// clang-format on
 
 bool StepAccepted(std::string_view text, double limit) {
     const double v = TextValue(text);
@@ -33,15 +35,15 @@ std::optional<StepRejection> CheckAnimationSteps(std::string_view years, std::st
     for (size_t i = 0; i < std::size(kStepRanges); ++i) {
         const StepRange& r = kStepRanges[i];
         if (!StepAccepted(texts[i], r.limit)) {
-            return StepRejection{r.box, {"Input Out Of Range", r.message, MessageIcon::None,
-                                         MessageButtons::Ok}};
+            return StepRejection{
+                r.box, {"Input Out Of Range", r.message, MessageIcon::None, MessageButtons::Ok}};
         }
     }
     return std::nullopt;
 }
 
-std::string AnimationSummary(std::string_view years, std::string_view days,
-                             std::string_view hours, bool forward) {
+std::string AnimationSummary(std::string_view years, std::string_view days, std::string_view hours,
+                             bool forward) {
     std::string summary;
     summary.append(years).append("y, ").append(days).append("d, ").append(hours);
     summary.append(forward ? "h   Forward" : "h   Backward");

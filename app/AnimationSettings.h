@@ -36,8 +36,8 @@ std::optional<StepRejection> CheckAnimationSteps(std::string_view years, std::st
 
 // The summary of the steps as typed: years & "y, " & days & "d, " & hours &
 // "h   Forward" (or "h   Backward").
-std::string AnimationSummary(std::string_view years, std::string_view days,
-                             std::string_view hours, bool forward);
+std::string AnimationSummary(std::string_view years, std::string_view days, std::string_view hours,
+                             bool forward);
 
 // Stores the values of the three (checked) texts as AnimStepYears,
 // AnimStepDays and AnimStepHours (an empty box gives 0) and the direction as

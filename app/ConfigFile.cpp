@@ -37,27 +37,27 @@ struct ConfigRecord {
 
 // Record n of a configuration file holds kConfigRecords[n - 1].
 const std::array<ConfigRecord, kConfigRecordCount> kConfigRecords = {{
-    {&SharedState::TimeOffsetDays, Within(kMaxTimeOffsetDays)},         // 1
-    {&SharedState::ZoneHoursWest, kFinite},                             // 2
-    {&SharedState::DaylightSaving, kZeroOrOne},                         // 3
-    {&SharedState::MapKind, kZeroOrOne},                                // 4
-    {&SharedState::ShowMapGrid, kAnyFlag},                              // 5
-    {&SharedState::ShowAnalemma, kAnyFlag},                             // 6
-    {&SharedState::ShowCities, kAnyFlag},                               // 7
-    {&SharedState::ShowTimeZones, kAnyFlag},                            // 8
-    {&SharedState::ShowSun, kAnyFlag},                                  // 9
-    {&SharedState::ShowMoon, kAnyFlag},                                 // 10
-    {&SharedState::AnimStepYears, Within(kAnimStepYearsLimit)},         // 11
-    {&SharedState::AnimStepDays, Within(kAnimStepDaysLimit)},           // 12
-    {&SharedState::AnimStepHours, Within(kAnimStepHoursLimit)},         // 13
-    {&SharedState::AnimForward, kAnyFlag},                              // 14
-    {&SharedState::LocationName, kAnyText},                             // 15
-    {&SharedState::LocLatitude, Within(90)},                            // 16
-    {&SharedState::LocLongitude, Within(180)},                          // 17
-    {&SharedState::ShowSundial, kAnyFlag},                              // 18
-    {&SharedState::SundialLongitudeCorrection, kAnyFlag},               // 19
-    {&SharedState::SundialEOTCorrection, kAnyFlag},                    // 20
-    {&SharedState::SundialDSTCorrection, kAnyFlag},                     // 21
+    {&SharedState::TimeOffsetDays, Within(kMaxTimeOffsetDays)},  // 1
+    {&SharedState::ZoneHoursWest, kFinite},                      // 2
+    {&SharedState::DaylightSaving, kZeroOrOne},                  // 3
+    {&SharedState::MapKind, kZeroOrOne},                         // 4
+    {&SharedState::ShowMapGrid, kAnyFlag},                       // 5
+    {&SharedState::ShowAnalemma, kAnyFlag},                      // 6
+    {&SharedState::ShowCities, kAnyFlag},                        // 7
+    {&SharedState::ShowTimeZones, kAnyFlag},                     // 8
+    {&SharedState::ShowSun, kAnyFlag},                           // 9
+    {&SharedState::ShowMoon, kAnyFlag},                          // 10
+    {&SharedState::AnimStepYears, Within(kAnimStepYearsLimit)},  // 11
+    {&SharedState::AnimStepDays, Within(kAnimStepDaysLimit)},    // 12
+    {&SharedState::AnimStepHours, Within(kAnimStepHoursLimit)},  // 13
+    {&SharedState::AnimForward, kAnyFlag},                       // 14
+    {&SharedState::LocationName, kAnyText},                      // 15
+    {&SharedState::LocLatitude, Within(90)},                     // 16
+    {&SharedState::LocLongitude, Within(180)},                   // 17
+    {&SharedState::ShowSundial, kAnyFlag},                       // 18
+    {&SharedState::SundialLongitudeCorrection, kAnyFlag},        // 19
+    {&SharedState::SundialEOTCorrection, kAnyFlag},              // 20
+    {&SharedState::SundialDSTCorrection, kAnyFlag},              // 21
 }};
 
 bool Holds(const Range& range, double value) { return value >= range.low && value <= range.high; }

@@ -68,10 +68,17 @@ LocationPositions OpeningPositions(const SharedState& s) {
 
 int DayListLength(int monthPosition, std::string_view yearText) {
     switch (monthPosition) {
-        case 0: case 2: case 4: case 6: case 7: case 9: case 11:
-            return 31;
-        case 3: case 5: case 8: case 10:
-            return 30;
+        case 0:
+        case 2:
+        case 4:
+        case 6:
+        case 7:
+        case 9:
+        case 11: return 31;
+        case 3:
+        case 5:
+        case 8:
+        case 10: return 30;
         case 1: {
             const double v = TextValue(yearText);
             if (v > 1582) {
@@ -80,8 +87,7 @@ int DayListLength(int monthPosition, std::string_view yearText) {
             }
             return 28;
         }
-        default:
-            return 0;
+        default: return 0;
     }
 }
 

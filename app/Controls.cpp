@@ -13,11 +13,11 @@ namespace lumora {
 
 void InstallFontSubstitutes() {
     QFont::insertSubstitutions(QStringLiteral("MS Serif"),
-                               {QStringLiteral("DejaVu Serif Condensed"), QStringLiteral("DejaVu Serif"),
-                                QStringLiteral("Serif")});
+                               {QStringLiteral("DejaVu Serif Condensed"),
+                                QStringLiteral("DejaVu Serif"), QStringLiteral("Serif")});
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-                               {QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("DejaVu Sans"),
-                                QStringLiteral("Sans Serif")});
+                               {QStringLiteral("DejaVu Sans Condensed"),
+                                QStringLiteral("DejaVu Sans"), QStringLiteral("Sans Serif")});
 }
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text) {
@@ -53,10 +53,10 @@ void PlacePixels(QWidget* w, const LayoutRect& r) {
 }
 
 void PlaceTwips(QWidget* w, const LayoutRect& r) {
-    PlacePixels(w, {static_cast<float>(TwipsToPixels(r.left)),
-                    static_cast<float>(TwipsToPixels(r.top)),
-                    static_cast<float>(TwipsToPixels(r.width)),
-                    static_cast<float>(TwipsToPixels(r.height))});
+    PlacePixels(
+        w,
+        {static_cast<float>(TwipsToPixels(r.left)), static_cast<float>(TwipsToPixels(r.top)),
+         static_cast<float>(TwipsToPixels(r.width)), static_cast<float>(TwipsToPixels(r.height))});
 }
 
 void MoveTwips(QWidget* w, float left, float top) {

@@ -39,26 +39,28 @@ FormAnimation::FormAnimation(SharedState& s, ShellServices& services, DialogHost
     FrameAnimOptionsStepInc = new QGroupBox(PictureAnimationOptions);
     FrameAnimOptionsStepInc->setObjectName(QStringLiteral("FrameAnimOptionsStepInc"));
     PlaceTwips(FrameAnimOptionsStepInc, {240, 480, 3840, 1260});
-    const auto stepBox = [this](const char* name, const char* labelName,
-                                const char* caption, float left) {
+    const auto stepBox = [this](const char* name, const char* labelName, const char* caption,
+                                float left) {
         auto* box = new QLineEdit(FrameAnimOptionsStepInc);
         box->setObjectName(QString::fromLatin1(name));
         PlaceTwips(box, {left, 300, 960, 330});
-        QLabel* label = MakeLabel(FrameAnimOptionsStepInc, labelName,
-                                  QString::fromLatin1(caption));
+        QLabel* label = MakeLabel(FrameAnimOptionsStepInc, labelName, QString::fromLatin1(caption));
         PlaceTwips(label, {left, 720, 960, 255});
         return std::pair{box, label};
     };
-    std::tie(TextStepYears, LabelStepYears) = stepBox("TextStepYears", "LabelStepYears", "Years", 240);
+    std::tie(TextStepYears, LabelStepYears) =
+        stepBox("TextStepYears", "LabelStepYears", "Years", 240);
     std::tie(TextStepDays, LabelStepDays) = stepBox("TextStepDays", "LabelStepDays", "Days", 1440);
-    std::tie(TextStepHours, LabelStepHours) = stepBox("TextStepHours", "LabelStepHours", "Hours", 2640);
+    std::tie(TextStepHours, LabelStepHours) =
+        stepBox("TextStepHours", "LabelStepHours", "Hours", 2640);
 
     FrameAnimOptionsFwdBack = new QGroupBox(PictureAnimationOptions);
     FrameAnimOptionsFwdBack->setObjectName(QStringLiteral("FrameAnimOptionsFwdBack"));
     PlaceTwips(FrameAnimOptionsFwdBack, {240, 1860, 3840, 1020});
     const char* directions[2] = {"Move Forward In Time", "Move Backward In Time"};
     for (int i = 0; i < 2; ++i) {
-        auto* option = new QRadioButton(QString::fromLatin1(directions[i]), FrameAnimOptionsFwdBack);
+        auto* option =
+            new QRadioButton(QString::fromLatin1(directions[i]), FrameAnimOptionsFwdBack);
         option->setObjectName(QStringLiteral("OptionAnimOptionsFwdBack_%1").arg(i));
         PlaceTwips(option, {240, 180.0f + 420.0f * static_cast<float>(i), 3360, 300});
         OptionAnimOptionsFwdBack[static_cast<size_t>(i)] = option;
@@ -84,7 +86,8 @@ FormAnimation::FormAnimation(SharedState& s, ShellServices& services, DialogHost
 void FormAnimation::Form_Load() {
     // The restored position of the window; it opens maximized.
     MoveTwips(this, 1000, 1000);
-    const TwipsPoint place = DialogPanelPlace(DialogPanel::Animation, services_.screen.WidthPixels());
+    const TwipsPoint place =
+        DialogPanelPlace(DialogPanel::Animation, services_.screen.WidthPixels());
     MoveTwips(PictureAnimationOptions, place.left, place.top);
 }
 

@@ -118,8 +118,10 @@ void FormLMMain::createMenus() {
     MenuShowHideSubMoon = AddEntry(MenuShowHide, "&Moon", "MenuShowHideSubMoon", true);
     MenuShowHideSubAnalemma = AddEntry(MenuShowHide, "&Analemma", "MenuShowHideSubAnalemma", true);
     MenuShowHideSubCities = AddEntry(MenuShowHide, "&Cities", "MenuShowHideSubCities", true);
-    MenuShowHideSubMapGrid = AddEntry(MenuShowHide, "&Map Gridlines", "MenuShowHideSubMapGrid", true);
-    MenuShowHideSubTimezones = AddEntry(MenuShowHide, "&Time Zones", "MenuShowHideSubTimezones", true);
+    MenuShowHideSubMapGrid =
+        AddEntry(MenuShowHide, "&Map Gridlines", "MenuShowHideSubMapGrid", true);
+    MenuShowHideSubTimezones =
+        AddEntry(MenuShowHide, "&Time Zones", "MenuShowHideSubTimezones", true);
     MenuShowHideSubSundial = AddEntry(MenuShowHide, "S&undial", "MenuShowHideSubSundial", true);
 
     MenuMap = bar->addMenu(QStringLiteral("&Map"));
@@ -156,8 +158,8 @@ void FormLMMain::createMenus() {
 
 void FormLMMain::createStrip() {
     // The date bars above the map are drawn on the strip by the redraw.
-    PictureLMContainer =
-        new PictureView([this]() -> const QImage& { return map_.ContainerPicture(); }, centralWidget());
+    PictureLMContainer = new PictureView(
+        [this]() -> const QImage& { return map_.ContainerPicture(); }, centralWidget());
     PictureLMContainer->setObjectName(QStringLiteral("PictureLMContainer"));
     SetBackground(PictureLMContainer, Qt::black);
 
@@ -226,8 +228,8 @@ void FormLMMain::createMapControls() {
 }
 
 void FormLMMain::createSundial() {
-    PictureSundial =
-        new PictureView([this]() -> const QImage& { return map_.SundialPicture(); }, PictureLM->Client());
+    PictureSundial = new PictureView([this]() -> const QImage& { return map_.SundialPicture(); },
+                                     PictureLM->Client());
     PictureSundial->setObjectName(QStringLiteral("PictureSundial"));
     SetBackground(PictureSundial, kSundialFace);
     PictureSundial->hide();
@@ -286,7 +288,8 @@ void FormLMMain::createPanels() {
         const PanelSize size = PanelSizeOfClass(c);
         panel->resize(size.width, size.height);
         for (const lumora::PanelLabel& design : PanelLabels()) {
-            QLabel* label = MakeLabel(panel, design.name, QString::fromLatin1(PanelCaption(design, c)));
+            QLabel* label =
+                MakeLabel(panel, design.name, QString::fromLatin1(PanelCaption(design, c)));
             label->setToolTip(QString::fromLatin1(PanelToolTip(design)));
             SetTextColour(label, design.value ? Qt::white : kLightYellow);
             SetFont(label, PanelFont(c));
@@ -383,7 +386,9 @@ UpdateSteps FormLMMain::MakeUpdateSteps() {
     ui.ScaleMapPictures = [this] { map_.ScaleMapPictures(s_); };
     ui.DrawCityDots = [this] { map_.DrawCityDots(s_); };
     ui.DrawTimeZoneLines = [this] { map_.DrawTimeZoneLines(s_); };
-    ui.ShowSundialMotto = [this](const std::string& motto) { LabelSundialMotto->setText(Q(motto)); };
+    ui.ShowSundialMotto = [this](const std::string& motto) {
+        LabelSundialMotto->setText(Q(motto));
+    };
     ui.UpdateAlmanacPanel = [this] { UpdateAlmanacPanel(); };
     ui.RedrawMap = [this] { RedrawMap(); };
     return ui;
@@ -458,12 +463,14 @@ StartupSteps FormLMMain::MakeStartupSteps() {
 }
 
 void FormLMMain::ShowMenuMarks() {
+    // clang-format off
     const std::pair<QAction*, int16_t> marks[] = {
         {MenuShowHideSubMapGrid, s_.ShowMapGrid},     {MenuShowHideSubAnalemma, s_.ShowAnalemma},
         {MenuShowHideSubCities, s_.ShowCities},       {MenuShowHideSubTimezones, s_.ShowTimeZones},
         {MenuShowHideSubSun, s_.ShowSun},             {MenuShowHideSubMoon, s_.ShowMoon},
         {MenuShowHideSubSundial, s_.ShowSundial},
     };
+    // clang-format on
     for (const auto& [item, flag] : marks) item->setChecked(IsSet(flag));
     MenuMapSubNatural->setChecked(s_.MapKind == 0);
     MenuMapSubPolitical->setChecked(s_.MapKind == 1);
@@ -476,10 +483,9 @@ void FormLMMain::ShowMenuMarks() {
 void FormLMMain::FillAnimationSettings() {
     FormAnimation& dialog = Animation();
     dialog.LoadSettings();
-    LabelAnimInfo->setText(Q(AnimationSummary(dialog.TextStepYears->text().toStdString(),
-                                              dialog.TextStepDays->text().toStdString(),
-                                              dialog.TextStepHours->text().toStdString(),
-                                              IsSet(s_.AnimForward))));
+    LabelAnimInfo->setText(Q(AnimationSummary(
+        dialog.TextStepYears->text().toStdString(), dialog.TextStepDays->text().toStdString(),
+        dialog.TextStepHours->text().toStdString(), IsSet(s_.AnimForward))));
 }
 
 void FormLMMain::LayOutMapAndStrip() {
@@ -495,14 +501,16 @@ void FormLMMain::LayOutWindow() {
     PlacePixels(LabelZonehour, L.LabelZonehour);
     for (QWidget* panel : PictureLMData) panel->hide();
     const std::vector<QLabel*> status = {LabelEastOfIDLDate, LabelWestOfIDLDate, LabelZonehour,
-                                         LabelMouseLat, LabelMouseLong, LabelCity, LabelAnimInfo,
-                                         LabelAnimSteps};
+                                         LabelMouseLat,      LabelMouseLong,     LabelCity,
+                                         LabelAnimInfo,      LabelAnimSteps};
     for (QLabel* l : status) SetFont(l, L.statusFont);
     KeepRoomLeftOfText(status);
-    for (const auto& [label, rect] :
-         {std::pair{LabelMouseLat, L.LabelMouseLat}, {LabelMouseLong, L.LabelMouseLong},
-          {LabelCity, L.LabelCity}, {LabelAnimInfo, L.LabelAnimInfo},
-          {LabelAnimSteps, L.LabelAnimSteps}, {LabelWorking, L.LabelWorking}})
+    for (const auto& [label, rect] : {std::pair{LabelMouseLat, L.LabelMouseLat},
+                                      {LabelMouseLong, L.LabelMouseLong},
+                                      {LabelCity, L.LabelCity},
+                                      {LabelAnimInfo, L.LabelAnimInfo},
+                                      {LabelAnimSteps, L.LabelAnimSteps},
+                                      {LabelWorking, L.LabelWorking}})
         PlacePixels(label, rect);
     PlacePixels(CmdAnimStop, L.CmdAnimStop);
 
@@ -562,7 +570,9 @@ void FormLMMain::FillDialogLists() {
     fill(dialog.ComboSelMonth, MonthListItems());
     for (const NumberPickList& list : NumberPickLists()) {
         auto* combo = dialog.findChild<QComboBox*>(QString::fromLatin1(list.control));
-        if (!combo) throw std::logic_error("the Configure dialog has no list named " + std::string(list.control));
+        if (!combo)
+            throw std::logic_error("the Configure dialog has no list named " +
+                                   std::string(list.control));
         fill(combo, NumberListItems(list.first, list.last));
     }
     QComboBox* cities = dialog.ComboCityName;
@@ -667,7 +677,8 @@ void FormLMMain::connectMenuCommands() {
         {MenuHelpSubContents, &FormLMMain::MenuHelpSubContents_Click},
         {MenuQuit, &FormLMMain::MenuQuit_Click},
     };
-    for (const auto& [action, handler] : commands) connect(action, &QAction::triggered, this, handler);
+    for (const auto& [action, handler] : commands)
+        connect(action, &QAction::triggered, this, handler);
 }
 
 void FormLMMain::MenuFileSubOpen_Click() { FileOpen(s_, services_, fileSteps_); }

@@ -41,8 +41,7 @@ class MapView;
 class FormLMMain : public QMainWindow {
     Q_OBJECT
 public:
-    FormLMMain(SharedState& s, ShellServices& services, MapView& map,
-               QWidget* parent = nullptr);
+    FormLMMain(SharedState& s, ShellServices& services, MapView& map, QWidget* parent = nullptr);
     ~FormLMMain() override;
     Q_DISABLE_COPY_MOVE(FormLMMain)
 

@@ -32,7 +32,8 @@ FormSplash::FormSplash(Screen& screen, const QImage& picture, QWidget* parent)
     if (!pixmap.isNull()) ImageSplash->setPixmap(pixmap);
     ImageSplash->resize(553, 165);
 
-    LabelSplash = MakeLabel(this, "LabelSplash", QStringLiteral("Program loading ----- please wait"));
+    LabelSplash =
+        MakeLabel(this, "LabelSplash", QStringLiteral("Program loading ----- please wait"));
     SetFont(LabelSplash, {"MS Sans Serif", 9.75f, true});
     LabelSplash->adjustSize();
     // Opaque, in the window's colour: the caption stands on the picture.
@@ -55,7 +56,8 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == window_ && event->type() == QEvent::Expose && window_->isExposed()) loop_.quit();
+        if (watched == window_ && event->type() == QEvent::Expose && window_->isExposed())
+            loop_.quit();
         return false;
     }
 

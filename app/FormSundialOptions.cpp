@@ -77,7 +77,8 @@ FormSundialOptions::FormSundialOptions(SharedState& s, ShellServices& services, 
 void FormSundialOptions::Form_Load() {
     // The restored position of the window; it opens maximized.
     MoveTwips(this, 1000, 1000);
-    const TwipsPoint place = DialogPanelPlace(DialogPanel::SundialOptions, services_.screen.WidthPixels());
+    const TwipsPoint place =
+        DialogPanelPlace(DialogPanel::SundialOptions, services_.screen.WidthPixels());
     MoveTwips(PictureSundialOptions, place.left, place.top);
 }
 

@@ -48,6 +48,7 @@ struct ClassGeometry {
     float optionsTop{};
 };
 
+// clang-format off
 constexpr ClassGeometry kClassGeometry[4] = {
     {.panel = {565, 95}, .mapTop = 20, .panelLeft = 72, .zonehourTop = 298, .westDateTop = 10,
      .cityDotRadius = 0.45f, .symbolRadius = 5, .sunRayOffset = 3.5f,
@@ -85,6 +86,7 @@ constexpr ClassGeometry kClassGeometry[4] = {
      .mottoWidth = 4000, .mottoLeft = 400, .mottoTop = 2700, .mottoPoints = 10,
      .optionsTop = 3300},
 };
+// clang-format on
 
 const ClassGeometry& GeometryOf(int sizeClass) {
     return kClassGeometry[std::clamp(sizeClass, 0, 3)];

@@ -17,13 +17,13 @@ inline const MessageBoxText kStartupFileMessage{
     MessageIcon::None, MessageButtons::Ok};
 
 // File > Open could not take the chosen file.
-inline const MessageBoxText kFileInvalidMessage{
-    "File Invalid", "Designated file improperly formatted.", MessageIcon::Exclamation,
-    MessageButtons::Ok};
+inline const MessageBoxText kFileInvalidMessage{"File Invalid",
+                                                "Designated file improperly formatted.",
+                                                MessageIcon::Exclamation, MessageButtons::Ok};
 
 // File > Save As (and File > Save) could not write the configuration.
-inline const MessageBoxText kSaveAsErrorMessage{
-    "Save-As Error", "Error - can't save file.", MessageIcon::Exclamation, MessageButtons::Ok};
+inline const MessageBoxText kSaveAsErrorMessage{"Save-As Error", "Error - can't save file.",
+                                                MessageIcon::Exclamation, MessageButtons::Ok};
 
 // The quit flow, when the settings in force are not in a file.
 inline const MessageBoxText kSaveConfigurationQuestion{
@@ -32,8 +32,8 @@ inline const MessageBoxText kSaveConfigurationQuestion{
 
 // The quit flow could not write the configuration or the start-up file, or
 // a save was given a name the start-up file cannot hold.
-inline const MessageBoxText kSaveFileErrorMessage{
-    "Save File Error", "Error - Invalid Filename.", MessageIcon::Exclamation, MessageButtons::Ok};
+inline const MessageBoxText kSaveFileErrorMessage{"Save File Error", "Error - Invalid Filename.",
+                                                  MessageIcon::Exclamation, MessageButtons::Ok};
 
 // When the displayed instant leaves the years -4000 to +4000.
 inline const MessageBoxText kYearLimitMessage{

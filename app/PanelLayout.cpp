@@ -54,10 +54,10 @@ constexpr PanelLabel kLabels[] = {
 
 struct PanelGeometry {
     LayoutFont font;
-    float labelHeight{};         // twips
-    float columnLeft[4]{};       // twips
-    float rowTop[9]{};           // twips
-    float daylightLeft{};        // twips
+    float labelHeight{};    // twips
+    float columnLeft[4]{};  // twips
+    float rowTop[9]{};      // twips
+    float daylightLeft{};   // twips
 };
 
 // The daylight caption of the smallest panel stands directly right of the
@@ -72,6 +72,7 @@ struct PanelGeometry {
 // high, for type 8 pixels high. The stand-in at 9 pixels draws from the top
 // of an accent to the foot of a "g" over 10 rows, so its labels take 150
 // twips, the whole of their row; the rows keep their designed tops.
+// clang-format off
 constexpr PanelGeometry kPanels[4] = {
     {{"MS Serif", 6}, 150, {120, 1800, 4320, 5460},
      {0, 150, 300, 450, 600, 750, 900, 1050, 1200}, 1800 + 600},
@@ -82,6 +83,7 @@ constexpr PanelGeometry kPanels[4] = {
     {{"MS Sans Serif", 9.75f}, 255, {120, 2835, 6840, 8760},
      {100, 400, 700, 1000, 1300, 1600, 1900, 2200, 2500}, 3675},
 };
+// clang-format on
 
 const PanelGeometry& PanelOf(int sizeClass) { return kPanels[std::clamp(sizeClass, 0, 3)]; }
 
@@ -120,7 +122,8 @@ LayoutFont PanelFont(int sizeClass) {
 
 LayoutRect PanelLabelRect(const PanelLabel& label, int sizeClass) {
     const PanelGeometry& g = PanelOf(sizeClass);
-    const float panelWidthTwips = static_cast<float>(PanelSizeOfClass(sizeClass).width) * kTwipsPerPixel;
+    const float panelWidthTwips =
+        static_cast<float>(PanelSizeOfClass(sizeClass).width) * kTwipsPerPixel;
     LayoutRect r;
     r.top = g.rowTop[label.row - 1];
     r.height = g.labelHeight;

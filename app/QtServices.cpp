@@ -190,7 +190,8 @@ private:
 
     // The path the name box names when Qt would read it as a list of names.
     [[nodiscard]] std::optional<QString> WholeName() const {
-        if (nameBox_ == nullptr || !nameBox_->text().contains(QLatin1Char('"'))) return std::nullopt;
+        if (nameBox_ == nullptr || !nameBox_->text().contains(QLatin1Char('"')))
+            return std::nullopt;
         return directory().absoluteFilePath(nameBox_->text());
     }
 
@@ -208,8 +209,8 @@ private:
             if (!row.isValid()) {
                 selection->clearSelection();
             } else if (selection->selectedRows() != QModelIndexList{row}) {
-                selection->select(row, QItemSelectionModel::ClearAndSelect |
-                                           QItemSelectionModel::Rows);
+                selection->select(row,
+                                  QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
             }
         }
         QPushButton* button = AcceptButton();
@@ -258,7 +259,8 @@ namespace {
 // "*.lmf;*.lm4" becomes "*.lmf *.lm4"; "*.*", every file on Windows, "*".
 QString QtPatterns(const std::string& patterns) {
     QStringList out;
-    for (const QString& p : QString::fromStdString(patterns).split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+    for (const QString& p :
+         QString::fromStdString(patterns).split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
         const QString t = p.trimmed();
         out << (t == QLatin1String("*.*") ? QStringLiteral("*") : t);
     }
@@ -277,9 +279,8 @@ void PrepareFileDialog(QFileDialog& dialog, const FileDialogRequest& request) {
     const QFileDialog::AcceptMode accept = open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave;
     if (dialog.acceptMode() != accept) dialog.setAcceptMode(accept);
     dialog.setFileMode(open && (request.flags & kOfnFileMustExist) != 0 ? QFileDialog::ExistingFile
-                                                                     : QFileDialog::AnyFile);
-    dialog.setOption(QFileDialog::DontConfirmOverwrite,
-                     (request.flags & kOfnOverwritePrompt) == 0);
+                                                                        : QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, (request.flags & kOfnOverwritePrompt) == 0);
 
     QStringList filters;
     for (const FileFilterChoice& choice : ParseFileFilter(request.filter)) {

@@ -30,8 +30,7 @@ RedrawShown RenderedMapView::RedrawMap(SharedState& s) {
     variants_.Build(s, pictures_, ChooseVariant(s));
     lumora::RedrawMap(s, pictures_);
     return {pictures_.LabelZonehourVisible, pictures_.PictureSundialVisible,
-            pictures_.LabelEastOfIDLDate, pictures_.LabelWestOfIDLDate,
-            pictures_.SundialControls};
+            pictures_.LabelEastOfIDLDate, pictures_.LabelWestOfIDLDate, pictures_.SundialControls};
 }
 
 void RenderedMapView::FillCircle(double x, double y, double radius, QRgb colour) {

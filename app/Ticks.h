@@ -53,8 +53,7 @@ void RefreshTick(SharedState& s, const TickSteps& ui);
 // or past either limit (1 January -4000, 1 January 4001) is held at the
 // bound passed, the animation and the clock stopped, the animation controls
 // hidden, and the year limit told after one more beep.
-void AnimationStep(SharedState& s, ShellServices& services, AnimationTicks& t,
-                   const TickSteps& ui);
+void AnimationStep(SharedState& s, ShellServices& services, AnimationTicks& t, const TickSteps& ui);
 
 // Timer4, once, 100 ms after a Map menu choice: the pictures rebuilt for
 // MapKind and redrawn, the configuration marked unsaved, the label hidden.

@@ -27,8 +27,8 @@ constexpr std::size_t kRecordBytes = 21 * kRecordLength;
 // Writes `bytes` at `offset` of `file`, creating it.
 void WriteAt(const fs::path& file, const std::vector<uint8_t>& bytes, off_t offset) {
     const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
-    if (fd < 0 || ::pwrite(fd, bytes.data(), bytes.size(), offset) !=
-                      static_cast<ssize_t>(bytes.size()))
+    if (fd < 0 ||
+        ::pwrite(fd, bytes.data(), bytes.size(), offset) != static_cast<ssize_t>(bytes.size()))
         std::abort();
     ::close(fd);
 }

@@ -97,7 +97,8 @@ void BM_PrepareMapPixels(benchmark::State& state) {
     const int sizeClass = static_cast<int>(state.range(0));
     for ([[maybe_unused]] auto _ : state) {
         for (int k = 0; k < StoredPictureDecoder::kMapPixels; ++k) {
-            QImage pixels = PrefaultedImage(kMapSizes[sizeClass].width, kMapSizes[sizeClass].height);
+            QImage pixels =
+                PrefaultedImage(kMapSizes[sizeClass].width, kMapSizes[sizeClass].height);
             benchmark::DoNotOptimize(pixels.constBits());
         }
     }

@@ -7,18 +7,16 @@
 namespace lumora {
 
 void CalcJulianDay(SharedState& s) {
-    const double day = static_cast<double>(s.WorkDay) +
-                       (static_cast<double>(s.WorkZoneHoursWest) + s.WorkHour -
-                        s.WorkDaylightSaving) / 24.0 +
-                       static_cast<double>(s.WorkMinute) / 1440.0 +
-                       static_cast<double>(s.WorkSecond) / 86400.0;
+    const double day =
+        static_cast<double>(s.WorkDay) +
+        (static_cast<double>(s.WorkZoneHoursWest) + s.WorkHour - s.WorkDaylightSaving) / 24.0 +
+        static_cast<double>(s.WorkMinute) / 1440.0 + static_cast<double>(s.WorkSecond) / 86400.0;
 
     // The date as entered decides the calendar; 5..14 October 1582 count as
     // Julian dates.
     const bool gregorian =
         s.WorkYear > 1582 ||
-        (s.WorkYear == 1582 &&
-         (s.WorkMonth > 10 || (s.WorkMonth == 10 && s.WorkDay >= 15)));
+        (s.WorkYear == 1582 && (s.WorkMonth > 10 || (s.WorkMonth == 10 && s.WorkDay >= 15)));
     s.GregorianFlag = gregorian ? kTrue : kFalse;
 
     if (s.WorkMonth <= 2) {
@@ -28,10 +26,9 @@ void CalcJulianDay(SharedState& s) {
     const double y = s.WorkYear;
     const double m = s.WorkMonth;
     const double c = y < 0 ? 0.75 : 0.0;
-    const double b =
-        gregorian ? 2.0 - std::trunc(y / 100.0) + std::trunc(y / 400.0) : 0.0;
-    s.WorkJulianDay = b + std::trunc(365.25 * y - c) +
-                      std::trunc(30.6001 * (m + 1.0)) + day + 1720994.5;
+    const double b = gregorian ? 2.0 - std::trunc(y / 100.0) + std::trunc(y / 400.0) : 0.0;
+    s.WorkJulianDay =
+        b + std::trunc(365.25 * y - c) + std::trunc(30.6001 * (m + 1.0)) + day + 1720994.5;
 }
 
 void CalcDateFromJulianDay(SharedState& s) {

@@ -72,8 +72,8 @@ struct SharedState : BuiltInTables {
 
     // --- Location and zone ------------------------------------------------
     std::string LocationName;
-    double LocLatitude = 0;   // degrees, North positive
-    float LocLongitude = 0;   // degrees, East positive
+    double LocLatitude = 0;  // degrees, North positive
+    float LocLongitude = 0;  // degrees, East positive
     int16_t LocLatDeg = 0, LocLatMin = 0, LocLongDeg = 0, LocLongMin = 0;
     float ZoneHoursWest = 0;  // hours West of Greenwich
     std::string ZoneLabel;
@@ -119,11 +119,11 @@ struct SharedState : BuiltInTables {
 
     // --- Computed results -------------------------------------------------
     double JulianCenturies = 0, JulianCenturies2 = 0, JulianCenturies3 = 0;
-    double SunDeclination = 0;     // degrees
+    double SunDeclination = 0;  // degrees
     double TanSunDeclination = 0;
-    float SunRightAscension = 0;   // hours 0..24
-    double SunMeanAnomaly = 0;     // degrees
-    double Obliquity = 0;          // degrees
+    float SunRightAscension = 0;  // hours 0..24
+    double SunMeanAnomaly = 0;    // degrees
+    double Obliquity = 0;         // degrees
     float EquationOfTimeMinutes = 0;
     float EquationOfTimePixels = 0;
     float MoonDeclination = 0;      // degrees
@@ -143,10 +143,10 @@ struct SharedState : BuiltInTables {
     // --- Sun and moon intermediate terms ----------------------------------
     // Written only by CalcSunPosition and CalcMoonPosition, read by nobody
     // else; kept beside the results for inspection. Degrees, unreduced.
-    double SunEquationOfCentre = 0;  // C
-    double SunMeanLongitude = 0;     // L0
-    double SunTrueLongitude = 0;     // L0 + C
-    double EarthEccentricity = 0;    // e
+    double SunEquationOfCentre = 0;     // C
+    double SunMeanLongitude = 0;        // L0
+    double SunTrueLongitude = 0;        // L0 + C
+    double EarthEccentricity = 0;       // e
     double MoonMeanLongitude = 0;       // L'
     double MoonMeanElongation = 0;      // D
     double MoonMeanAnomaly = 0;         // M'

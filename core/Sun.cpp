@@ -72,8 +72,8 @@ void CalcSunPosition(SharedState& s) {
     s.SunRightAscension =
         RightAscensionHours(CosD(b.Obliquity) * SinD(b.TrueLongitude), CosD(b.TrueLongitude));
     // The map is 24 hours = 1440 minutes wide.
-    s.EquationOfTimePixels = static_cast<float>(
-        static_cast<double>(s.EquationOfTimeMinutes) / 1440.0 * s.MapWidth);
+    s.EquationOfTimePixels =
+        static_cast<float>(static_cast<double>(s.EquationOfTimeMinutes) / 1440.0 * s.MapWidth);
 }
 
 }  // namespace lumora

@@ -13,15 +13,15 @@ namespace lumora {
 
 // The sun block for one Julian day. Angles in degrees.
 struct SunBlock {
-    double T = 0;                  // Julian centuries of 36525 days from J2000.0
-    double T2 = 0, T3 = 0;         // T squared, T cubed
-    double Obliquity = 0;          // mean obliquity of the ecliptic
-    double MeanAnomaly = 0;        // M
-    double EquationOfCentre = 0;   // C
-    double MeanLongitude = 0;      // L0
-    double TrueLongitude = 0;      // L0 + C, from the mean equinox of date
-    double Declination = 0;        // North positive, full 64-bit
-    double Eccentricity = 0;       // e, of the Earth's orbit
+    double T = 0;                      // Julian centuries of 36525 days from J2000.0
+    double T2 = 0, T3 = 0;             // T squared, T cubed
+    double Obliquity = 0;              // mean obliquity of the ecliptic
+    double MeanAnomaly = 0;            // M
+    double EquationOfCentre = 0;       // C
+    double MeanLongitude = 0;          // L0
+    double TrueLongitude = 0;          // L0 + C, from the mean equinox of date
+    double Declination = 0;            // North positive, full 64-bit
+    double Eccentricity = 0;           // e, of the Earth's orbit
     double EquationOfTimeMinutes = 0;  // apparent minus mean solar time
     double EquationOfTimeHours = 0;    // the same sum scaled by 12/pi, not minutes/60
 };

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "core/Numbers.h"
 #include "core/Sun.h"
 #include "core/Trig.h"
-#include "core/Numbers.h"
 
 namespace lumora {
 
@@ -26,8 +26,8 @@ struct RiseSet {
 RiseSet ClockTimes(const SharedState& s, double delta, double eotMinutes) {
     const double phi = s.LocLatitude;
     const double lambda = s.LocLongitude;
-    const double h0 = ACosD(kSinStandardAltitude / (CosD(phi) * CosD(delta)) -
-                            TanD(phi) * TanD(delta));
+    const double h0 =
+        ACosD(kSinStandardAltitude / (CosD(phi) * CosD(delta)) - TanD(phi) * TanD(delta));
     const double zone = s.ZoneHoursWest;
     const double daylight = s.DaylightSaving;
     RiseSet t;

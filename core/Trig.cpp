@@ -29,8 +29,7 @@ double ACosD(double ratio) {
     if (ratio >= 1.0) ratio = 0.99999;
     if (ratio <= -1.0) ratio = -0.99999;
     const double rightAngle = 2.0 * std::atan(1.0);
-    return (rightAngle + std::atan(-ratio / std::sqrt(1.0 - ratio * ratio))) *
-           kDegreesPerRadian;
+    return (rightAngle + std::atan(-ratio / std::sqrt(1.0 - ratio * ratio))) * kDegreesPerRadian;
 }
 
 }  // namespace lumora

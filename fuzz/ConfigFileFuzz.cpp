@@ -121,11 +121,11 @@ void CheckPanel(const SharedState& s, const AlmanacPanelTexts& t) {
     if (!(s.UTMonth >= 1 && s.UTMonth <= 12 && s.UTDay >= 1 && s.UTDay <= 31))
         Broken("a Greenwich date that is no date");
     for (const std::string* text :
-         {&t.LabelLocLatShow, &t.LabelLocLongShow, &t.LabelLMLocalDateShow,
-          &t.LabelLMLocalTimeShow, &t.LabelLocSunriseShow, &t.LabelLocSunsetShow,
-          &t.LabelPhaseOfMoonShow, &t.LabelAgeOfMoonShow, &t.LabelGreenwichDateShow,
-          &t.LabelGreenwichTimeShow, &t.LabelLMJDShow, &t.LabelSolDecShow, &t.LabelEqtnTimeShow,
-          &t.LabelTimeOffsetShow, &t.LabelCountdownShow})
+         {&t.LabelLocLatShow, &t.LabelLocLongShow, &t.LabelLMLocalDateShow, &t.LabelLMLocalTimeShow,
+          &t.LabelLocSunriseShow, &t.LabelLocSunsetShow, &t.LabelPhaseOfMoonShow,
+          &t.LabelAgeOfMoonShow, &t.LabelGreenwichDateShow, &t.LabelGreenwichTimeShow,
+          &t.LabelLMJDShow, &t.LabelSolDecShow, &t.LabelEqtnTimeShow, &t.LabelTimeOffsetShow,
+          &t.LabelCountdownShow})
         if (ShowsNoValue(*text)) Broken("a panel text without a value");
 }
 

@@ -23,8 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     // The quit flow writes what it can write; whatever it writes reads back.
     if (lumora::WriteStartupFile(written.Path(), path) != FileError::kNone) return 0;
     std::string back;
-    if (lumora::ReadStartupFile(written.Path(), back) != FileError::kNone ||
-        back != path)
+    if (lumora::ReadStartupFile(written.Path(), back) != FileError::kNone || back != path)
         Broken("a path written does not read back");
     return 0;
 }

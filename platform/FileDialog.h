@@ -16,10 +16,10 @@
 namespace lumora {
 
 // Open-file-name flags, with the values Windows gives them.
-inline constexpr int32_t kOfnOverwritePrompt = 0x2;  // ask before overwriting
-inline constexpr int32_t kOfnHideReadOnly = 0x4;     // no read-only check box
-inline constexpr int32_t kOfnPathMustExist = 0x800;  // the folder must exist
-inline constexpr int32_t kOfnFileMustExist = 0x1000; // the file must exist
+inline constexpr int32_t kOfnOverwritePrompt = 0x2;   // ask before overwriting
+inline constexpr int32_t kOfnHideReadOnly = 0x4;      // no read-only check box
+inline constexpr int32_t kOfnPathMustExist = 0x800;   // the folder must exist
+inline constexpr int32_t kOfnFileMustExist = 0x1000;  // the file must exist
 
 enum class FileDialogKind { Open, Save };
 
@@ -29,7 +29,7 @@ struct FileDialogRequest {
     std::string filter;   // "Description|pattern|Description|pattern..."
     int filterIndex = 1;  // the choice shown first, counted from 1
     int32_t flags = 0;
-    std::string fileName; // shown in the name box
+    std::string fileName;  // shown in the name box
 };
 
 // A filter choice: its description and its patterns ("*.lmf"; several are

@@ -85,7 +85,11 @@ bool AccessListLetsWrite(std::string_view list, uint32_t fileUid, uint32_t fileG
     // (little-endian): a version of 2, then 8 bytes an entry.
     constexpr uint32_t kVersion = 2;
     enum Tag : uint16_t {
-        kOwner = 0x01, kUser = 0x02, kOwningGroup = 0x04, kGroup = 0x08, kMask = 0x10,
+        kOwner = 0x01,
+        kUser = 0x02,
+        kOwningGroup = 0x04,
+        kGroup = 0x08,
+        kMask = 0x10,
         kOthers = 0x20,
     };
     constexpr uint16_t kWrite = 2;
@@ -196,8 +200,7 @@ enum class LastLink { kFollow, kKeep };
 // Takes the step that a name of "", "." or ".." makes from `folder`; false
 // where the folder cannot be opened.
 bool StepInPlace(FileDescriptor& folder, const std::string& name) {
-    if (name == "..")
-        folder.Reset(::openat(folder.get(), "..", O_PATH | O_DIRECTORY | O_CLOEXEC));
+    if (name == "..") folder.Reset(::openat(folder.get(), "..", O_PATH | O_DIRECTORY | O_CLOEXEC));
     return static_cast<bool>(folder);
 }
 
@@ -315,10 +318,9 @@ pid_t ReplacementOwner(std::string_view entry, std::string_view name) {
                std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
     };
     const auto isDraw = [](std::string_view s) {
-        return !s.empty() && s.size() <= kDrawDigits &&
-               std::all_of(s.begin(), s.end(), [](char c) {
-                   return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
-               });
+        return !s.empty() && s.size() <= kDrawDigits && std::all_of(s.begin(), s.end(), [](char c) {
+            return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+        });
     };
     const std::string prefix = ReplacementPrefix(name);
     if (!entry.starts_with(prefix)) return 0;
@@ -373,8 +375,8 @@ public:
         file_.Reset(::openat(folder_, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, mode));
         if (file_) return true;
         return Name([&](const char* temp) {  // a file system without unnamed files
-            file_.Reset(::openat(folder_, temp, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                                 mode));
+            file_.Reset(::openat(folder_, temp,
+                                 O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
             return static_cast<bool>(file_);
         });
     }
@@ -491,14 +493,12 @@ bool CopyExtendedAttributes(int from, int to) {
     for (std::size_t at = 0; at < names.size();) {
         const std::string name(names.c_str() + at);
         at += name.size() + 1;
-        const std::optional<std::string> value = AttributeValue([&](void* v, std::size_t n) {
-            return ::getxattr(file.c_str(), name.c_str(), v, n);
-        });
+        const std::optional<std::string> value = AttributeValue(
+            [&](void* v, std::size_t n) { return ::getxattr(file.c_str(), name.c_str(), v, n); });
         if (!value) return false;
         const std::optional<std::string> held = AttributeValue(
             [&](void* v, std::size_t n) { return ::fgetxattr(to, name.c_str(), v, n); });
-        if (held != value &&
-            ::fsetxattr(to, name.c_str(), value->data(), value->size(), 0) != 0)
+        if (held != value && ::fsetxattr(to, name.c_str(), value->data(), value->size(), 0) != 0)
             return false;
     }
     return true;
@@ -514,8 +514,8 @@ enum class Outcome { kWritten, kFailed, kCannotKeep };
 // `oldFile`, lends it owner, group, mode and extended attributes. kCannotKeep
 // when `keepAll` asks for all of them and the new file cannot take them, or
 // cannot be made.
-Outcome WriteReplacement(int folder, const std::string& name, const struct stat* old,
-                         int oldFile, std::string_view bytes, Rest rest, bool keepAll) {
+Outcome WriteReplacement(int folder, const std::string& name, const struct stat* old, int oldFile,
+                         std::string_view bytes, Rest rest, bool keepAll) {
     Replacement file(folder, name);
     // A file that replaces another is nobody else's to read until it has
     // the old file's mode; a new file has the mode the user's mask leaves.
@@ -571,8 +571,7 @@ FileError WriteInPlace(int folder, const std::string& name, const struct stat& o
     return ok ? FileError::kNone : FileError::kCannotWrite;
 }
 
-FileError SaveFile(const fs::path& path, std::string_view bytes, Rest rest,
-                   Kind kind) {
+FileError SaveFile(const fs::path& path, std::string_view bytes, Rest rest, Kind kind) {
     const bool userFile = kind == Kind::kUserFile;
     const std::optional<Place> place =
         Walk(path.native(), userFile ? LastLink::kFollow : LastLink::kKeep);

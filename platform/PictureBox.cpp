@@ -71,7 +71,8 @@ QImage BlackImage(int width, int height, bool populate = false) {
                             MAP_PRIVATE | MAP_ANONYMOUS | (populate ? MAP_POPULATE : 0), -1, 0);
         if (pixels != MAP_FAILED) {
             return QImage(static_cast<uchar*>(pixels), width, height,
-                          static_cast<qsizetype>(bytesPerLine), kFormat, Unmap, new Mapping{pixels, bytes});
+                          static_cast<qsizetype>(bytesPerLine), kFormat, Unmap,
+                          new Mapping{pixels, bytes});
         }
     }
     QImage image(width, height, kFormat);
@@ -126,10 +127,10 @@ void CopyRow(QRgb* dst, const QImage& source, int row, int column, int count,
 
 QRgb QBColor(int index) {
     static constexpr QRgb kPalette[16] = {
-        qRgb(0, 0, 0),       qRgb(0, 0, 128),     qRgb(0, 128, 0),     qRgb(0, 128, 128),
-        qRgb(128, 0, 0),     qRgb(128, 0, 128),   qRgb(128, 128, 0),   qRgb(192, 192, 192),
-        qRgb(128, 128, 128), qRgb(0, 0, 255),     qRgb(0, 255, 0),     qRgb(0, 255, 255),
-        qRgb(255, 0, 0),     qRgb(255, 0, 255),   qRgb(255, 255, 0),   qRgb(255, 255, 255)};
+        qRgb(0, 0, 0),       qRgb(0, 0, 128),   qRgb(0, 128, 0),   qRgb(0, 128, 128),
+        qRgb(128, 0, 0),     qRgb(128, 0, 128), qRgb(128, 128, 0), qRgb(192, 192, 192),
+        qRgb(128, 128, 128), qRgb(0, 0, 255),   qRgb(0, 255, 0),   qRgb(0, 255, 255),
+        qRgb(255, 0, 0),     qRgb(255, 0, 255), qRgb(255, 255, 0), qRgb(255, 255, 255)};
     if (index < 0 || index > 15) return kPalette[0];
     return kPalette[index];
 }
@@ -173,8 +174,9 @@ QImage PrefaultedImage(int width, int height) {
 
 QImage PaletteView(const QImage& picture, int width, int height) {
     auto* held = new QImage(picture);
-    QImage view(held->constBits(), width, height, held->bytesPerLine(), kPaletteFormat,
-                [](void* info) { delete static_cast<QImage*>(info); }, held);
+    QImage view(
+        held->constBits(), width, height, held->bytesPerLine(), kPaletteFormat,
+        [](void* info) { delete static_cast<QImage*>(info); }, held);
     view.setColorTable(picture.colorTable());
     return view;
 }
@@ -281,9 +283,11 @@ void PictureBox::SetFont(const QString& family, double points) {
         // Larger type, drawn without anti-aliasing, keeps the URW faces of
         // about the designed widths: their outlines need no squeezing.
         if (family == QLatin1String("MS Sans Serif")) {
-            font.setFamilies({family, QStringLiteral("Nimbus Sans"), QStringLiteral("DejaVu Sans")});
+            font.setFamilies(
+                {family, QStringLiteral("Nimbus Sans"), QStringLiteral("DejaVu Sans")});
         } else if (family == QLatin1String("MS Serif")) {
-            font.setFamilies({family, QStringLiteral("Nimbus Roman"), QStringLiteral("DejaVu Serif")});
+            font.setFamilies(
+                {family, QStringLiteral("Nimbus Roman"), QStringLiteral("DejaVu Serif")});
         } else {
             font.setFamily(family);
         }
@@ -463,7 +467,9 @@ void PictureBox::Line(double x1, double y1, double x2, double y2, QRgb colour) {
     CurrentY = y2;
 }
 
-void PictureBox::LineTo(double x2, double y2, QRgb colour) { Line(CurrentX, CurrentY, x2, y2, colour); }
+void PictureBox::LineTo(double x2, double y2, QRgb colour) {
+    Line(CurrentX, CurrentY, x2, y2, colour);
+}
 
 void PictureBox::Box(double x1, double y1, double x2, double y2, QRgb colour) {
     int32_t a = PixelX(x1);
@@ -496,7 +502,8 @@ void PictureBox::Ellipse(double x, double y, double radius, double aspect, QRgb 
     const double a = std::abs(aspect);
     const double rx = a > 1 ? r / a : r;
     const double ry = a > 1 ? r : r * a;
-    RasterEllipse(rx, ry, PixelX(x), PixelY(y), colour, fillStyle_ == FillStyle::Solid, false, 0, 0);
+    RasterEllipse(rx, ry, PixelX(x), PixelY(y), colour, fillStyle_ == FillStyle::Solid, false, 0,
+                  0);
     CurrentX = x;
     CurrentY = y;
 }
@@ -535,10 +542,13 @@ double PictureBox::TextHeight(const QString& text) const {
     return lines * QFontMetricsF(font_).height() / pixelsPerUnitY_;
 }
 
-std::optional<QRgb> PictureBox::Point(double x, double y) const { return PixelAt(PixelX(x), PixelY(y)); }
+std::optional<QRgb> PictureBox::Point(double x, double y) const {
+    return PixelAt(PixelX(x), PixelY(y));
+}
 
 std::optional<QRgb> PictureBox::PixelAt(int32_t column, int32_t row) const {
-    if (column < 0 || row < 0 || column >= image_.width() || row >= image_.height()) return std::nullopt;
+    if (column < 0 || row < 0 || column >= image_.width() || row >= image_.height())
+        return std::nullopt;
     if (IsPalette(image_)) return PaletteColour(image_, image_.constScanLine(row)[column]);
     return reinterpret_cast<const QRgb*>(image_.constScanLine(row))[column] | kOpaque;
 }
@@ -599,7 +609,8 @@ void BitBlt(PictureBox& dest, int32_t x, int32_t y, int32_t width, int32_t heigh
     const uchar* srcBits = in.constBits();
     const qsizetype srcStride = in.bytesPerLine();
     const size_t bytes = static_cast<size_t>(width) * sizeof(QRgb);
-    const bool upwards = dstBits == srcBits && y > srcY;  // overlapping copy downwards in one picture
+    const bool upwards =
+        dstBits == srcBits && y > srcY;  // overlapping copy downwards in one picture
     for (int32_t k = 0; k < height; ++k) {
         const int32_t r = upwards ? height - 1 - k : k;
         std::memmove(dstBits + (y + r) * dstStride + x * sizeof(QRgb),
@@ -612,7 +623,9 @@ void StretchBlt(PictureBox& dest, int32_t x, int32_t y, int32_t width, int32_t h
                 int32_t srcHeight) {
     if (width <= 0 || height <= 0 || srcWidth <= 0 || srcHeight <= 0) return;
     // Destination pixel i samples the source pixel under its centre.
-    auto sample = [](int64_t i, int64_t srcLen, int64_t len) { return (2 * i + 1) * srcLen / (2 * len); };
+    auto sample = [](int64_t i, int64_t srcLen, int64_t len) {
+        return (2 * i + 1) * srcLen / (2 * len);
+    };
     std::vector<int32_t> cols;  // pairs of destination and source column
     for (int64_t i = 0; i < width; ++i) {
         const int64_t dc = x + i;

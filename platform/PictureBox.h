@@ -100,7 +100,9 @@ public:
     // (left, top) is the user position of the top-left corner, (right,
     // bottom) that of the bottom-right corner.
     void SetScale(double left, double top, double right, double bottom);
-    [[nodiscard]] double ScaleWidth() const { return scaleWidth_; }  // negative when x runs right to left
+    [[nodiscard]] double ScaleWidth() const {
+        return scaleWidth_;
+    }  // negative when x runs right to left
 
     // The pixel nearest to a user position (halves to even).
     [[nodiscard]] int32_t PixelX(double x) const;
@@ -187,15 +189,16 @@ private:
 
     // The current image, made RGB32 for writing.
     QImage& Pixels() {
-        if (image_.format() != QImage::Format_RGB32) image_ = image_.convertToFormat(QImage::Format_RGB32);
+        if (image_.format() != QImage::Format_RGB32)
+            image_ = image_.convertToFormat(QImage::Format_RGB32);
         return image_;
     }
 
     void FillRect(int32_t x0, int32_t y0, int32_t x1, int32_t y1, QRgb colour);
     void Stamp(int32_t px, int32_t py, QRgb colour);
     void RasterLine(int32_t x0, int32_t y0, int32_t x1, int32_t y1, QRgb colour);
-    void RasterEllipse(double rx, double ry, int32_t cx, int32_t cy, QRgb outline,
-                       bool fill, bool arc, double start, double sweep);
+    void RasterEllipse(double rx, double ry, int32_t cx, int32_t cy, QRgb outline, bool fill,
+                       bool arc, double start, double sweep);
 
     QImage picture_;
     QImage image_;

@@ -92,8 +92,7 @@ Unsigned LoadLittleEndian(const uint8_t* p) {
 
 template <typename Unsigned>
 void StoreLittleEndian(uint8_t* p, Unsigned v) {
-    for (std::size_t i = 0; i < sizeof(Unsigned); ++i)
-        p[i] = static_cast<uint8_t>(v >> (8 * i));
+    for (std::size_t i = 0; i < sizeof(Unsigned); ++i) p[i] = static_cast<uint8_t>(v >> (8 * i));
 }
 
 }  // namespace
@@ -245,9 +244,8 @@ FileError ReadStartupFile(const fs::path& file, std::string& configPath) {
         e != FileError::kNone)
         return e;
     const bool cut = content.Bytes().size() == kStartupFileReadLimit;  // more may follow
-    const std::string text = Windows1252ToUtf8(
-        std::string_view(reinterpret_cast<const char*>(content.Bytes().data()),
-                         content.Bytes().size()));
+    const std::string text = Windows1252ToUtf8(std::string_view(
+        reinterpret_cast<const char*>(content.Bytes().data()), content.Bytes().size()));
     const auto isBlank = [](char c) { return c == ' ' || c == '\t'; };
     const auto isLineEnd = [](char c) { return c == '\r' || c == '\n'; };
 

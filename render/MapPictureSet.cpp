@@ -24,8 +24,8 @@ constexpr QRgb kNoZone = qRgb(255, 255, 255);
 // Takes the decoded built-in picture, or reads the source through Qt when
 // it is another or the decode gave none, or else a plain fill; the mask's
 // box is narrower than its picture.
-void LoadOne(PictureBox& box, QImage decoded, const char* source, const char* builtIn, QRgb fallback,
-             StoredPictureLoad& result, int boxWidth = kStoredPictureWidth) {
+void LoadOne(PictureBox& box, QImage decoded, const char* source, const char* builtIn,
+             QRgb fallback, StoredPictureLoad& result, int boxWidth = kStoredPictureWidth) {
     const bool useDecoded = std::string_view(source) == builtIn && !decoded.isNull();
     QImage image = useDecoded ? std::move(decoded) : QImage(QString::fromUtf8(source));
     if (image.isNull() || image.width() != kStoredPictureWidth ||
@@ -49,15 +49,16 @@ StoredPictureLoad LoadStoredPictures(MapPictureSet& p, StoredPictures decoded,
                                      const StoredPictureSources& sources) {
     InitBuiltInPictures();
     StoredPictureLoad result;
-    LoadOne(p.PictureDayOrig, std::move(decoded.DayMap), sources.Day, kDayMapResource, kDaySea, result);
+    LoadOne(p.PictureDayOrig, std::move(decoded.DayMap), sources.Day, kDayMapResource, kDaySea,
+            result);
     LoadOne(p.PictureNightOrig, std::move(decoded.NightMap), sources.Night, kNightMapResource,
             kNightSea, result);
     LoadOne(p.PicturePolitDayOrig, std::move(decoded.PoliticalDayMap), sources.PoliticalDay,
             kPoliticalDayMapResource, kDaySea, result);
     LoadOne(p.PicturePolitNightOrig, std::move(decoded.PoliticalNightMap), sources.PoliticalNight,
             kPoliticalNightMapResource, kPoliticalNightSea, result);
-    LoadOne(p.PictureTZmask, std::move(decoded.ZoneMask), sources.ZoneMask, kZoneMaskResource, kNoZone,
-            result, kZoneMaskScaleWidth);
+    LoadOne(p.PictureTZmask, std::move(decoded.ZoneMask), sources.ZoneMask, kZoneMaskResource,
+            kNoZone, result, kZoneMaskScaleWidth);
     p.ReadyPixels = std::move(decoded.MapPixels);
     return result;
 }
@@ -96,33 +97,34 @@ MapVariant ChooseVariant(const SharedState& s) {
 
 VariantPictures PicturesOf(MapPictureSet& p, MapVariant v) {
     switch (v) {
-        case MapVariant::Cities:
-            return {p.PictureCitiesDay, p.PictureCitiesNight};
-        case MapVariant::Zones:
-            return {p.PictureTZDay, p.PictureTZNight};
-        case MapVariant::CitiesAndZones:
-            return {p.PictureTZCitiesDay, p.PictureTZCitiesNight};
-        case MapVariant::Plain:
-            break;
+        case MapVariant::Cities: return {p.PictureCitiesDay, p.PictureCitiesNight};
+        case MapVariant::Zones: return {p.PictureTZDay, p.PictureTZNight};
+        case MapVariant::CitiesAndZones: return {p.PictureTZCitiesDay, p.PictureTZCitiesNight};
+        case MapVariant::Plain: break;
     }
     return {p.PictureDay, p.PictureNight};
 }
 
-bool HasCityDots(MapVariant v) { return v == MapVariant::Cities || v == MapVariant::CitiesAndZones; }
-bool HasZoneLines(MapVariant v) { return v == MapVariant::Zones || v == MapVariant::CitiesAndZones; }
+bool HasCityDots(MapVariant v) {
+    return v == MapVariant::Cities || v == MapVariant::CitiesAndZones;
+}
+bool HasZoneLines(MapVariant v) {
+    return v == MapVariant::Zones || v == MapVariant::CitiesAndZones;
+}
 
 namespace {
 
 // The stored day and night pair of a style; none for a kind that is neither.
 std::optional<std::pair<const PictureBox*, const PictureBox*>> StoredPair(int16_t mapKind,
-                                                                         const MapPictureSet& p) {
+                                                                          const MapPictureSet& p) {
     if (mapKind == 1) return std::pair{&p.PicturePolitDayOrig, &p.PicturePolitNightOrig};
     if (mapKind == 0) return std::pair{&p.PictureDayOrig, &p.PictureNightOrig};
     return std::nullopt;
 }
 
 void Scale(PictureBox& dest, const PictureBox& src, const SharedState& s) {
-    StretchBlt(dest, 0, 0, s.MapWidth, s.MapHeight, src, 0, 0, kStoredPictureWidth, kStoredPictureHeight);
+    StretchBlt(dest, 0, 0, s.MapWidth, s.MapHeight, src, 0, 0, kStoredPictureWidth,
+               kStoredPictureHeight);
 }
 
 }  // namespace

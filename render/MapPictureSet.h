@@ -35,31 +35,31 @@ struct RedrawValues {
     float TermRowY = 0;         // pixel row of TermLat, fractional
     float TermHalfWidth = 0;    // half the lit arc of the parallel + 1, degrees
     float TermHalfWidthNeg = 0;
-    float TermLeftX = 0;        // pixel columns of the strip's ends
+    float TermLeftX = 0;  // pixel columns of the strip's ends
     float TermRightX = 0;
 };
 
 // The sundial's own values, recomputed by every drawing. The colours are
 // colour values (red + 256 green + 65536 blue) held in 32-bit floats.
 struct SundialValues {
-    float DialColorFace = 0;    // RGB(255, 224, 192)
-    float DialColorLines = 0;   // border and hour lines, black
-    float DialColorGnomon = 0;  // black
-    float DialColorGray = 0;    // night face and shadow, RGB(128, 128, 128)
+    float DialColorFace = 0;        // RGB(255, 224, 192)
+    float DialColorLines = 0;       // border and hour lines, black
+    float DialColorGnomon = 0;      // black
+    float DialColorGray = 0;        // night face and shadow, RGB(128, 128, 128)
     float DialLongCorrMinutes = 0;  // minutes of time from the nearest 15-degree meridian
     float DialGnomonWidth = 0;
-    int16_t DialGnomonBaseY = 0;    // y of the gnomon's foot
+    int16_t DialGnomonBaseY = 0;  // y of the gnomon's foot
     float DialGnomonLength = 0;
-    float DialGnomonHeight = 0;     // of the gnomon's top end above the plate
-    float SundialTime = 0;          // sun time, hours; then the hour being drawn
+    float DialGnomonHeight = 0;  // of the gnomon's top end above the plate
+    float SundialTime = 0;       // sun time, hours; then the hour being drawn
     int16_t DialFirstHour = 0, DialLastHour = 0;
-    double DialLineHourAngle = 0;   // degrees, before corrections
-    float DialLineAngle = 0;        // degrees clockwise from the dial's top
-    float DialLineSideOffset = 0;   // the gnomon edge the line starts from
+    double DialLineHourAngle = 0;  // degrees, before corrections
+    float DialLineAngle = 0;       // degrees clockwise from the dial's top
+    float DialLineSideOffset = 0;  // the gnomon edge the line starts from
     float DialLineEndX = 0, DialLineEndY = 0;
     double DialShadowHourAngle = 0;
     double DialSinSunAltitude = 0, DialSunAltitude = 0;
-    double DialSunAzimuth = 0;      // degrees clockwise from the dial's top
+    double DialSunAzimuth = 0;  // degrees clockwise from the dial's top
 };
 
 // One hour number on the sundial: its left and top in the sundial's scale,
@@ -76,7 +76,7 @@ struct SundialHourLabel {
 // the part of the picture the map shows, off the dial's border line and
 // off the Options button, which is drawn above them.
 struct SundialNumberRoom {
-    QRect shown;    // empty: nothing is known, and the numbers stay where drawn
+    QRect shown;  // empty: nothing is known, and the numbers stay where drawn
     QRect options;
     // The ink of each number (element k: hour k) in its label, from the
     // label's top-left; a number without it stays where it is drawn.
@@ -93,9 +93,9 @@ struct SundialLabels {
 
 // Where the main window put what the overlays draw beside the map.
 struct OverlayPlaces {
-    int ContainerWidth = 1;   // PictureLMContainer, pixels (its scale width)
-    int BandHeight = 1;       // its rows above the map picture
-    float PictureLMLeft = 0;  // the map picture's left edge in it
+    int ContainerWidth = 1;                   // PictureLMContainer, pixels (its scale width)
+    int BandHeight = 1;                       // its rows above the map picture
+    float PictureLMLeft = 0;                  // the map picture's left edge in it
     int SundialWidth = 1, SundialHeight = 1;  // PictureSundial, pixels
     SundialNumberRoom SundialNumbers{};
 };
@@ -201,8 +201,8 @@ void SizeCompositionPictures(const SharedState& s, MapPictureSet& p);
 
 // The four variants of the working pictures, each a day and a night picture.
 enum class MapVariant { Plain, Cities, Zones, CitiesAndZones };
-inline constexpr MapVariant kMapVariants[] = {MapVariant::Plain, MapVariant::Cities, MapVariant::Zones,
-                                              MapVariant::CitiesAndZones};
+inline constexpr MapVariant kMapVariants[] = {MapVariant::Plain, MapVariant::Cities,
+                                              MapVariant::Zones, MapVariant::CitiesAndZones};
 
 // The variant the flags choose: cities when ShowCities holds -1, zone lines
 // when ShowTimeZones does; any other value counts as off.

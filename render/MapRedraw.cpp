@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "core/Trig.h"
 #include "core/Numbers.h"
+#include "core/Trig.h"
 #include "render/Overlays.h"
 #include "render/Projection.h"
 #include "render/Sundial.h"
@@ -48,8 +48,9 @@ void CopyTurnedDay(PictureBox& night, const PictureBox& day, int32_t shift, int3
     const int64_t seam = int64_t{w} - shift;
     auto copy = [&](int64_t from, int64_t to, int64_t offset) {
         if (from >= to) return;
-        BitBlt(night, static_cast<int32_t>(from), static_cast<int32_t>(y0), static_cast<int32_t>(to - from),
-               static_cast<int32_t>(y1 - y0), day, static_cast<int32_t>(from + offset), static_cast<int32_t>(y0));
+        BitBlt(night, static_cast<int32_t>(from), static_cast<int32_t>(y0),
+               static_cast<int32_t>(to - from), static_cast<int32_t>(y1 - y0), day,
+               static_cast<int32_t>(from + offset), static_cast<int32_t>(y0));
     };
     copy(x0, std::min(x1, seam), shift);
     copy(std::max(x0, seam), x1, int64_t{shift} - w);
@@ -101,7 +102,8 @@ void DrawTerminator(const SharedState& s, MapPictureSet& p, const StripWatcher& 
         v.TermStripHeight = middleHeight;
         for (v.TermLat = 50.0f; v.TermLat >= -50.0f; v.TermLat += -kMiddleStep) strip(2);
         v.TermStripHeight = polarHeight;
-        for (v.TermLat = -50.0f; v.TermLat >= kMapBottomLatitude; v.TermLat += -kPolarStep) strip(3);
+        for (v.TermLat = -50.0f; v.TermLat >= kMapBottomLatitude; v.TermLat += -kPolarStep)
+            strip(3);
     } else {
         v.TermStartLat = static_cast<float>(d - 90);
         if (v.TermStartLat <= kMapBottomLatitude) v.TermStartLat = kMapBottomLatitude;
@@ -122,7 +124,8 @@ void RedrawMap(SharedState& s, MapPictureSet& p) {
 
     // The night composition picture works in the displayed map's pixels,
     // which the redraw replaces whole: no copy of the old map is made.
-    if (p.PictureLM.Width() == w && p.PictureLM.Height() == h) p.PictureNightSplit.TakeImage(p.PictureLM);
+    if (p.PictureLM.Width() == w && p.PictureLM.Height() == h)
+        p.PictureNightSplit.TakeImage(p.PictureLM);
     Turn(p.PictureNightSplit, PicturesOf(p, ChooseVariant(s)).night, shift, w, h);
 
     DrawTerminator(s, p);
@@ -142,7 +145,8 @@ void RedrawMap(SharedState& s, MapPictureSet& p) {
 }
 
 PictureBox& DisplayedMapToDrawOn(MapPictureSet& p) {
-    if (p.PictureLM.SharesImageWith(p.PictureNightSplit)) p.PictureLM.TakeImage(p.PictureNightSplit);
+    if (p.PictureLM.SharesImageWith(p.PictureNightSplit))
+        p.PictureLM.TakeImage(p.PictureNightSplit);
     return p.PictureLM;
 }
 

@@ -132,11 +132,8 @@ void DrawMoon(SharedState& s, MapPictureSet& p) {
         if (m.shape == Shape::Disc || m.shape == Shape::Ellipse) map.SetFillColor(colour);
         const float x = HourToX(s, s.MoonMapHour);
         switch (m.shape) {
-            case Shape::None:
-                break;
-            case Shape::Disc:
-                map.Circle(x, y, r, colour);
-                break;
+            case Shape::None: break;
+            case Shape::Disc: map.Circle(x, y, r, colour); break;
             case Shape::Ellipse: {
                 // User x runs right to left: to the right on the screen is a
                 // smaller x.

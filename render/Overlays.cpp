@@ -50,9 +50,8 @@ void DrawSun(SharedState& s, MapPictureSet& p) {
     // to the north.
     const double r = s.SymbolRadius;
     const double o = s.SunRayOffset;
-    const double rays[8][2] = {{1.4 * r, 0},      {-1.4 * r, 0},     {0, o},
-                               {0, -o},           {r, 0.7 * o},      {-r, 0.7 * o},
-                               {-r, -0.7 * o},    {r, -0.7 * o}};
+    const double rays[8][2] = {{1.4 * r, 0}, {-1.4 * r, 0}, {0, o},         {0, -o},
+                               {r, 0.7 * o}, {-r, 0.7 * o}, {-r, -0.7 * o}, {r, -0.7 * o}};
     for (const auto& ray : rays)
         map.PSet(static_cast<float>(x + ray[0]), static_cast<float>(y + ray[1]), yellow);
 }
@@ -82,8 +81,8 @@ void DrawMapGrid(SharedState& s, MapPictureSet& p) {
         map.Line(x, kMapTopLatitude, x, kMapBottomLatitude, grey);
     }
     map.SetLineStyle(LineStyle::Dot);
-    for (const float lat : {kTropicLatitude, -kTropicLatitude, kPolarCircleLatitude,
-                            -kPolarCircleLatitude})
+    for (const float lat :
+         {kTropicLatitude, -kTropicLatitude, kPolarCircleLatitude, -kPolarCircleLatitude})
         map.Line(w, lat, 0, lat, grey);
 }
 

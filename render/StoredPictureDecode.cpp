@@ -44,7 +44,8 @@ struct PngHeader {
 
 bool ReadHeader(const unsigned char* data, size_t size, PngHeader* header) {
     static constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    if (size < 33 || std::memcmp(data, kSignature, 8) != 0 || std::memcmp(data + 12, "IHDR", 4) != 0)
+    if (size < 33 || std::memcmp(data, kSignature, 8) != 0 ||
+        std::memcmp(data + 12, "IHDR", 4) != 0)
         return false;
     auto big = [&](size_t at) {
         return static_cast<uint32_t>(data[at]) << 24 | static_cast<uint32_t>(data[at + 1]) << 16 |
@@ -67,8 +68,8 @@ bool ReadHeader(const unsigned char* data, size_t size, PngHeader* header) {
 // straight into the caller's image, whose size and form the header gave.
 // 8-bit palette rows are the indices; 8-bit RGBA rows are swapped to the
 // byte order of Qt's ARGB32, as Qt's own reader does.
-bool DecodeRows(const unsigned char* data, size_t size, const PngHeader& expected, unsigned char* pixels,
-                size_t stride, png_color* palette, int* paletteSize) {
+bool DecodeRows(const unsigned char* data, size_t size, const PngHeader& expected,
+                unsigned char* pixels, size_t stride, png_color* palette, int* paletteSize) {
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, Fail, Ignore);
     if (png == nullptr) return false;
     png_infop info = png_create_info_struct(png);
@@ -83,12 +84,13 @@ bool DecodeRows(const unsigned char* data, size_t size, const PngHeader& expecte
         png_read_info(png, info);
         png_colorp colours = nullptr;
         int count = 0;
-        const bool asExpected = png_get_image_width(png, info) == static_cast<png_uint_32>(expected.width) &&
-                                png_get_image_height(png, info) == static_cast<png_uint_32>(expected.height) &&
-                                png_get_color_type(png, info) == expected.colourType &&
-                                png_get_bit_depth(png, info) == 8 &&
-                                png_get_interlace_type(png, info) == PNG_INTERLACE_NONE &&
-                                png_get_valid(png, info, PNG_INFO_tRNS) == 0;
+        const bool asExpected =
+            png_get_image_width(png, info) == static_cast<png_uint_32>(expected.width) &&
+            png_get_image_height(png, info) == static_cast<png_uint_32>(expected.height) &&
+            png_get_color_type(png, info) == expected.colourType &&
+            png_get_bit_depth(png, info) == 8 &&
+            png_get_interlace_type(png, info) == PNG_INTERLACE_NONE &&
+            png_get_valid(png, info, PNG_INFO_tRNS) == 0;
         bool readable = false;
         if (asExpected && expected.colourType == PNG_COLOR_TYPE_PALETTE) {
             readable = png_get_PLTE(png, info, &colours, &count) != 0 && count > 0 && count <= 256;
@@ -128,7 +130,8 @@ QImage DecodeResource(const char* path) {
 void ShareIndices(const QImage& day, QImage& night) {
     if (day.isNull() || night.isNull() || day.size() != night.size()) return;
     for (int r = 0; r < day.height(); ++r) {
-        if (std::memcmp(day.constScanLine(r), night.constScanLine(r), static_cast<size_t>(day.width())) != 0)
+        if (std::memcmp(day.constScanLine(r), night.constScanLine(r),
+                        static_cast<size_t>(day.width())) != 0)
             return;
     }
     QImage shared = PaletteView(day, day.width(), day.height());
@@ -154,7 +157,8 @@ Pictures TakeOrNull(std::future<Pictures>& result) {
 
 QImage DecodePng(const unsigned char* data, size_t size) {
     PngHeader header;
-    if (data == nullptr || !ReadHeader(data, size, &header) || header.bitDepth != 8 || header.interlace != 0)
+    if (data == nullptr || !ReadHeader(data, size, &header) || header.bitDepth != 8 ||
+        header.interlace != 0)
         return {};
     QImage::Format format = QImage::Format_Invalid;
     if (header.colourType == PNG_COLOR_TYPE_PALETTE) format = QImage::Format_Indexed8;
@@ -164,11 +168,13 @@ QImage DecodePng(const unsigned char* data, size_t size) {
     if (image.isNull()) return {};
     png_color palette[256];
     int count = 0;
-    if (!DecodeRows(data, size, header, image.bits(), static_cast<size_t>(image.bytesPerLine()), palette, &count))
+    if (!DecodeRows(data, size, header, image.bits(), static_cast<size_t>(image.bytesPerLine()),
+                    palette, &count))
         return {};
     if (format == QImage::Format_Indexed8) {
         QList<QRgb> colours(count);
-        for (int i = 0; i < count; ++i) colours[i] = qRgb(palette[i].red, palette[i].green, palette[i].blue);
+        for (int i = 0; i < count; ++i)
+            colours[i] = qRgb(palette[i].red, palette[i].green, palette[i].blue);
         image.setColorTable(colours);
     }
     return image;

@@ -12,8 +12,8 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "core/Trig.h"
 #include "core/Numbers.h"
+#include "core/Trig.h"
 #include "platform/PictureBox.h"
 
 namespace lumora {
@@ -63,8 +63,7 @@ struct HourRange {
     double belowLatitude;
     int16_t first, last;
 };
-constexpr HourRange kHourRanges[] = {
-    {kLowLatitude, 7, 17}, {40, 4, 20}, {53, 3, 21}, {60, 2, 22}};
+constexpr HourRange kHourRanges[] = {{kLowLatitude, 7, 17}, {40, 4, 20}, {53, 3, 21}, {60, 2, 22}};
 constexpr HourRange kPolarHourRange = {90, 0, 23};
 
 // Where an hour's number stands against the end of its line (the top-left
@@ -106,7 +105,8 @@ constexpr int kNumberClearance = 1;
 // picture the map shows and clear of the border line and the Options button.
 bool IsClearPlace(QPoint at, const QRect& ink, const SundialNumberRoom& room,
                   const std::array<QRect, 4>& border) {
-    const QMargins clearance(kNumberClearance, kNumberClearance, kNumberClearance, kNumberClearance);
+    const QMargins clearance(kNumberClearance, kNumberClearance, kNumberClearance,
+                             kNumberClearance);
     const QRect r = ink.translated(at);
     if (!room.shown.contains(r) || r.intersects(room.options + clearance)) return false;
     return std::none_of(border.begin(), border.end(),
@@ -140,7 +140,8 @@ QPoint ClearPlace(QPoint drawn, const QRect& ink, const SundialNumberRoom& room,
     const QPoint start =
         drawn + QPoint(ShiftInto(at.left(), at.right(), shown.left(), shown.right()),
                        ShiftInto(at.top(), at.bottom(), shown.top(), shown.bottom()));
-    const QPointF middle = QRectF(QRectF(border[0]).topLeft(), QRectF(border[1]).bottomRight()).center();
+    const QPointF middle =
+        QRectF(QRectF(border[0]).topLeft(), QRectF(border[1]).bottomRight()).center();
     const QPointF centre = QRectF(ink.translated(start)).center();
     const int inX = centre.x() <= middle.x() ? 1 : -1;
     const int inY = centre.y() <= middle.y() ? 1 : -1;
@@ -155,9 +156,9 @@ QPoint ClearPlace(QPoint drawn, const QRect& ink, const SundialNumberRoom& room,
         }
         for (int across = 0; across <= d; ++across) {
             const int vertical = d - across;
-            for (const QPoint step : {QPoint(inX * across, -inY * vertical),
-                                      QPoint(-inX * across, inY * vertical),
-                                      QPoint(-inX * across, -inY * vertical)})
+            for (const QPoint step :
+                 {QPoint(inX * across, -inY * vertical), QPoint(-inX * across, inY * vertical),
+                  QPoint(-inX * across, -inY * vertical)})
                 if (clear(start + step)) return start + step;
         }
     }
@@ -176,7 +177,8 @@ double WrapOnce(double angle) {
 void CalcHourLineAngle(const SharedState& s, MapPictureSet& p) {
     SundialValues& v = p.Sundial;
     const double phi = s.LocLatitude;
-    const float dst = IsSet(s.SundialDSTCorrection) ? -15.0f * static_cast<float>(s.DaylightSaving) : 0.0f;
+    const float dst =
+        IsSet(s.SundialDSTCorrection) ? -15.0f * static_cast<float>(s.DaylightSaving) : 0.0f;
     const float eot = IsSet(s.SundialEOTCorrection) ? s.EquationOfTimeMinutes / 4 : 0.0f;
     const float lon = IsSet(s.SundialLongitudeCorrection) ? v.DialLongCorrMinutes / 4 : 0.0f;
 
@@ -260,9 +262,10 @@ void PlaceHourLine(const SharedState& s, MapPictureSet& p) {
     SundialHourLabel& label = p.SundialControls.LabelHour[static_cast<size_t>(k)];
     label.Left = left;
     label.Top = labelTop;
-    const QPoint shown = ClearPlace({p.PictureSundial.PixelX(left), p.PictureSundial.PixelY(labelTop)},
-                                    p.SundialNumbers.ink[static_cast<size_t>(k)], p.SundialNumbers,
-                                    BorderLinePixels(p.PictureSundial));
+    const QPoint shown =
+        ClearPlace({p.PictureSundial.PixelX(left), p.PictureSundial.PixelY(labelTop)},
+                   p.SundialNumbers.ink[static_cast<size_t>(k)], p.SundialNumbers,
+                   BorderLinePixels(p.PictureSundial));
     label.PixelLeft = shown.x();
     label.PixelTop = shown.y();
 }
@@ -308,9 +311,10 @@ void DrawSundialShadow(const SharedState& s, MapPictureSet& p) {
     const float edge = inTurn > 180 ? -v.DialGnomonWidth / 2 : v.DialGnomonWidth / 2;
 
     const float gnomonTop = static_cast<float>(v.DialGnomonBaseY) + v.DialGnomonLength;
-    const double tipX = std::clamp<double>(edge + length * SinD(az), -kShadowTipLimit, kShadowTipLimit);
-    const double tipY = std::clamp<double>(gnomonTop + length * CosD(az), -kShadowTipLimit,
-                                           kShadowTipLimit);
+    const double tipX =
+        std::clamp<double>(edge + length * SinD(az), -kShadowTipLimit, kShadowTipLimit);
+    const double tipY =
+        std::clamp<double>(gnomonTop + length * CosD(az), -kShadowTipLimit, kShadowTipLimit);
 
     // A fan of lines from the tip to the gnomon's edge fills the shadow.
     dial.SetLineWidth(1);

@@ -10,8 +10,6 @@ static int RegisterHelp() {
 
 namespace lumora {
 
-void InitBuiltInHelp() {
-    [[maybe_unused]] static const int registered = RegisterHelp();
-}
+void InitBuiltInHelp() { [[maybe_unused]] static const int registered = RegisterHelp(); }
 
 }  // namespace lumora

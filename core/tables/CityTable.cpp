@@ -23,6 +23,7 @@ struct CityEntry {
 // decimals, checked against the GeoNames gazetteer by
 // tools/gazetteer/check-cities.js. The two names of Rangoon and of Kisangani
 // carry two different nearby points each.
+// clang-format off
 constexpr CityEntry kCities[] = {
     // Grouped by country.
     {"Kabul, Afghanistan", 69.2f, 34.58f},
@@ -382,16 +383,16 @@ constexpr CityEntry kCities[] = {
     {"Winnipeg, Canada", -97.14f, 49.90f},
     {"Yellowknife, Canada", -114.37f, 62.45f},
 };
+// clang-format on
 
 static_assert(std::size(kCities) <= static_cast<std::size_t>(kCityCapacity));
 
 // Case-blind text order, the order of a sorted list control.
 bool ListTextLess(const std::string& a, const std::string& b) {
-    return std::lexicographical_compare(
-        a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-            return std::tolower(static_cast<unsigned char>(x)) <
-                   std::tolower(static_cast<unsigned char>(y));
-        });
+    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        return std::tolower(static_cast<unsigned char>(x)) <
+               std::tolower(static_cast<unsigned char>(y));
+    });
 }
 
 }  // namespace
@@ -411,10 +412,9 @@ std::vector<CityListItem> SortedCityListItems(const SharedState& s) {
     std::vector<CityListItem> items;
     items.reserve(static_cast<std::size_t>(std::max<int16_t>(s.CityCount, 0)));
     for (int16_t i = 1; i <= s.CityCount; ++i) items.push_back({s.CityNames[i], i});
-    std::stable_sort(items.begin(), items.end(),
-                     [](const CityListItem& a, const CityListItem& b) {
-                         return ListTextLess(a.text, b.text);
-                     });
+    std::stable_sort(items.begin(), items.end(), [](const CityListItem& a, const CityListItem& b) {
+        return ListTextLess(a.text, b.text);
+    });
     return items;
 }
 

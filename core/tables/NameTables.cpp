@@ -13,21 +13,23 @@ struct MonthName {
     const char* abbreviation;
 };
 
+// clang-format off
 constexpr MonthName kMonths[] = {
     {"January ", "Jan "}, {"February ", "Feb "}, {"March ", "Mar "},
     {"April ", "Apr "},   {"May ", "May "},      {"June ", "Jun "},
     {"July ", "Jul "},    {"August ", "Aug "},   {"September ", "Sep "},
     {"October ", "Oct "}, {"November ", "Nov "}, {"December ", "Dec "},
 };
+// clang-format on
 
 static_assert(std::size(kMonths) == 12);
 
 // Traditional full-moon names by month. February's has no trailing blank, so
 // a text built as "(Full -- " + name + ")" closes right after "Snow Moon".
 constexpr const char* kFullMoonNames[] = {
-    "Moon After Yule ", "Snow Moon",      "Crow Moon ",   "Grass Moon ",
-    "Planting Moon ",   "Rose Moon ",     "Thunder Moon ", "Grain Moon ",
-    "Harvest Moon ",    "Hunters Moon ",  "Frost Moon ",  "Moon Before Yule ",
+    "Moon After Yule ", "Snow Moon",     "Crow Moon ",    "Grass Moon ",
+    "Planting Moon ",   "Rose Moon ",    "Thunder Moon ", "Grain Moon ",
+    "Harvest Moon ",    "Hunters Moon ", "Frost Moon ",   "Moon Before Yule ",
 };
 
 static_assert(std::size(kFullMoonNames) == 12);

@@ -62,11 +62,13 @@ constexpr const char* kMonthListItems[] = {
     "July",    "August",   "September", "October", "November", "December",
 };
 
+// clang-format off
 constexpr NumberPickList kNumberPickLists[] = {
     {"ComboSelDay", 1, 31},     {"ComboSelHour", 0, 23},   {"ComboSelMinute", 0, 59},
     {"ComboSetLatDeg", 0, 79},  {"ComboSetLongDeg", 0, 179}, {"ComboSetLatMin", 0, 59},
     {"ComboSetLongMin", 0, 59},
 };
+// clang-format on
 
 }  // namespace
 

@@ -12,10 +12,10 @@
 namespace lumora {
 
 struct TimeZoneRow {
-    float hoursWest;        // added to local standard time gives UT; East negative
-    int maskCode;           // red component of the time-zone mask inside the zone
-    const char* label;      // short label, e.g. "GMT - 5:00"
-    const char* listText;   // label, one or two blanks, region names
+    float hoursWest;       // added to local standard time gives UT; East negative
+    int maskCode;          // red component of the time-zone mask inside the zone
+    const char* label;     // short label, e.g. "GMT - 5:00"
+    const char* listText;  // label, one or two blanks, region names
 };
 
 // Row r (0..31) of the table; std::out_of_range for any other r.

@@ -50,7 +50,9 @@ TEST(About, ShowsTheVersionWhileTheMainWindowIsHidden) {
 // twips given.
 TEST(DialogPlacement, EachDialogMovesItsOwnPanel) {
     using Panel = QWidget* (*)(FormLMMain&);
-    const Panel configure = [](FormLMMain& w) -> QWidget* { return w.Configure().PictureConfigureLM; };
+    const Panel configure = [](FormLMMain& w) -> QWidget* {
+        return w.Configure().PictureConfigureLM;
+    };
     const Panel animation = [](FormLMMain& w) -> QWidget* {
         return w.Animation().PictureAnimationOptions;
     };
@@ -64,6 +66,7 @@ TEST(DialogPlacement, EachDialogMovesItsOwnPanel) {
         Panel panel;
         float left, top;  // twips
     };
+    // clang-format off
     const Case cases[] = {
         {1024, "Configure", configure, 320, 240},     {1280, "Configure", configure, 540, 400},
         {1024, "Animation", animation, 1300, 800},    {800, "Animation", animation, 900, 500},
@@ -71,10 +74,12 @@ TEST(DialogPlacement, EachDialogMovesItsOwnPanel) {
         {640, "About", about, 360, 240},              {800, "About", about, 560, 300},
         {1024, "About", about, 800, 400},             {1920, "About", about, 1100, 500},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.screen) + " " + c.dialog);
         StartedShell r(c.screen);
-        EXPECT_EQ(c.panel(r.w())->pos(), QPoint(ToInt32(c.left / kTwipsPerPixel), ToInt32(c.top / kTwipsPerPixel)));
+        EXPECT_EQ(c.panel(r.w())->pos(),
+                  QPoint(ToInt32(c.left / kTwipsPerPixel), ToInt32(c.top / kTwipsPerPixel)));
     }
 }
 

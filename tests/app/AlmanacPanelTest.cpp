@@ -110,6 +110,7 @@ using T = AlmanacPanelTexts;
 
 INSTANTIATE_TEST_SUITE_P(
     AlmanacPanel, Caption,
+    // clang-format off
     ::testing::Values(
         // Location
         CaptionCase{"latitude exactly 0", [](S s) { s.LocLatitude = 0; }, &T::LabelLocLatShow,
@@ -248,6 +249,7 @@ INSTANTIATE_TEST_SUITE_P(
                     &T::LabelCountdownShow, "0 Days, 12 Hours"},
         CaptionCase{"countdown 0", [](S s) { s.DaysToNextSeason = 0; }, &T::LabelCountdownShow,
                     "0 Days, 0 Hours"}),
+    // clang-format on
     RowName);
 
 struct KeptCase {

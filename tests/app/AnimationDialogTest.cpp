@@ -27,6 +27,7 @@ TEST(AnimationSettings, StepsAreCheckedInOrderAgainstTheirRanges) {
         const char *years, *days, *hours;
         const char* rejected;  // the message, or null when all pass
     };
+    // clang-format off
     const Case cases[] = {
         {"", "", "", nullptr},
         {"0", "0", "0", nullptr},
@@ -45,6 +46,7 @@ TEST(AnimationSettings, StepsAreCheckedInOrderAgainstTheirRanges) {
         {"200", "400", "30", kYears},  // the first rejected box wins
         {"1", "400", "30", kDays},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string("'") + c.years + "' '" + c.days + "' '" + c.hours + "'");
         const auto r = CheckAnimationSteps(c.years, c.days, c.hours);
@@ -173,7 +175,8 @@ TEST(AnimationDialog, RejectedStepKeepsTheDialogOpenAndStoresNothing) {
     r.d().CmdAnimOptionsOK_Click();
 
     ASSERT_EQ(r.messages.shown.size(), 1u);
-    EXPECT_EQ(r.messages.shown[0].text, "Hour steps must be from -24 through +24: Please re-enter.");
+    EXPECT_EQ(r.messages.shown[0].text,
+              "Hour steps must be from -24 through +24: Please re-enter.");
     EXPECT_EQ(r.messages.beepsBefore[0], 2);
     EXPECT_TRUE(r.d().isVisible());
     EXPECT_EQ(r.d().focusWidget(), r.d().TextStepHours);
@@ -261,6 +264,7 @@ constexpr const char* kHoursMessage = "Hour steps must be from -24 through +24: 
 constexpr Steps kDefaultSteps{0, 0, 1, true};
 constexpr Steps kHighestSteps{100, 365, 24, true};
 
+// clang-format off
 const AnimationRow kAnimationRows[] = {
     {"defaults", kDefaultSteps, {"0", "0", "1", kForward}, nullptr, nullptr, nullptr,
      kDefaultSteps, "0y, 0d, 1h   Forward", nullptr, nullptr},
@@ -291,6 +295,7 @@ const AnimationRow kAnimationRows[] = {
     {"hours_just_below_minus_24", kHighestSteps, {"100", "365", "24", kForward}, "1", "1",
      "-24.001", std::nullopt, nullptr, "TextStepHours", kHoursMessage},
 };
+// clang-format on
 
 Steps StepsIn(const SharedState& s) {
     return {s.AnimStepYears, s.AnimStepDays, s.AnimStepHours, IsSet(s.AnimForward)};

@@ -17,13 +17,13 @@ namespace lumora {
 namespace {
 
 namespace fs = std::filesystem;
+using test::Bytes;
 using test::BytesReadSoFar;
 using test::PatternedBytes;
 using test::ReadBytes;
+using test::Slice;
 using test::TempDir;
 using test::WriteBytes;
-using test::Bytes;
-using test::Slice;
 
 template <typename T>
 Bytes LittleEndian(T value) {
@@ -199,6 +199,7 @@ TEST(ConfigFile, EachSettingAloneAwayFromItsDefaultKeepsToItsOwnRecord) {
         int record;
         Bytes value;
         std::function<void(SharedState&)> set;
+        // clang-format off
     } cases[] = {
         {"offset -2.5 days", 1, LittleEndian(-2.5),
          [](SharedState& c) { c.TimeOffsetDays = -2.5; }},
@@ -233,6 +234,7 @@ TEST(ConfigFile, EachSettingAloneAwayFromItsDefaultKeepsToItsOwnRecord) {
         {"daylight-saving correction, the file's last bytes", 21, {0xFF, 0xFF},
          [](SharedState& c) { c.SundialDSTCorrection = kTrue; }},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         std::vector<RecordBytes> records = DefaultRecords();
@@ -324,8 +326,8 @@ TEST(ConfigFile, ReadsAFileAsTheWindowsProgramWroteIt) {
     EXPECT_EQ(s.ZoneHoursWest, -5.75f);
     EXPECT_EQ(s.DaylightSaving, 1);
     EXPECT_EQ(s.MapKind, 0);
-    for (int16_t flag : {s.ShowMapGrid, s.ShowAnalemma, s.ShowCities, s.ShowTimeZones, s.ShowSun,
-                         s.ShowMoon})
+    for (int16_t flag :
+         {s.ShowMapGrid, s.ShowAnalemma, s.ShowCities, s.ShowTimeZones, s.ShowSun, s.ShowMoon})
         EXPECT_EQ(flag, kTrue);
     EXPECT_EQ(s.AnimStepYears, 2.0f);
     EXPECT_EQ(s.AnimStepDays, -30.0f);
@@ -580,7 +582,8 @@ TEST(ConfigFile, AFileTheUserMayNotWriteIsLeftAsItWas) {
     const fs::path path = dir / "protected.lmf";
     const Bytes content = OriginalFile();
     WriteBytes(path, content);
-    const fs::perms readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+    const fs::perms readOnly =
+        fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
     fs::permissions(path, readOnly);
 
     SharedState s = Unusual();

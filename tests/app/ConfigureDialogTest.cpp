@@ -115,12 +115,14 @@ TEST(ConfigureSettings, DayListFollowsMonthAndYearText) {
         const char* year;
         int days;
     };
+    // clang-format off
     const Case cases[] = {
         {1, "2000", 29},   {1, "1900", 28}, {1, "1582", 28}, {1, "1500", 28},
         {1, "", 28},       {1, "2004", 29}, {1, "2003.5", 29},  // rounds to 2004
         {1, "1584 x", 29}, {0, "", 31},     {3, "2000", 30},  {11, "", 31},
         {-1, "2000", 0},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.month) + " '" + c.year + "'");
         EXPECT_EQ(DayListLength(c.month, c.year), c.days);
@@ -132,12 +134,14 @@ TEST(ConfigureSettings, YearTextIsCheckedAsTyped) {
         const char* text{};
         std::optional<double> value;
     };
+    // clang-format off
     const Case cases[] = {
         {"0", 0.0},          {"", std::nullopt},       {"00", std::nullopt},
         {" 0", std::nullopt}, {"abc", std::nullopt},   {"-4000", -4000.0},
         {"4000", 4000.0},    {"4000.001", std::nullopt}, {"-4000.5", std::nullopt},
         {"44 abc", 44.0},    {"2002.5", 2002.5},       {"1e9", std::nullopt},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string("'") + c.text + "'");
         EXPECT_EQ(AcceptedYear(c.text), c.value);
@@ -166,7 +170,8 @@ struct OkState {
         }
         return outcome;
     }
-    static double JulianDay(float y, float mo, float d, float h, float mi, float zone, int16_t dst) {
+    static double JulianDay(float y, float mo, float d, float h, float mi, float zone,
+                            int16_t dst) {
         SharedState w{};
         w.WorkYear = y, w.WorkMonth = mo, w.WorkDay = d, w.WorkHour = h, w.WorkMinute = mi;
         w.WorkZoneHoursWest = zone;
@@ -269,8 +274,7 @@ TEST(ConfigureOK, RejectedYearStoresNothing) {
 
 TEST(ConfigureOK, ThirtyFirstOfFebruaryCarriesIntoMarch) {
     OkState st;
-    ASSERT_EQ(st.Apply(NewDate("2001", 1, 30, 12, 0)),
-              ConfigureOutcome::Applied);
+    ASSERT_EQ(st.Apply(NewDate("2001", 1, 30, 12, 0)), ConfigureOutcome::Applied);
     EXPECT_EQ(st.s.LocalMonth, 3.0f);
     EXPECT_EQ(st.s.LocalDay, 3.0f);
 }
@@ -283,8 +287,7 @@ TEST(ConfigureOK, BoundYearsAndYearZeroAreTaken) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         OkState st;
-        ASSERT_EQ(st.Apply(NewDate(c.text, 6, 0, 12, 0)),
-                  ConfigureOutcome::Applied);
+        ASSERT_EQ(st.Apply(NewDate(c.text, 6, 0, 12, 0)), ConfigureOutcome::Applied);
         EXPECT_EQ(st.s.LocalYear, c.year);
     }
 }
@@ -296,7 +299,8 @@ struct ConfigureShell : StartedShell {
     // Paints the mask with one zone code over a box of longitudes and
     // latitudes.
     void PaintMask(int code, float lonWest, float lonEast, float latSouth, float latNorth) {
-        map.mask.FilledBox(LonToMaskX(lonWest), latNorth, LonToMaskX(lonEast), latSouth, qRgb(code, 17, 99));
+        map.mask.FilledBox(LonToMaskX(lonWest), latNorth, LonToMaskX(lonEast), latSouth,
+                           qRgb(code, 17, 99));
     }
     void PickCity(const char* name) {
         const int at = d().ComboCityName->findText(QString::fromLatin1(name));
@@ -399,6 +403,7 @@ TEST(ConfigureDialog, BuiltInMaskChoosesTheZonesOfPlaces) {
     const struct {
         const char* city;
         int row;
+        // clang-format off
     } cases[] = {
         {"Kathmandu, Nepal", 22},   // GMT + 5:45
         {"Tokyo, Japan", 27},       // GMT + 9:00
@@ -409,6 +414,7 @@ TEST(ConfigureDialog, BuiltInMaskChoosesTheZonesOfPlaces) {
         {"Teheran, Iran", 17},        // GMT + 3:30
         {"London, England", 13},    // GMT + 0
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.city);
         r.PickCity(c.city);
@@ -439,7 +445,8 @@ TEST(ConfigureDialog, HandEnteredPlaceReachesOK) {
     r.PaintMask(40, -70, -60, -20, -10);
     r.w().MenuConfigure_Click();
     FormConfigure& d = r.d();
-    d.ComboCityName->setEditText(QStringLiteral("A hilltop of my own with a name longer than forty-six"));
+    d.ComboCityName->setEditText(
+        QStringLiteral("A hilltop of my own with a name longer than forty-six"));
     d.OptionSetLat[1]->click();
     d.ComboSetLatDeg->setCurrentIndex(15);
     d.ComboSetLatDeg_Click();
@@ -472,9 +479,12 @@ TEST(ConfigureDialog, TheNameBoxTakesOnlyWhatAFileCanHold) {
     EXPECT_EQ(box->text(), QString::fromUtf8("Z\xC3\xBCrich \xE2\x82\xAC"));
     // Pasted or typed, a character without a byte is refused, and with it
     // the whole of what came with it.
-    box->insert(QString::fromUtf8(" \xC5\x81\xC3\xB3" "d\xC5\xBA"));  // " Lodz" with L stroke, z acute
+    box->insert(
+        QString::fromUtf8(" \xC5\x81\xC3\xB3"
+                          "d\xC5\xBA"));  // " Lodz" with L stroke, z acute
     EXPECT_EQ(box->text(), QString::fromUtf8("Z\xC3\xBCrich \xE2\x82\xAC"));
-    for (const char* typed : {"\xD0\x96", "\xE6\x9D\xB1", "!"}) {  // Cyrillic, CJK, then one it takes
+    for (const char* typed :
+         {"\xD0\x96", "\xE6\x9D\xB1", "!"}) {  // Cyrillic, CJK, then one it takes
         QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString::fromUtf8(typed));
         QApplication::sendEvent(box, &press);
     }

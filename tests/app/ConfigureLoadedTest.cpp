@@ -54,10 +54,10 @@ struct Shown {
 };
 
 void PrintTo(const Shown& s, std::ostream* os) {
-    *os << "'" << s.city << "' " << s.latHemisphere << " '" << s.latDeg << "' '" << s.latMin << "', "
-        << s.longHemisphere << " '" << s.longDeg << "' '" << s.longMin << "', zone row " << s.zoneRow
-        << ", " << s.month << " '" << s.day << "' '" << s.year << "' '" << s.hour << "':'" << s.minute
-        << "', " << s.daylight;
+    *os << "'" << s.city << "' " << s.latHemisphere << " '" << s.latDeg << "' '" << s.latMin
+        << "', " << s.longHemisphere << " '" << s.longDeg << "' '" << s.longMin << "', zone row "
+        << s.zoneRow << ", " << s.month << " '" << s.day << "' '" << s.year << "' '" << s.hour
+        << "':'" << s.minute << "', " << s.daylight;
 }
 
 std::string Text(const QComboBox* list) { return list->currentText().toStdString(); }
@@ -70,11 +70,19 @@ std::string Chosen(const std::array<QRadioButton*, 2>& pair) {
 
 Shown ShownBy(const FormConfigure& d) {
     return {Text(d.ComboCityName),
-            Chosen(d.OptionSetLat),   Text(d.ComboSetLatDeg),  Text(d.ComboSetLatMin),
-            Chosen(d.OptionSetLong),  Text(d.ComboSetLongDeg), Text(d.ComboSetLongMin),
+            Chosen(d.OptionSetLat),
+            Text(d.ComboSetLatDeg),
+            Text(d.ComboSetLatMin),
+            Chosen(d.OptionSetLong),
+            Text(d.ComboSetLongDeg),
+            Text(d.ComboSetLongMin),
             d.ComboSelTZ->currentIndex(),
-            Text(d.ComboSelMonth),    Text(d.ComboSelDay),     d.TextSelYear->text().toStdString(),
-            Text(d.ComboSelHour),     Text(d.ComboSelMinute),  Chosen(d.OptionDaylightSavings)};
+            Text(d.ComboSelMonth),
+            Text(d.ComboSelDay),
+            d.TextSelYear->text().toStdString(),
+            Text(d.ComboSelHour),
+            Text(d.ComboSelMinute),
+            Chosen(d.OptionDaylightSavings)};
 }
 
 // What OK stores with "Set New Date/Time" and the controls as opened.
@@ -106,8 +114,20 @@ void PrintTo(const ConfigureRow& r, std::ostream* os) { *os << r.name; }
 // whole minute the lists show, 41 36' North, 81 42' West.
 const double kDefaultLatitude = 41 + 36 / 60.0;
 const float kDefaultLongitude = static_cast<float>(-(81 + 42 / 60.0));
-const Shown kDefaultShown{"Cleveland, Ohio", "North", " 41", " 36", "West", " 81", " 42", 7,
-                          "July", " 4", "2002", " 7", " 0", "Standard Time"};
+const Shown kDefaultShown{"Cleveland, Ohio",
+                          "North",
+                          " 41",
+                          " 36",
+                          "West",
+                          " 81",
+                          " 42",
+                          7,
+                          "July",
+                          " 4",
+                          "2002",
+                          " 7",
+                          " 0",
+                          "Standard Time"};
 
 Shown With(const std::function<void(Shown&)>& change) {
     Shown s = kDefaultShown;
@@ -117,6 +137,7 @@ Shown With(const std::function<void(Shown&)>& change) {
 
 // The minute lists hold 0 to 59, the latitude degrees 0 to 79 North and 0 to
 // 69 South, the longitude degrees 0 to 179.
+// clang-format off
 const ConfigureRow kConfigureRows[] = {
     {"defaults_North_and_West_standard_time", {}, kDefaultShown,
      {kDefaultLatitude, kDefaultLongitude, 5, "GMT - 5:00", 0, kClockJulianDay}},
@@ -265,6 +286,7 @@ const ConfigureRow kConfigureRows[] = {
          QTest::mouseClick(d.CmdConfigureCancel, Qt::LeftButton);
      }},
 };
+// clang-format on
 
 void WriteLoaded(SharedState& s, const Loaded& l) {
     s.LocationName = l.name;
@@ -310,7 +332,8 @@ TEST_P(ConfigureAsLoaded, OpensOnTheSettingsAndOkStoresThem) {
     EXPECT_EQ(ShownBy(d), next);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, ConfigureAsLoaded, ::testing::ValuesIn(kConfigureRows), LUMORA_ROW_NAMES);
+INSTANTIATE_TEST_SUITE_P(Rows, ConfigureAsLoaded, ::testing::ValuesIn(kConfigureRows),
+                         LUMORA_ROW_NAMES);
 
 // ------------------------------------------------------ the day list
 
@@ -385,14 +408,16 @@ TEST_P(DayListAsLoaded, DropDownOffersTheDaysOfTheMonth) {
     EXPECT_EQ(d.ComboSelDay->currentIndex(), row.days - 1);
     QTest::mouseClick(d.CmdConfigureOK, Qt::LeftButton);
     EXPECT_EQ(st.s().LocalDay, static_cast<float>(row.days));
-    const char* const months[] = {"January", "February", "March",     "April",   "May",      "June",
-                                  "July",    "August",   "September", "October", "November", "December"};
+    const char* const months[] = {"January",   "February", "March",    "April",
+                                  "May",       "June",     "July",     "August",
+                                  "September", "October",  "November", "December"};
     const int month = static_cast<int>(st.s().LocalMonth);
     ASSERT_TRUE(month >= 1 && month <= 12) << month;
     EXPECT_STREQ(months[month - 1], row.month);
 }
 
-INSTANTIATE_TEST_SUITE_P(Months, DayListAsLoaded, ::testing::ValuesIn(kDayListRows), LUMORA_ROW_NAMES);
+INSTANTIATE_TEST_SUITE_P(Months, DayListAsLoaded, ::testing::ValuesIn(kDayListRows),
+                         LUMORA_ROW_NAMES);
 
 // ------------------------------------------------------ the city list
 
@@ -431,6 +456,7 @@ Shown Place(const char* city, const char* latDeg, const char* latMin, const char
     });
 }
 
+// clang-format off
 const CityRow kCityRows[] = {
     // Nothing is picked after the start: Down in the name box takes the
     // first item.
@@ -451,6 +477,7 @@ const CityRow kCityRows[] = {
      Place("Yellowknife, Canada", " 62", " 27", "West", " 114", " 22"), 62 + 27 / 60.0,
      static_cast<float>(-(114 + 22 / 60.0))},
 };
+// clang-format on
 
 class CityPick : public ::testing::TestWithParam<CityRow> {};
 

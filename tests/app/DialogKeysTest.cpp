@@ -46,10 +46,10 @@ std::string Settings(StartedShell& sh) {
     const SharedState& s = sh.s();
     std::ostringstream o;
     o << s.LocationName << "|" << s.LocLatitude << "|" << s.LocLongitude << "|" << s.ZoneHoursWest
-      << "|" << s.LocalYear << "|" << s.ConfigSaved << "|" << s.AnimStepYears << "|" << s.AnimStepDays
-      << "|" << s.AnimStepHours << "|" << s.AnimForward << "|" << s.SundialLongitudeCorrection << "|"
-      << s.SundialEOTCorrection << "|" << s.SundialDSTCorrection << "|"
-      << sh.w().LabelAnimInfo->text().toStdString();
+      << "|" << s.LocalYear << "|" << s.ConfigSaved << "|" << s.AnimStepYears << "|"
+      << s.AnimStepDays << "|" << s.AnimStepHours << "|" << s.AnimForward << "|"
+      << s.SundialLongitudeCorrection << "|" << s.SundialEOTCorrection << "|"
+      << s.SundialDSTCorrection << "|" << sh.w().LabelAnimInfo->text().toStdString();
     return o.str();
 }
 
@@ -72,6 +72,7 @@ struct Row {
 
 FormConfigure& Configure(StartedShell& sh) { return sh.w().Configure(); }
 
+// clang-format off
 const Row kRows[] = {
     {"about_return_closes",
      [](StartedShell& sh) -> QWidget* { sh.w().MenuHelpSubAbout->trigger(); return &sh.w().About(); },
@@ -176,6 +177,7 @@ const Row kRows[] = {
      },
      [](QWidget* d) { return static_cast<FormConfigure*>(d)->CmdConfigureCancel; }, Qt::Key_Return},
 };
+// clang-format on
 
 void PrintTo(const Row& r, std::ostream* os) { *os << r.name; }
 
@@ -200,7 +202,8 @@ Outcome CloseAndLook(const Row& row, bool byKey) {
     o.mapCalls = sh.map.calls;
     for (const MessageBoxText& m : sh.messages.shown) o.messages.push_back(m.title + ": " + m.text);
     o.beeps = sh.beeper.beeps;
-    if (o.dialogShown && dialog->focusWidget()) o.focus = dialog->focusWidget()->objectName().toStdString();
+    if (o.dialogShown && dialog->focusWidget())
+        o.focus = dialog->focusWidget()->objectName().toStdString();
     o.settings = Settings(sh);
     return o;
 }
@@ -232,9 +235,11 @@ TEST(DialogKeys, ReturnAndEscapeCloseAndApplyAsTheirButtons) {
 
     const Outcome steps = CloseAndLook(RowNamed("animation_return_in_a_step_box_is_ok"), true);
     EXPECT_FALSE(steps.dialogShown);
-    EXPECT_NE(steps.settings.find("0y, 365d, -2.5h   Forward"), std::string::npos) << steps.settings;
+    EXPECT_NE(steps.settings.find("0y, 365d, -2.5h   Forward"), std::string::npos)
+        << steps.settings;
 
-    const Outcome badDays = CloseAndLook(RowNamed("animation_return_on_a_bad_step_gives_the_message"), true);
+    const Outcome badDays =
+        CloseAndLook(RowNamed("animation_return_on_a_bad_step_gives_the_message"), true);
     EXPECT_TRUE(badDays.dialogShown);
     EXPECT_EQ(badDays.messages, (std::vector<std::string>{
                                     "Input Out Of Range: Day steps must be from -365 through +365: "
@@ -247,7 +252,8 @@ TEST(DialogKeys, ReturnAndEscapeCloseAndApplyAsTheirButtons) {
     EXPECT_TRUE(sundial.mainShown);
     EXPECT_NE(sundial.settings.find("|0|-1|0|"), std::string::npos) << sundial.settings;
 
-    const Outcome badYear = CloseAndLook(RowNamed("configure_return_on_a_bad_year_gives_the_message"), true);
+    const Outcome badYear =
+        CloseAndLook(RowNamed("configure_return_on_a_bad_year_gives_the_message"), true);
     EXPECT_TRUE(badYear.dialogShown);
     EXPECT_FALSE(badYear.mainShown);
     EXPECT_EQ(badYear.messages, (std::vector<std::string>{
@@ -255,7 +261,8 @@ TEST(DialogKeys, ReturnAndEscapeCloseAndApplyAsTheirButtons) {
                                     "Please re-enter."}));
     EXPECT_EQ(badYear.focus, "TextSelYear");
 
-    const Outcome cancel = CloseAndLook(RowNamed("configure_return_on_the_focused_cancel_is_cancel"), true);
+    const Outcome cancel =
+        CloseAndLook(RowNamed("configure_return_on_the_focused_cancel_is_cancel"), true);
     EXPECT_FALSE(cancel.dialogShown);
     EXPECT_TRUE(cancel.mainShown);
     EXPECT_EQ(cancel.settings.substr(0, cancel.settings.find('|')), "Cleveland, Ohio");
@@ -309,19 +316,20 @@ TEST(DialogFocus, TabFollowsTheLayout) {
     sh.w().Animation().CmdAnimOptionsCancel->click();
 
     sh.w().CommandSDOptions->click();
-    EXPECT_EQ(TabWalk(&sh.w().SundialOptions(), 6),
-              (std::vector<std::string>{"CheckSundialLongitudeCorrection", "CheckSundialEOTCorrection",
-                                        "CheckSundialDSTCorrection", "CommandSDOptionsOK",
-                                        "CommandSDOptionsCancel", "CheckSundialLongitudeCorrection"}));
+    EXPECT_EQ(
+        TabWalk(&sh.w().SundialOptions(), 6),
+        (std::vector<std::string>{"CheckSundialLongitudeCorrection", "CheckSundialEOTCorrection",
+                                  "CheckSundialDSTCorrection", "CommandSDOptionsOK",
+                                  "CommandSDOptionsCancel", "CheckSundialLongitudeCorrection"}));
     sh.w().SundialOptions().CommandSDOptionsCancel->click();
 
     // Cleveland: North and West; the system's date, standard time.
     sh.w().MenuConfigure->trigger();
     FormConfigure& d = sh.w().Configure();
     // The date pickers are in the walk only while they are shown.
-    const std::vector<std::string> place = {
-        "ComboCityName",   "OptionSetLat_0",  "ComboSetLatDeg",  "ComboSetLatMin",
-        "OptionSetLong_1", "ComboSetLongDeg", "ComboSetLongMin", "ComboSelTZ"};
+    const std::vector<std::string> place = {"ComboCityName",   "OptionSetLat_0",  "ComboSetLatDeg",
+                                            "ComboSetLatMin",  "OptionSetLong_1", "ComboSetLongDeg",
+                                            "ComboSetLongMin", "ComboSelTZ"};
     std::vector<std::string> closed = place;
     for (const char* n : {"OptionDateTime_0", "OptionDaylightSavings_0", "CmdConfigureOK",
                           "CmdConfigureCancel", "ComboCityName"})
@@ -331,9 +339,9 @@ TEST(DialogFocus, TabFollowsTheLayout) {
     QTest::mouseClick(d.OptionDateTime[1], Qt::LeftButton);
     d.ComboCityName->setFocus();
     std::vector<std::string> open = place;
-    for (const char* n : {"OptionDateTime_1", "TextSelYear", "ComboSelMonth", "ComboSelDay",
-                          "ComboSelHour", "ComboSelMinute", "OptionDaylightSavings_0",
-                          "CmdConfigureOK", "CmdConfigureCancel"})
+    for (const char* n :
+         {"OptionDateTime_1", "TextSelYear", "ComboSelMonth", "ComboSelDay", "ComboSelHour",
+          "ComboSelMinute", "OptionDaylightSavings_0", "CmdConfigureOK", "CmdConfigureCancel"})
         open.emplace_back(n);
     EXPECT_EQ(TabWalk(&d, static_cast<int>(open.size())), open);
 }
@@ -476,8 +484,9 @@ TEST(DialogFocus, RejectedEntryIsSelectedForRetyping) {
             if (byKey) {
                 QTest::keyClick(box, Qt::Key_Return);
             } else {
-                QPushButton* ok = c.dialog == Dialog::Configure ? sh.w().Configure().CmdConfigureOK
-                                                                : sh.w().Animation().CmdAnimOptionsOK;
+                QPushButton* ok = c.dialog == Dialog::Configure
+                                      ? sh.w().Configure().CmdConfigureOK
+                                      : sh.w().Animation().CmdAnimOptionsOK;
                 QTest::mouseClick(ok, Qt::LeftButton);
             }
             ASSERT_EQ(sh.messages.shown.size(), 1u);

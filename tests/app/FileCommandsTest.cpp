@@ -44,8 +44,8 @@ struct Row {
     // The settings in force before the command.
     const char* current = "cur.lmf";
     bool saved = true;
-    bool longLocation = false;  // 47 characters: no configuration can be written
-    bool startFolderGone = false;  // the start-up file cannot be written
+    bool longLocation = false;                 // 47 characters: no configuration can be written
+    bool startFolderGone = false;              // the start-up file cannot be written
     MessageAnswer answer = MessageAnswer::No;  // to the quit question
     // row.lmf: its settings changed, then its bytes.
     std::function<void(SharedState&)> rowSettings{};
@@ -294,6 +294,7 @@ INSTANTIATE_TEST_SUITE_P(Branches, FileCommandsTable, ::testing::ValuesIn(Rows()
                          LUMORA_ROW_NAMES);
 
 std::vector<Row> Rows() {
+    // clang-format off
     std::vector<Row> rows = {
         // File > Open
         Row{.name = "Open: cancelled",
@@ -603,6 +604,7 @@ std::vector<Row> Rows() {
             .steps = {"SetCaption", "HideOtherWindows"},
             .startupNames = "new.lmf"},
     };
+    // clang-format on
     // Every value that no setting can hold.
     static std::deque<std::string> names;
     for (const DamagedSetting& d : DamagedSettings()) {

@@ -3,8 +3,8 @@
 // dialog serves every use of the control.
 #include <QApplication>
 #include <QClipboard>
-#include <QDir>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QGuiApplication>
@@ -107,8 +107,7 @@ void TypeAndPress(QFileDialog& dialog, FileDialogKind kind, const char* typed, Q
 // presses `last`. A dialog still open after that (the name refused) is
 // cancelled.
 DialogUse UseDialog(QtFileDialog& control, FileDialogKind kind, const std::string& start,
-                    const char* typed, Qt::Key last = Qt::Key_Return,
-                    Entry entry = Entry::kTyped) {
+                    const char* typed, Qt::Key last = Qt::Key_Return, Entry entry = Entry::kTyped) {
     DialogUse use;
     QTimer::singleShot(0, [&] {
         QWidget* shown = QApplication::activeModalWidget();
@@ -151,6 +150,7 @@ TEST(QtFileDialogKeys, TheNameTypedIsTheNameChosen) {
     };
     const auto Save = FileDialogKind::Save;
     const auto Open = FileDialogKind::Open;
+    // clang-format off
     const Row rows[] = {
         {"save, a name with a double quote", Save, {}, "we\"ird.lmf", true, {}, {},
          "we\"ird.lmf"},
@@ -175,6 +175,7 @@ TEST(QtFileDialogKeys, TheNameTypedIsTheNameChosen) {
         {"open, a plain name that is not there", Open, {"old.lmf"}, "new.lmf", false, {},
          {notFound("new.lmf")}, nullptr},
     };
+    // clang-format on
 
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
@@ -184,8 +185,7 @@ TEST(QtFileDialogKeys, TheNameTypedIsTheNameChosen) {
             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         }
         QtFileDialog control;
-        const DialogUse use =
-            UseDialog(control, row.kind, dir.Path("start.lmf"), row.typed);
+        const DialogUse use = UseDialog(control, row.kind, dir.Path("start.lmf"), row.typed);
         EXPECT_EQ(use.buttonEnabled, row.buttonEnabled);
         EXPECT_EQ(use.selected, row.selected);
         const QString folder = QString::fromStdString(dir.Path(""));
@@ -215,11 +215,12 @@ TEST(QtFileDialogKeys, ANameTooLongForTheSystemIsRefusedAsSuch) {
     struct Row {
         const char* what;
         FileDialogKind kind;
-        std::size_t pathBytes;  // the whole path typed, in bytes (0: a name alone)
-        std::size_t nameBytes;  // the name typed, in bytes (with a path: none)
-        const char* reason;     // the sentence after the line break; nullptr: chosen
+        std::size_t pathBytes;   // the whole path typed, in bytes (0: a name alone)
+        std::size_t nameBytes;   // the name typed, in bytes (with a path: none)
+        const char* reason;      // the sentence after the line break; nullptr: chosen
         std::string unit = "n";  // the name is made of it
     };
+    // clang-format off
     const Row rows[] = {
         {"save, a path of about 4,200 bytes in folders that exist", Save, 4200, 0,
          "The path is too long."},
@@ -235,6 +236,7 @@ TEST(QtFileDialogKeys, ANameTooLongForTheSystemIsRefusedAsSuch) {
         {"save, a name of 127 characters of two bytes and one of one", Save, 0, 255, nullptr,
          "\xC3\xBC"},
     };
+    // clang-format on
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
         TempWorkDir dir;

@@ -42,8 +42,8 @@ TEST_P(HelpWindowOnScreen, OpensInsideTheFreeArea) {
     EXPECT_EQ(w.size(), c.size);
     // Inside, frame included where the platform draws one; centred.
     const QRect outer(w.pos(), w.size() + QSize(8, 36));
-    EXPECT_TRUE(free.contains(outer)) << outer.x() << "," << outer.y() << " " << outer.width() << "x"
-                                      << outer.height();
+    EXPECT_TRUE(free.contains(outer))
+        << outer.x() << "," << outer.y() << " " << outer.width() << "x" << outer.height();
     EXPECT_LE(std::abs((outer.left() - free.left()) - (free.right() - outer.right())), 1);
     EXPECT_LE(std::abs((outer.top() - free.top()) - (free.bottom() - outer.bottom())), 1);
 }

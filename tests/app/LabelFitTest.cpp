@@ -23,8 +23,8 @@
 #include "app/FormConfigure.h"
 #include "app/FormSundialOptions.h"
 #include "app/MapPictureWidget.h"
-#include "app/RenderedMapView.h"
 #include "app/PanelLayout.h"
+#include "app/RenderedMapView.h"
 #include "core/tables/CityTable.h"
 #include "core/tables/NameTables.h"
 #include "core/tables/TimeZoneTable.h"
@@ -61,7 +61,8 @@ QStringList CityNames() {
     auto s = std::make_unique<SharedState>();
     InitCityTable(*s);
     QStringList names;
-    for (int i = 1; i <= s->CityCount; ++i) names << QString::fromStdString(s->CityNames[static_cast<size_t>(i)]);
+    for (int i = 1; i <= s->CityCount; ++i)
+        names << QString::fromStdString(s->CityNames[static_cast<size_t>(i)]);
     return names;
 }
 
@@ -73,8 +74,9 @@ QStringList Dates(bool abbreviated) {
     for (int m = 1; m <= 12; ++m) {
         for (int day : {28, 30, 31}) {
             for (int year : {-4000, 4000, 2026}) {
-                texts << QString::fromStdString(abbreviated ? s->MonthAbbreviations[static_cast<size_t>(m)]
-                                                            : s->MonthNames[static_cast<size_t>(m)]) +
+                texts << QString::fromStdString(abbreviated
+                                                    ? s->MonthAbbreviations[static_cast<size_t>(m)]
+                                                    : s->MonthNames[static_cast<size_t>(m)]) +
                              QStringLiteral("%1, %2").arg(day).arg(year);
             }
         }
@@ -97,7 +99,8 @@ QStringList AnimationSummaries() {
         for (const char* days : {"-365", "365"}) {
             for (const char* hours : {"-24", "24"}) {
                 for (const char* way : {"Forward", "Backward"})
-                    texts << QStringLiteral("%1y, %2d, %3h   %4").arg(L1(years), L1(days), L1(hours), L1(way));
+                    texts << QStringLiteral("%1y, %2d, %3h   %4")
+                                 .arg(L1(years), L1(days), L1(hours), L1(way));
             }
         }
     }
@@ -109,7 +112,9 @@ QStringList SunTimes() {
     for (const char* half : {"AM", "PM"}) {
         for (const char* change : {"Later", "Earlier"}) {
             for (int hour : {0, 10, 11})
-                texts << QStringLiteral("%1:59 %2  (9999 Sec %3 Than Yesterday)").arg(hour).arg(L1(half), L1(change));
+                texts << QStringLiteral("%1:59 %2  (9999 Sec %3 Than Yesterday)")
+                             .arg(hour)
+                             .arg(L1(half), L1(change));
         }
     }
     return texts;
@@ -132,7 +137,8 @@ QStringList PanelValues(const std::string& name) {
         return Positions("", 179, " ", {QStringLiteral("East"), QStringLiteral("West")});
     if (name == "LabelLocNameShow") return CityNames();
     if (name == "LabelLMLocalDateShow" || name == "LabelGreenwichDateShow") return Dates(false);
-    if (name == "LabelLMLocalTimeShow") return {QStringLiteral("23:59:59"), QStringLiteral("00:00:00")};
+    if (name == "LabelLMLocalTimeShow")
+        return {QStringLiteral("23:59:59"), QStringLiteral("00:00:00")};
     if (name == "LabelDaylightStdShow")
         return {QStringLiteral("(Daylight Savings Time)"), QStringLiteral("(Standard Time)")};
     if (name == "LabelLocSunriseShow" || name == "LabelLocSunsetShow") return SunTimes();
@@ -143,10 +149,12 @@ QStringList PanelValues(const std::string& name) {
                 QStringLiteral("9.9 %  (2nd New Moon of Month -- Black Moon)"),
                 QStringLiteral("100.0 %  (Full -- Moon Before Yule )")};
     }
-    if (name == "LabelAgeOfMoonShow") return {QStringLiteral("29.53 Days of 29.53 Day Synodic Cycle")};
+    if (name == "LabelAgeOfMoonShow")
+        return {QStringLiteral("29.53 Days of 29.53 Day Synodic Cycle")};
     if (name == "LabelTimezoneShow") return ZoneLabels();
     if (name == "LabelGreenwichTimeShow") return {QStringLiteral("23:59:59    (Universal Time)")};
-    if (name == "LabelLMJDShow") return {QStringLiteral("3182030.50000"), QStringLiteral("0260423.50000")};
+    if (name == "LabelLMJDShow")
+        return {QStringLiteral("3182030.50000"), QStringLiteral("0260423.50000")};
     if (name == "LabelSolDecShow") return {QStringLiteral("-23.44  Degrees")};
     if (name == "LabelEqtnTimeShow") {
         return {QStringLiteral("-20.00  Minutes (Sun Behind Clock)"),
@@ -196,8 +204,8 @@ struct FitReport {
         const int x = InkBox(font, QStringLiteral("x")).height();
         if (x >= 5) return;
         ++count;
-        misses << what.toStdString() << ": an x " << x << " px high (" << font.family().toStdString()
-               << " " << font.pixelSize() << " px)\n";
+        misses << what.toStdString() << ": an x " << x << " px high ("
+               << font.family().toStdString() << " " << font.pixelSize() << " px)\n";
     }
     // One line of text in `width` pixels.
     void Line(const QString& what, const QFont& font, int width, const QStringList& texts) {
@@ -213,12 +221,12 @@ struct FitReport {
         if (widest <= width) return;
         ++count;
         misses << what.toStdString() << ": \"" << longest.toStdString() << "\" needs " << widest
-               << " px of " << width << " (" << font.family().toStdString() << " " << font.pixelSize()
-               << " px)\n";
+               << " px of " << width << " (" << font.family().toStdString() << " "
+               << font.pixelSize() << " px)\n";
     }
     void Label(const QString& what, QLabel* label, const QStringList& texts) {
-        Line(what + QLatin1Char(' ') + label->objectName(), label->font(), label->contentsRect().width(),
-             texts);
+        Line(what + QLatin1Char(' ') + label->objectName(), label->font(),
+             label->contentsRect().width(), texts);
         Whole(what, label, texts);
     }
     // Text wrapped at word boundaries in the label's box.
@@ -248,9 +256,9 @@ struct FitReport {
             ++count;
             misses << what.toStdString() << ": " << l->objectName().toStdString() << " in "
                    << info.family().toStdString() << " " << info.styleName().toStdString() << " "
-                   << info.pixelSize() << " px, " << labels.front()->objectName().toStdString() << " in "
-                   << first.family().toStdString() << " " << first.styleName().toStdString() << " "
-                   << first.pixelSize() << " px\n";
+                   << info.pixelSize() << " px, " << labels.front()->objectName().toStdString()
+                   << " in " << first.family().toStdString() << " "
+                   << first.styleName().toStdString() << " " << first.pixelSize() << " px\n";
         }
     }
     // Every letter of each text whole on the screen, as drawn in the label:
@@ -284,25 +292,27 @@ struct FitReport {
             ++count;
             const QRect w = whole.box;
             const QRect s = shown.box;
-            misses << name.toStdString() << ": \"" << t.toStdString() << "\" ink rows " << w.top() << ".."
-                   << w.bottom() << ", columns " << w.left() << ".." << w.right() << "; the box "
-                   << label->width() << " by " << label->height() << " shows rows " << s.top() << ".."
-                   << s.bottom() << ", columns " << s.left() << ".." << s.right() << " ("
+            misses << name.toStdString() << ": \"" << t.toStdString() << "\" ink rows " << w.top()
+                   << ".." << w.bottom() << ", columns " << w.left() << ".." << w.right()
+                   << "; the box " << label->width() << " by " << label->height() << " shows rows "
+                   << s.top() << ".." << s.bottom() << ", columns " << s.left() << ".." << s.right()
+                   << " ("
                    << static_cast<int>(whole.points.size()) - static_cast<int>(shown.points.size())
-                   << " px cut); " << outside
-                   << " px outside what it and its parents show, " << covered << " px under a button\n";
+                   << " px cut); " << outside << " px outside what it and its parents show, "
+                   << covered << " px under a button\n";
         }
         label->setText(before);
     }
     // A button's caption inside its face, with room for the frame.
     void Button(const QString& what, const QAbstractButton* b) {
         const int room = qobject_cast<const QPushButton*>(b) ? b->width() - 4 : b->width();
-        const int need = qobject_cast<const QPushButton*>(b) ? QFontMetrics(b->font()).horizontalAdvance(b->text())
-                                                               : b->sizeHint().width();
+        const int need = qobject_cast<const QPushButton*>(b)
+                             ? QFontMetrics(b->font()).horizontalAdvance(b->text())
+                             : b->sizeHint().width();
         if (need <= room) return;
         ++count;
-        misses << (what + QLatin1Char(' ') + b->objectName()).toStdString() << ": \"" << b->text().toStdString()
-               << "\" needs " << need << " px of " << room << "\n";
+        misses << (what + QLatin1Char(' ') + b->objectName()).toStdString() << ": \""
+               << b->text().toStdString() << "\" needs " << need << " px of " << room << "\n";
     }
 };
 
@@ -326,8 +336,10 @@ TEST_P(LabelFit, EveryLabelShowsItsLongestText) {
     const QString where = QStringLiteral("class %1").arg(c);
     FitReport r;
 
-    r.Label(where, w.LabelMouseLat, Positions("Lat: ", 80, "  ", {QStringLiteral("North"), QStringLiteral("South")}));
-    r.Label(where, w.LabelMouseLong, Positions("Long: ", 180, "  ", {QStringLiteral("East"), QStringLiteral("West")}));
+    r.Label(where, w.LabelMouseLat,
+            Positions("Lat: ", 80, "  ", {QStringLiteral("North"), QStringLiteral("South")}));
+    r.Label(where, w.LabelMouseLong,
+            Positions("Long: ", 180, "  ", {QStringLiteral("East"), QStringLiteral("West")}));
     r.Label(where, w.LabelCity, CityNames());
     r.Label(where, w.LabelAnimInfo, AnimationSummaries());
     r.Label(where, w.LabelAnimSteps, {w.LabelAnimSteps->text()});
@@ -354,8 +366,9 @@ TEST_P(LabelFit, EveryLabelShowsItsLongestText) {
     }
     // One font for the five status labels and the three beside the map,
     // one for the whole panel.
-    r.SameFont(where, {w.LabelMouseLat, w.LabelMouseLong, w.LabelCity, w.LabelAnimInfo, w.LabelAnimSteps,
-                       w.LabelEastOfIDLDate, w.LabelWestOfIDLDate, w.LabelZonehour});
+    r.SameFont(where,
+               {w.LabelMouseLat, w.LabelMouseLong, w.LabelCity, w.LabelAnimInfo, w.LabelAnimSteps,
+                w.LabelEastOfIDLDate, w.LabelWestOfIDLDate, w.LabelZonehour});
     r.SameFont(where, panel);
     EXPECT_EQ(r.count, 0) << r.misses.str();
 }
@@ -368,12 +381,13 @@ TEST(LabelFit, DialogCaptionsShowInFull) {
     Shell sh(1024);
     sh.w().Form_Load();
     FitReport r;
-    for (QWidget* dialog : std::initializer_list<QWidget*>{&sh.w().Configure(), &sh.w().Animation(),
-                                                           &sh.w().SundialOptions(), &sh.w().About()}) {
+    for (QWidget* dialog : std::initializer_list<QWidget*>{
+             &sh.w().Configure(), &sh.w().Animation(), &sh.w().SundialOptions(), &sh.w().About()}) {
         const QString where = dialog->objectName();
         for (QLabel* l : dialog->findChildren<QLabel*>())
             if (l->pixmap().isNull()) r.Label(where, l, {l->text()});
-        for (const QAbstractButton* b : dialog->findChildren<QAbstractButton*>()) r.Button(where, b);
+        for (const QAbstractButton* b : dialog->findChildren<QAbstractButton*>())
+            r.Button(where, b);
     }
     EXPECT_EQ(r.count, 0) << r.misses.str();
 }

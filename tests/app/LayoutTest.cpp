@@ -41,6 +41,7 @@ struct ClassCase {
 // 20 + 1.01 x 288 = 310.88); the strip holds the map and 1.4 panel heights
 // (284 + 1.4 x 95 = 417); the sundial sits 2 pixels above the picture's
 // lower edge (288 - 142 - 2 = 144).
+// clang-format off
 const ClassCase kClasses[] = {
     {.screenWidth = 640, .sizeClass = 0, .mapWidth = 580, .mapHeight = 284,
      .pictureWidth = 584, .pictureHeight = 288, .mapLeft = 56, .mapTop = 20,
@@ -78,6 +79,7 @@ const ClassCase kClasses[] = {
      .westDateTop = 14, .cityDotRadius = 1, .symbolRadius = 7, .sunRayOffset = 2.25f,
      .sundialWidth = 320, .sundialHeight = 240, .sundialTop = 402},
 };
+// clang-format on
 
 TEST(Layout, SizeClassesChooseMapAndPanelGeometry) {
     for (const ClassCase& c : kClasses) {
@@ -116,8 +118,8 @@ TEST(Layout, SizeClassesChooseMapAndPanelGeometry) {
 
         // The widgets stand where the layout says, to the pixel.
         EXPECT_EQ(w.PictureLM->geometry(),
-                  QRect(static_cast<int>(c.mapLeft), static_cast<int>(c.mapTop),
-                        c.pictureWidth, c.pictureHeight));
+                  QRect(static_cast<int>(c.mapLeft), static_cast<int>(c.mapTop), c.pictureWidth,
+                        c.pictureHeight));
         EXPECT_EQ(w.PictureLM->Client()->size(), QSize(c.mapWidth, c.mapHeight));
         EXPECT_EQ(w.PictureLMContainer->width(), c.screenWidth);
         for (int k = 0; k < 4; ++k)
@@ -157,6 +159,7 @@ struct StatusCase {
     float workingLeft, workingTop;
 };
 
+// clang-format off
 const StatusCase kStatus[] = {
     {.screenWidth = 640, .height = 10, .readoutWidth = 97, .animationWidth = 130, .font = "MS Serif", .points = 6,
      .readoutLeft = 487, .animationLeft = 454, .cityLeft = 318.9f, .longTop = 261, .latTop = 251, .cityTop = 239,
@@ -175,6 +178,7 @@ const StatusCase kStatus[] = {
      .stopLeft = 1104, .stopTop = 536, .animInfoTop = 515.2f, .animStepsTop = 499.2f,
      .workingLeft = 540.5f, .workingTop = 322},
 };
+// clang-format on
 
 TEST(Layout, StatusLabelsStackUpFromTheMapsLowerRightCorner) {
     for (const StatusCase& c : kStatus) {
@@ -323,14 +327,16 @@ TEST(Layout, MenuBarHoldsEveryEntryWithItsSeparators) {
         std::string entry = bar->text().toStdString();
         if (QMenu* menu = bar->menu()) {
             entry += ":";
-            for (QAction* a : menu->actions()) entry += " " + (a->isSeparator() ? std::string("-") : a->text().toStdString());
+            for (QAction* a : menu->actions())
+                entry += " " + (a->isSeparator() ? std::string("-") : a->text().toStdString());
         }
         seen.push_back(entry);
     }
     const std::vector<std::string> expected = {
         "&File: &Open - &Save - Save&As - &Quit",
         "&Configure",
-        "&Show/Hide: &Sun - &Moon - &Analemma - &Cities - &Map Gridlines - &Time Zones - S&undial -",
+        "&Show/Hide: &Sun - &Moon - &Analemma - &Cities - &Map Gridlines - &Time Zones - S&undial "
+        "-",
         "&Map: &Natural - &Political -",
         "&Animation: &Settings - &Start - Sto&p",
         "&Help: Contents - &About Lumora",
@@ -359,6 +365,7 @@ TEST(Layout, MenuEntriesReachTheirCommands) {
         QAction* entry;
         std::function<bool()> ran;
     };
+    // clang-format off
     const Case cases[] = {
         {w.MenuShowHideSubSun, [&] { return IsSet(sh.s().ShowSun) && w.MenuShowHideSubSun->isChecked(); }},
         {w.MenuShowHideSubMoon, [&] { return IsSet(sh.s().ShowMoon); }},
@@ -381,6 +388,7 @@ TEST(Layout, MenuEntriesReachTheirCommands) {
         {w.MenuFileSubQuit, [&] { return sh.programEnd.ends == 1; }},
         {w.MenuQuit, [&] { return sh.programEnd.ends == 2; }},
     };
+    // clang-format on
     // Each through its menu action, as a click reaches it.
     for (const Case& c : cases) {
         c.entry->trigger();

@@ -70,8 +70,8 @@ TEST(FileOpen, TakesOverTheFileAndTheMenusDialogsPanelAndMapFollow) {
     EXPECT_TRUE(w.MenuMapSubPolitical->isChecked());
 
     // The political pictures at once, then the full recompute.
-    const std::vector<std::string> calls = {"ScaleMapPictures", "DrawCityDots",
-                                            "DrawTimeZoneLines", "RedrawMap"};
+    const std::vector<std::string> calls = {"ScaleMapPictures", "DrawCityDots", "DrawTimeZoneLines",
+                                            "RedrawMap"};
     EXPECT_EQ(r.map.calls, calls);
     SharedState clock{};
     clock.WorkYear = 2002, clock.WorkMonth = 7, clock.WorkDay = 4, clock.WorkHour = 13;
@@ -271,19 +271,22 @@ TEST(HelpViewer, EveryLinkLeadsToATopicAndTheTopicsAreThere) {
     const QString html = QString::fromUtf8(file.readAll());
     std::set<QString> anchors;
     std::set<QString> links;
-    for (const auto& m : QRegularExpression(QStringLiteral("<a name=\"([^\"]+)\">")).globalMatch(html))
-        EXPECT_TRUE(anchors.insert(m.captured(1)).second) << "twice: " << m.captured(1).toStdString();
-    for (const auto& m : QRegularExpression(QStringLiteral("<a href=\"#([^\"]+)\">")).globalMatch(html))
+    for (const auto& m :
+         QRegularExpression(QStringLiteral("<a name=\"([^\"]+)\">")).globalMatch(html))
+        EXPECT_TRUE(anchors.insert(m.captured(1)).second)
+            << "twice: " << m.captured(1).toStdString();
+    for (const auto& m :
+         QRegularExpression(QStringLiteral("<a href=\"#([^\"]+)\">")).globalMatch(html))
         links.insert(m.captured(1));
     for (const QString& link : links) EXPECT_TRUE(anchors.contains(link)) << link.toStdString();
     for (const QString& anchor : anchors) {
         EXPECT_TRUE(anchor == QLatin1String("contents") || links.contains(anchor))
             << "unreachable: " << anchor.toStdString();
     }
-    for (const char* topic : {"overview", "menu-file", "menu-showhide", "menu-map", "menu-help",
-                              "dialog-configure", "dialog-animation", "dialog-sundial",
-                              "config-files", "startup-file", "animation", "sundial",
-                              "time-zones", "year-range"})
+    for (const char* topic :
+         {"overview", "menu-file", "menu-showhide", "menu-map", "menu-help", "dialog-configure",
+          "dialog-animation", "dialog-sundial", "config-files", "startup-file", "animation",
+          "sundial", "time-zones", "year-range"})
         EXPECT_TRUE(anchors.count(QString::fromLatin1(topic))) << topic;
     // The topic that the start-up message sends the user to.
     EXPECT_TRUE(html.contains(QStringLiteral("<h2>Startup File</h2>")));
@@ -302,12 +305,14 @@ TEST(FileDialogs, QtDialogTakesTheRequestsSettings) {
         bool confirmOverwrite{};
         int selectedFilter{};
     };
+    // clang-format off
     const Case cases[] = {
         {{FileDialogKind::Open, kFilter, 1, 4100, name}, QFileDialog::AcceptOpen,
          QFileDialog::ExistingFile, false, 0},
         {{FileDialogKind::Save, kFilter, 2, 2054, name}, QFileDialog::AcceptSave,
          QFileDialog::AnyFile, true, 1},
     };
+    // clang-format on
     for (const Case& c : cases) {
         QFileDialog dialog;
         PrepareFileDialog(dialog, c.request);
@@ -327,7 +332,8 @@ TEST(FileDialogs, QtDialogTakesTheRequestsSettings) {
         auto* model = dialog.findChild<QFileSystemModel*>();
         ASSERT_NE(model, nullptr);
         EXPECT_EQ(model->nameFilters(), QStringList{patterns[c.selectedFilter]});
-        EXPECT_EQ(dialog.directory().absolutePath(), QDir(QString::fromStdString(dir.Path(""))).absolutePath());
+        EXPECT_EQ(dialog.directory().absolutePath(),
+                  QDir(QString::fromStdString(dir.Path(""))).absolutePath());
     }
     const std::vector<FileFilterChoice> parsed = ParseFileFilter("Text|*.txt;*.log|Odd");
     ASSERT_EQ(parsed.size(), 2u);

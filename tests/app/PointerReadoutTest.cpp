@@ -55,10 +55,12 @@ TEST(PointerReadout, UndoesTheMapsTurn) {
     };
     // Turned by half the width (0 h UT): Greenwich at both edges, the 180th
     // meridian at the centre.
+    // clang-format off
     const Case cases[] = {
         {478, 0, 0},       {478, 956, 0},  {478, 478, -180},
         {478, 477, -179.623430962343}, {956, 478, 0}, {0, 239, 90},
     };
+    // clang-format on
     SharedState s{};
     s.MapWidth = 956;
     for (const Case& c : cases) {
@@ -74,7 +76,9 @@ TEST(PointerReadout, FirstCityWhoseBoxHoldsThePointer) {
     const struct {
         const char* name;
         float lon, lat;
-    } cities[] = {{"Earlier", 10, 20}, {"Later", 10.1f, 20.1f}, {"Near the line", -179.8f, 0},
+    } cities[] = {{"Earlier", 10, 20},
+                  {"Later", 10.1f, 20.1f},
+                  {"Near the line", -179.8f, 0},
                   {"North", 50, 20.4f}};
     for (int i = 0; i < 4; ++i) {
         s.CityNames[i + 1] = cities[i].name;

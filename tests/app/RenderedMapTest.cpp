@@ -7,9 +7,9 @@
 #include "app/MapPictureWidget.h"
 #include "app/RenderedMapView.h"
 #include "core/Numbers.h"
+#include "reference/EagerMapPictures.h"
 #include "render/MapRedraw.h"
 #include "render/Projection.h"
-#include "reference/EagerMapPictures.h"
 #include "tests/app/ShellFakes.h"
 
 namespace lumora::test {
@@ -79,7 +79,8 @@ TEST(RenderedMap, ShowsTheSundialTheDateBarsAndTheirCaptions) {
     EXPECT_EQ(dial.pixel(120, 30), sh.map.SundialPicture().pixel(120, 30));
     for (int k = 0; k < 24; ++k) {
         EXPECT_EQ(w.LabelHour[static_cast<size_t>(k)]->isHidden(), k < 3 || k > 21) << k;
-        EXPECT_EQ(w.LabelHour[static_cast<size_t>(k)]->text(), QString::number(k % 12 == 0 ? 12 : k % 12));
+        EXPECT_EQ(w.LabelHour[static_cast<size_t>(k)]->text(),
+                  QString::number(k % 12 == 0 ? 12 : k % 12));
     }
     // Noon's number at the top, a little left of the middle.
     EXPECT_EQ(w.LabelHour[12]->pos(), QPoint(120 - 2, 0));
@@ -114,6 +115,7 @@ TEST(RenderedMap, EverySwitchShowsTheMapBuiltAllAtOnce) {
         RedrawMap(s, all);
         EXPECT_TRUE(sh.map.DisplayedMap() == all.PictureLM.Image()) << what;
     };
+    // clang-format off
     const std::pair<const char*, std::function<void()>> switches[] = {
         {"start-up", [] {}},
         {"cities on", [&] { w.MenuShowHideSubCities_Click(); }},
@@ -125,6 +127,7 @@ TEST(RenderedMap, EverySwitchShowsTheMapBuiltAllAtOnce) {
         {"zones off", [&] { w.MenuShowHideSubTimezones_Click(); }},
         {"the minute's redraw", [&] { w.Timer2_Timer(); }},
     };
+    // clang-format on
     for (const auto& [what, flip] : switches) {
         flip();
         expectAllAtOnce(what);

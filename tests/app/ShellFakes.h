@@ -165,7 +165,9 @@ public:
         m.SetBackColor(qRgb(255, 255, 255));
         return m;
     }();
-    [[nodiscard]] std::optional<QRgb> MaskPoint(double x, double y) const override { return mask.Point(x, y); }
+    [[nodiscard]] std::optional<QRgb> MaskPoint(double x, double y) const override {
+        return mask.Point(x, y);
+    }
     void PlaceOverlayPictures(const OverlayPlaces& /*places*/) override {
         calls.emplace_back("PlaceOverlayPictures");
     }

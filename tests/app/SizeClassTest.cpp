@@ -1,5 +1,5 @@
-#include <QMenuBar>
 #include <QGroupBox>
+#include <QMenuBar>
 #include <gtest/gtest.h>
 
 #include "app/FormAbout.h"
@@ -19,7 +19,8 @@ namespace {
 //   3: 32 + 1.01 * 644 + 196 = 878.44
 TEST(SizeClass, StripHeightRunsFromTheDateBarsToThePanelsLowerEdge) {
     const double expected[4] = {405.88, 529.84, 687.14, 878.44};
-    for (int c = 0; c < 4; ++c) EXPECT_NEAR17(StripHeightOfClass(c), expected[c], 1e-3) << "class " << c;
+    for (int c = 0; c < 4; ++c)
+        EXPECT_NEAR17(StripHeightOfClass(c), expected[c], 1e-3) << "class " << c;
 }
 
 struct ScreenCase {

@@ -86,10 +86,11 @@ void PrintTo(const LoadRow& row, std::ostream* os) { *os << row.name; }
 
 // The steps of one whole load, in order.
 const std::vector<std::string> kLoadSteps = {
-    "SetCaption",       "ShowMenuMarks",    "FillAnimationSettings", "SizePictures",
-    "LayOutMapAndStrip", "ScaleMapPictures", "LayOutWindow",          "FillDialogLists",
-    "SetDrawingScales", "DrawCityDots",     "DrawTimeZoneLines",     "ShowSundialMotto",
-    "UpdateAlmanacPanel", "RedrawMap",      "StartTimers"};
+    "SetCaption",         "ShowMenuMarks",     "FillAnimationSettings",
+    "SizePictures",       "LayOutMapAndStrip", "ScaleMapPictures",
+    "LayOutWindow",       "FillDialogLists",   "SetDrawingScales",
+    "DrawCityDots",       "DrawTimeZoneLines", "ShowSundialMotto",
+    "UpdateAlmanacPanel", "RedrawMap",         "StartTimers"};
 // A load that stops at the table fill: up to the window's layout.
 const std::vector<std::string> kLoadStepsUpToTheTables(kLoadSteps.begin(), kLoadSteps.begin() + 7);
 
@@ -155,7 +156,8 @@ TEST_P(StartupLoad, TakesTheFileOrTheDefaults) {
     if (row.startup) {
         std::string bytes(*row.startup);
         if (const size_t at = bytes.find('@'); at != std::string::npos) bytes.replace(at, 1, path);
-        WriteBytes(dir.Path(kStartupFileName), QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
+        WriteBytes(dir.Path(kStartupFileName),
+                   QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
     }
     clock.utc = row.clock;
     SharedState& s = *state;
@@ -193,8 +195,8 @@ TEST_P(StartupLoad, TakesTheFileOrTheDefaults) {
         EXPECT_EQ(s.ConfigOpenPath, path);
         EXPECT_EQ(s.ConfigSaved, kTrue);
     }
-    std::vector<std::string> expectedSteps = row.runsAgain ? kLoadStepsUpToTheTables
-                                                           : std::vector<std::string>{};
+    std::vector<std::string> expectedSteps =
+        row.runsAgain ? kLoadStepsUpToTheTables : std::vector<std::string>{};
     expectedSteps.insert(expectedSteps.end(), kLoadSteps.begin(), kLoadSteps.end());
     EXPECT_EQ(steps.names, expectedSteps);
     EXPECT_EQ(steps.caption, "Lumora (" + s.ConfigFilePath + ")");
@@ -238,6 +240,7 @@ void ExpectTheComputationsHold(const SharedState& s, const AlmanacPanelTexts& pa
 // taken, and a few that can.
 std::vector<LoadRow> LoadRows() {
     const auto cleveland = [](SharedState&) {};
+    // clang-format off
     std::vector<LoadRow> rows = {
         // The default path: nothing usable to read.
         {.name = "no Startup.dat",
@@ -361,6 +364,7 @@ std::vector<LoadRow> LoadRows() {
          .takesDefaults = true,
          .motto = ""},
     };
+    // clang-format on
     // A file holding a value that no dialog can produce and the
     // computations cannot carry is corrupt like an unreadable one.
     for (const DamagedSetting& d : DamagedSettings()) {
@@ -424,8 +428,8 @@ TEST_P(MainWindowLoad, ShowsWhatTheLoadLeft) {
         EXPECT_EQ(items[i]->isChecked(), row.marks[i]) << items[i]->objectName().toStdString();
     EXPECT_EQ(w.MenuMapSubNatural->isChecked(), !row.political);
     EXPECT_EQ(w.MenuMapSubPolitical->isChecked(), row.political);
-    for (QLabel* l : {w.LabelMouseLat, w.LabelMouseLong, w.LabelAnimInfo, w.LabelAnimSteps,
-                      w.LabelCity})
+    for (QLabel* l :
+         {w.LabelMouseLat, w.LabelMouseLong, w.LabelAnimInfo, w.LabelAnimSteps, w.LabelCity})
         EXPECT_EQ(l->palette().color(QPalette::WindowText), QColor(255, 255, 0));
 
     FormAnimation& anim = w.Animation();
@@ -493,14 +497,16 @@ TEST_P(MainWindowLoad, ShowsWhatTheLoadLeft) {
 
     // The map pictures are built once, in order, and drawn once.
     const std::vector<std::string> expected = {
-        "SizePictures", "ScaleMapPictures", "PlaceOverlayPictures", "SetDrawingScales",
-        "DrawCityDots", "DrawTimeZoneLines", "RedrawMap"};
+        "SizePictures",     "ScaleMapPictures", "PlaceOverlayPictures",
+        "SetDrawingScales", "DrawCityDots",     "DrawTimeZoneLines",
+        "RedrawMap"};
     EXPECT_EQ(sh.map.calls, expected);
     EXPECT_EQ(sh.s().CityDotRadius, 1.0f);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Loads, MainWindowLoad,
+    // clang-format off
     ::testing::Values(
         WindowRow{"the defaults",
                   nullptr,
@@ -543,6 +549,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "-100y, 365d, -24h   Backward",
                   7,
                   {{"LabelLocLatShow", "90d 00m South"}, {"LabelLocLongShow", "180d 00m East"}}}),
+    // clang-format on
     LUMORA_ROW_NAMES);
 
 // ------------------------------------------------------------- the splash

@@ -29,7 +29,8 @@ struct SundialShown : StartedShell {
         const QRect button = window->CommandSDOptions->geometry();
         five->move(button.left() + 1, button.top() + 2);
         five->show();
-        window->LabelSundialMotto->setText(QStringLiteral("Grow old along with me, the best is yet to be"));
+        window->LabelSundialMotto->setText(
+            QStringLiteral("Grow old along with me, the best is yet to be"));
         window->LabelSundialMotto->show();
         window->LabelTwilightNight->show();
     }
@@ -79,7 +80,8 @@ TEST(SundialButton, TextOnTheMapLetsThePointerReadOutGoOn) {
     SundialShown sh;
     for (QLabel* l : {sh.w().LabelMouseLat, sh.w().LabelMouseLong, sh.w().LabelCity,
                       sh.w().LabelAnimInfo, sh.w().LabelAnimSteps})
-        EXPECT_TRUE(l->testAttribute(Qt::WA_TransparentForMouseEvents)) << l->objectName().toStdString();
+        EXPECT_TRUE(l->testAttribute(Qt::WA_TransparentForMouseEvents))
+            << l->objectName().toStdString();
 }
 
 // The shown main window over the real map pictures, so that the hour
@@ -98,7 +100,7 @@ TEST_P(OptionsButtonFace, EveryPointAnswersAClickUnderEveryOverlayCombination) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     QWindow* window = w.windowHandle();
     QPushButton* options = w.CommandSDOptions;
-    const std::array<QAction*, 6> others = {w.MenuShowHideSubSun,     w.MenuShowHideSubMoon,
+    const std::array<QAction*, 6> others = {w.MenuShowHideSubSun,      w.MenuShowHideSubMoon,
                                             w.MenuShowHideSubAnalemma, w.MenuShowHideSubCities,
                                             w.MenuShowHideSubMapGrid,  w.MenuShowHideSubTimezones};
     const auto click = [&](QPoint onFace) {
@@ -152,7 +154,6 @@ TEST_P(OptionsButtonFace, EveryPointAnswersAClickUnderEveryOverlayCombination) {
 INSTANTIATE_TEST_SUITE_P(SizeClasses, OptionsButtonFace, ::testing::Values(640, 800, 1024, 1280),
                          [](const auto& info) { return "screen_" + std::to_string(info.param); });
 
-
 // The dial's border line as the picture shows it: the first and the last
 // rows of black that run across most of the picture, and the first and the
 // last such columns, each band as thick as the line is drawn.
@@ -160,7 +161,9 @@ std::vector<QRect> BorderLines(const QImage& dial) {
     const auto black = [&](int x, int y) { return (dial.pixel(x, y) & 0xFFFFFF) == 0; };
     // The first and the last runs of consecutive lines.
     const auto ends = [](const std::vector<int>& lines) {
-        const auto has = [&](int n) { return std::find(lines.begin(), lines.end(), n) != lines.end(); };
+        const auto has = [&](int n) {
+            return std::find(lines.begin(), lines.end(), n) != lines.end();
+        };
         std::pair<int, int> first{lines.front(), lines.front()};
         std::pair<int, int> last{lines.back(), lines.back()};
         while (has(first.second + 1)) ++first.second;
@@ -199,8 +202,11 @@ struct DialRoom {
     std::vector<QRect> border;
 
     [[nodiscard]] bool Clear(const QRect& ink) const {
-        const auto touches = [&](const QRect& r) { return ink.intersects(r.adjusted(-1, -1, 1, 1)); };
-        return shown.contains(ink) && !touches(button) && std::none_of(border.begin(), border.end(), touches);
+        const auto touches = [&](const QRect& r) {
+            return ink.intersects(r.adjusted(-1, -1, 1, 1));
+        };
+        return shown.contains(ink) && !touches(button) &&
+               std::none_of(border.begin(), border.end(), touches);
     }
     // From the middle of the border's box to the middle of `ink`.
     [[nodiscard]] QPointF Out(const QRect& ink) const {
@@ -255,25 +261,27 @@ std::string NumbersOutOfPlace(FormLMMain& w, const SundialLabels& designed, cons
         QLabel* number = w.LabelHour[static_cast<size_t>(h)];
         if (number->isHidden()) continue;
         const Ink whole = WholeInk(number);
-        const QRect ink =
-            QRect(QPoint(whole.box.left(), top), QPoint(whole.box.right(), bottom)).translated(number->pos());
+        const QRect ink = QRect(QPoint(whole.box.left(), top), QPoint(whole.box.right(), bottom))
+                              .translated(number->pos());
         // The drawing's place in the scale (-1100, 1100)-(1100, -600) as
         // pixels: the nearest, as the picture maps a position (158.5 pixels
         // in, computed as 1585 times 0.1, is 159).
         const SundialHourLabel& place = designed.LabelHour[static_cast<size_t>(h)];
         const double x = (double{place.Left} + 1100) * (dial->width() / 2200.0);
         const double y = (double{place.Top} - 1100) * (dial->height() / -1700.0);
-        const QPoint drawn(static_cast<int>(std::nearbyint(x)), static_cast<int>(std::nearbyint(y)));
+        const QPoint drawn(static_cast<int>(std::nearbyint(x)),
+                           static_cast<int>(std::nearbyint(y)));
         const QPoint move = number->pos() - drawn;
         const QRect drawnInk = ink.translated(-move);
         const auto miss = [&](const char* what) {
             misses << "hour " << h << " (\"" << number->text().toStdString() << "\"): " << what
-                   << "; ink at " << ink.x() << "," << ink.y() << ", " << ink.width() << " by " << ink.height()
-                   << ", drawn at " << drawn.x() << "," << drawn.y() << ", moved by " << move.x() << ","
-                   << move.y() << "\n";
+                   << "; ink at " << ink.x() << "," << ink.y() << ", " << ink.width() << " by "
+                   << ink.height() << ", drawn at " << drawn.x() << "," << drawn.y()
+                   << ", moved by " << move.x() << "," << move.y() << "\n";
         };
         if (WidgetInk(number).points != whole.points) miss("cut by its label");
-        if (!room.Clear(ink)) miss("not whole in the dial, clear of its border line and the button");
+        if (!room.Clear(ink))
+            miss("not whole in the dial, clear of its border line and the button");
         if (move.isNull()) continue;
         if (room.Clear(drawnInk)) miss("moved from where it was clear");
         const ClearPlaces clear = ClearPlacesWithin(room, drawnInk, move.manhattanLength());
@@ -291,6 +299,7 @@ struct DialCase {
 
 // The first and the last latitude of each range of the dial's hours, and
 // one within, north and south.
+// clang-format off
 const DialCase kLatitudes[] = {
     {"equator", 0},
     {"below_10_north", 9.99},
@@ -307,6 +316,7 @@ const DialCase kLatitudes[] = {
     {"polar_south", -65},
     {"near_the_pole", 89.9},
 };
+// clang-format on
 
 // The hour lines as the sun shows them, and turned by all three corrections
 // as far as they go each way (an hour of summer time, the equation of time
@@ -349,7 +359,8 @@ TEST_P(SundialNumbers, EveryNumberIsWholeInsideTheDial) {
             s.LocLongitude = k.longitude;
             s.DaylightSaving = k.daylight;
             s.EquationOfTimeMinutes = k.eotMinutes;
-            s.SundialLongitudeCorrection = s.SundialEOTCorrection = s.SundialDSTCorrection = k.flags;
+            s.SundialLongitudeCorrection = s.SundialEOTCorrection = s.SundialDSTCorrection =
+                k.flags;
             // Off and on again: a redraw.
             w.MenuShowHideSubSundial->trigger();
             w.MenuShowHideSubSundial->trigger();

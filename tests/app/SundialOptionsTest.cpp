@@ -18,8 +18,7 @@ struct SundialShell : StartedShell {
                 d().CheckSundialDSTCorrection};
     }
     std::array<int16_t, 3> Flags() {
-        return {s().SundialLongitudeCorrection, s().SundialEOTCorrection,
-                s().SundialDSTCorrection};
+        return {s().SundialLongitudeCorrection, s().SundialEOTCorrection, s().SundialDSTCorrection};
     }
 };
 
@@ -163,7 +162,8 @@ TEST_P(SundialAsLoaded, OpensOnTheFlagsAndOkStoresTheBoxes) {
     EXPECT_EQ(s.ConfigSaved, kFalse);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, SundialAsLoaded, ::testing::ValuesIn(kSundialRows), LUMORA_ROW_NAMES);
+INSTANTIATE_TEST_SUITE_P(Rows, SundialAsLoaded, ::testing::ValuesIn(kSundialRows),
+                         LUMORA_ROW_NAMES);
 
 }  // namespace
 }  // namespace lumora::test

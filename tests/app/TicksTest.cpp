@@ -39,7 +39,7 @@ enum class Event {
     StartForward,   // Animation > Start, the dialog showing "Move Forward In Time"
     StartBackward,  // ... showing "Move Backward In Time"
     Stop,
-    TenSecondsPass,  // on the system clock
+    TenSecondsPass,   // on the system clock
     ClockSwitchedOn,  // as File > Open and Configure OK switch it on
 };
 
@@ -89,8 +89,8 @@ const std::vector<std::string> kStop = {"StopAnimationSteps", "StartClock",
 const std::vector<std::string> kStep = {"UpdateAlmanacPanel", "RedrawMap", "BlinkLocationMarker",
                                         kBeep};
 // The step's own beep, then the limit's.
-const std::vector<std::string> kStepToTheLimit = Then(
-    {kStep, {"StopAnimationSteps", "StopClock", "HideAnimationControls", kBeep, kLimitBox}});
+const std::vector<std::string> kStepToTheLimit =
+    Then({kStep, {"StopAnimationSteps", "StopClock", "HideAnimationControls", kBeep, kLimitBox}});
 
 class TickTable : public ::testing::TestWithParam<TickRow>, protected FakeServices {
 protected:
@@ -171,13 +171,14 @@ TEST_P(TickTable, RunsItsBranch) {
     EXPECT_EQ(clockOn, row.clockOn);
     EXPECT_EQ(animationOn, row.animationOn);
     EXPECT_EQ(controlsShown, row.controlsShown);
-    if (row.also) row.also(s, {before.systemBefore, before.offsetBefore, before.instantBefore, ticks, panel});
+    if (row.also)
+        row.also(s, {before.systemBefore, before.offsetBefore, before.instantBefore, ticks, panel});
 }
 
 // Sets the local date and time of the instant (zone 5 West, standard time)
 // and splits it, as a clock reading would.
-void SetLocalInstant(SharedState& s, float year, float month, float day, float hour,
-                     float minute, float second) {
+void SetLocalInstant(SharedState& s, float year, float month, float day, float hour, float minute,
+                     float second) {
     s.WorkYear = year, s.WorkMonth = month, s.WorkDay = day;
     s.WorkHour = hour, s.WorkMinute = minute, s.WorkSecond = second;
     s.WorkZoneHoursWest = s.ZoneHoursWest;
@@ -198,11 +199,12 @@ TickRow ClockTickRow(const char* name, double bound, double past, bool freezes) 
             .events = {Event::ClockTick},
             .steps = freezes ? kFrozenClockTick : kClockTick,
             .clockOn = !freezes,
-            .also = [=](const SharedState& s, const TickOutcome& o) {
-                EXPECT_EQ(s.TimeOffsetDays, o.offsetBefore);
-                EXPECT_EQ(s.CurrentJulianDay,
-                          freezes ? kYearLimitHigh : o.systemBefore + o.offsetBefore);
-            }};
+            .also =
+                [=](const SharedState& s, const TickOutcome& o) {
+                    EXPECT_EQ(s.TimeOffsetDays, o.offsetBefore);
+                    EXPECT_EQ(s.CurrentJulianDay,
+                              freezes ? kYearLimitHigh : o.systemBefore + o.offsetBefore);
+                }};
 }
 
 // An offset far beyond the years -4000..+4000, as a file may hold it.
@@ -230,11 +232,12 @@ TickRow LimitStepRow(const char* name, double start, float days, bool forward, d
             .clockOn = false,
             .animationOn = !stops,
             .controlsShown = !stops,
-            .also = [=](const SharedState& s, const TickOutcome& o) {
-                EXPECT_EQ(s.CurrentJulianDay, held);
-                EXPECT_EQ(s.TimeOffsetDays, reached - o.systemBefore);
-                EXPECT_EQ(o.panel.LabelLMJDShow, shown);
-            }};
+            .also =
+                [=](const SharedState& s, const TickOutcome& o) {
+                    EXPECT_EQ(s.CurrentJulianDay, held);
+                    EXPECT_EQ(s.TimeOffsetDays, reached - o.systemBefore);
+                    EXPECT_EQ(o.panel.LabelLMJDShow, shown);
+                }};
 }
 
 // A year step on the local calendar, from noon or a given hour five hours
@@ -253,12 +256,13 @@ TickRow YearStepRow(const char* name, float fromYear, float fromMonth, float fro
             .clockOn = false,
             .animationOn = true,
             .controlsShown = true,
-            .also = [=](const SharedState& s, const TickOutcome&) {
-                EXPECT_EQ(s.LocalYear, toYear);
-                EXPECT_EQ(s.LocalMonth, toMonth);
-                EXPECT_EQ(s.LocalDay, toDay);
-                EXPECT_EQ(s.LocalHour, hour);
-            }};
+            .also =
+                [=](const SharedState& s, const TickOutcome&) {
+                    EXPECT_EQ(s.LocalYear, toYear);
+                    EXPECT_EQ(s.LocalMonth, toMonth);
+                    EXPECT_EQ(s.LocalDay, toDay);
+                    EXPECT_EQ(s.LocalHour, hour);
+                }};
 }
 
 // An offset as far out as a file may hold, stepped further out, stays one a
@@ -277,11 +281,12 @@ TickRow FarthestOffsetStepRow(const char* name, bool forward) {
             .events = {forward ? Event::StartForward : Event::StartBackward, Event::AnimationStep},
             .steps = Then({kStart, kStepToTheLimit}),
             .clockOn = false,
-            .also = [=](const SharedState& s, const TickOutcome&) {
-                EXPECT_EQ(s.TimeOffsetDays, offset);
-                EXPECT_EQ(s.CurrentJulianDay, forward ? kYearLimitHigh : kYearLimitLow);
-                EXPECT_EQ(FindImpossibleSetting(s), std::nullopt);
-            }};
+            .also =
+                [=](const SharedState& s, const TickOutcome&) {
+                    EXPECT_EQ(s.TimeOffsetDays, offset);
+                    EXPECT_EQ(s.CurrentJulianDay, forward ? kYearLimitHigh : kYearLimitLow);
+                    EXPECT_EQ(FindImpossibleSetting(s), std::nullopt);
+                }};
 }
 
 std::vector<TickRow> TickRows() {
@@ -290,11 +295,12 @@ std::vector<TickRow> TickRows() {
         {.name = "clock tick: the instant runs on from the clock",
          .events = {Event::TenSecondsPass, Event::ClockTick},
          .steps = kClockTick,
-         .also = [](const SharedState& s, const TickOutcome& o) {
-             EXPECT_NEAR17(s.SystemJulianDay - o.systemBefore, 10 * kSecond, 1e-9);
-             EXPECT_EQ(s.CurrentJulianDay, s.SystemJulianDay);
-             EXPECT_EQ(o.panel.LabelLMLocalTimeShow, "07:00:10");
-         }},
+         .also =
+             [](const SharedState& s, const TickOutcome& o) {
+                 EXPECT_NEAR17(s.SystemJulianDay - o.systemBefore, 10 * kSecond, 1e-9);
+                 EXPECT_EQ(s.CurrentJulianDay, s.SystemJulianDay);
+                 EXPECT_EQ(o.panel.LabelLMLocalTimeShow, "07:00:10");
+             }},
         ClockTickRow("clock tick: a second short of 1 January 4001", kYearLimitHigh, -kSecond,
                      false),
         ClockTickRow("clock tick: exactly 1 January 4001", kYearLimitHigh, 0, true),
@@ -308,14 +314,17 @@ std::vector<TickRow> TickRows() {
         FarOffsetClockTickRow("clock tick: the farthest offset back a file may hold",
                               -kMaxTimeOffsetDays, false),
         {.name = "clock tick: after the freeze and a Stop the limit is told again",
-         .before = [](SharedState& s) { s.TimeOffsetDays = kYearLimitHigh - s.SystemJulianDay + 0.25; },
+         .before =
+             [](SharedState& s) { s.TimeOffsetDays = kYearLimitHigh - s.SystemJulianDay + 0.25; },
          .events = {Event::ClockTick, Event::Stop, Event::ClockTick},
          .steps = Then({kFrozenClockTick, kStop, kFrozenClockTick}),
          .clockOn = false},
 
         // Timer2, the refresh tick: sun and moon, then the redraw; the
         // panel is not refilled (RecomputeTest holds the values).
-        {.name = "refresh tick: the redraw alone", .events = {Event::RefreshTick}, .steps = {"RedrawMap"}},
+        {.name = "refresh tick: the redraw alone",
+         .events = {Event::RefreshTick},
+         .steps = {"RedrawMap"}},
 
         // Start and Stop.
         {.name = "Start forward: the steps of the settings, the clock stopped",
@@ -324,10 +333,11 @@ std::vector<TickRow> TickRows() {
          .clockOn = false,
          .animationOn = true,
          .controlsShown = true,
-         .also = [](const SharedState&, const TickOutcome& o) {
-             EXPECT_EQ(o.ticks.AnimTickDays, 1.0 / 24);
-             EXPECT_EQ(o.ticks.AnimTickYears, 0.0);
-         }},
+         .also =
+             [](const SharedState&, const TickOutcome& o) {
+                 EXPECT_EQ(o.ticks.AnimTickDays, 1.0 / 24);
+                 EXPECT_EQ(o.ticks.AnimTickYears, 0.0);
+             }},
         {.name = "Start backward: the steps turned back",
          .before =
              [](SharedState& s) {
@@ -340,10 +350,11 @@ std::vector<TickRow> TickRows() {
          .clockOn = false,
          .animationOn = true,
          .controlsShown = true,
-         .also = [](const SharedState&, const TickOutcome& o) {
-             EXPECT_EQ(o.ticks.AnimTickDays, -(1.5 / 24 + 3));
-             EXPECT_EQ(o.ticks.AnimTickYears, -2.0);
-         }},
+         .also =
+             [](const SharedState&, const TickOutcome& o) {
+                 EXPECT_EQ(o.ticks.AnimTickDays, -(1.5 / 24 + 3));
+                 EXPECT_EQ(o.ticks.AnimTickYears, -2.0);
+             }},
         {.name = "a second Start takes the direction as it is now",
          .before =
              [](SharedState& s) {
@@ -356,16 +367,16 @@ std::vector<TickRow> TickRows() {
          .clockOn = false,
          .animationOn = true,
          .controlsShown = true,
-         .also = [](const SharedState&, const TickOutcome& o) {
-             EXPECT_EQ(o.ticks.AnimTickDays, 1.5 / 24 + 3);
-             EXPECT_EQ(o.ticks.AnimTickYears, 2.0);
-         }},
+         .also =
+             [](const SharedState&, const TickOutcome& o) {
+                 EXPECT_EQ(o.ticks.AnimTickDays, 1.5 / 24 + 3);
+                 EXPECT_EQ(o.ticks.AnimTickYears, 2.0);
+             }},
         {.name = "Stop: the clock again, the steps kept",
          .events = {Event::StartForward, Event::Stop},
          .steps = Then({kStart, kStop}),
-         .also = [](const SharedState&, const TickOutcome& o) {
-             EXPECT_EQ(o.ticks.AnimTickDays, 1.0 / 24);
-         }},
+         .also = [](const SharedState&,
+                    const TickOutcome& o) { EXPECT_EQ(o.ticks.AnimTickDays, 1.0 / 24); }},
 
         // Timer3, the animation step.
         {.name = "two steps of an hour",
@@ -374,18 +385,20 @@ std::vector<TickRow> TickRows() {
          .clockOn = false,
          .animationOn = true,
          .controlsShown = true,
-         .also = [](const SharedState& s, const TickOutcome& o) {
-             EXPECT_NEAR17(s.CurrentJulianDay, o.instantBefore + 2.0 / 24, 1e-9);
-             EXPECT_EQ(s.TimeOffsetDays, s.CurrentJulianDay - s.SystemJulianDay);
-             EXPECT_EQ(o.panel.LabelLMLocalTimeShow, "09:00:00");
-         }},
+         .also =
+             [](const SharedState& s, const TickOutcome& o) {
+                 EXPECT_NEAR17(s.CurrentJulianDay, o.instantBefore + 2.0 / 24, 1e-9);
+                 EXPECT_EQ(s.TimeOffsetDays, s.CurrentJulianDay - s.SystemJulianDay);
+                 EXPECT_EQ(o.panel.LabelLMLocalTimeShow, "09:00:00");
+             }},
         {.name = "the clock resumes from the animated instant and the time passed",
          .events = {Event::StartForward, Event::AnimationStep, Event::AnimationStep, Event::Stop,
                     Event::TenSecondsPass, Event::ClockTick},
          .steps = Then({kStart, kStep, kStep, kStop, kClockTick}),
-         .also = [](const SharedState& s, const TickOutcome& o) {
-             EXPECT_NEAR17(s.CurrentJulianDay, o.instantBefore + 2.0 / 24 + 10 * kSecond, 1e-8);
-         }},
+         .also =
+             [](const SharedState& s, const TickOutcome& o) {
+                 EXPECT_NEAR17(s.CurrentJulianDay, o.instantBefore + 2.0 / 24 + 10 * kSecond, 1e-8);
+             }},
         {.name = "the seconds shown stay through the steps",
          .before = [](SharedState& s) { SetLocalInstant(s, 2002, 7, 4, 8, 15, 37); },
          .events = {Event::StartForward, Event::AnimationStep, Event::AnimationStep,
@@ -394,11 +407,12 @@ std::vector<TickRow> TickRows() {
          .clockOn = false,
          .animationOn = true,
          .controlsShown = true,
-         .also = [](const SharedState& s, const TickOutcome& o) {
-             EXPECT_EQ(s.LocalSecond, 37.0f);
-             EXPECT_EQ(s.UTSecond, 37.0f);
-             EXPECT_EQ(o.panel.LabelLMLocalTimeShow, "11:15:37");
-         }},
+         .also =
+             [](const SharedState& s, const TickOutcome& o) {
+                 EXPECT_EQ(s.LocalSecond, 37.0f);
+                 EXPECT_EQ(s.UTSecond, 37.0f);
+                 EXPECT_EQ(o.panel.LabelLMLocalTimeShow, "11:15:37");
+             }},
         {.name = "steps of zero keep the instant, yet redraw and beep",
          .before = [](SharedState& s) { s.AnimStepHours = 0; },
          .events = {Event::StartForward, Event::AnimationStep},
@@ -406,15 +420,14 @@ std::vector<TickRow> TickRows() {
          .clockOn = false,
          .animationOn = true,
          .controlsShown = true,
-         .also = [](const SharedState& s, const TickOutcome& o) {
-             EXPECT_EQ(s.CurrentJulianDay, o.instantBefore);
-         }},
+         .also = [](const SharedState& s,
+                    const TickOutcome& o) { EXPECT_EQ(s.CurrentJulianDay, o.instantBefore); }},
         YearStepRow("year step: 29 February into a common year", 2000, 2, 29, 12, 1, 2001, 3, 1),
         YearStepRow("year step: 29 February into a leap year", 2000, 2, 29, 12, 4, 2004, 2, 29),
         // Greenwich is already at 1 March 2000, 2:00; a year on there would
         // be 28 February 2001 on the local clock.
-        YearStepRow("year step: 29 February at 21:00, a day ahead at Greenwich", 2000, 2, 29, 21,
-                    1, 2001, 3, 1),
+        YearStepRow("year step: 29 February at 21:00, a day ahead at Greenwich", 2000, 2, 29, 21, 1,
+                    2001, 3, 1),
         YearStepRow("year step: backward", 2002, 7, 4, 12, -10, 1992, 7, 4),
         YearStepRow("year step: across the calendar change", 1600, 3, 1, 12, -100, 1500, 3, 1),
         LimitStepRow("step forward to a day short of 1 January 4001", kYearLimitHigh - 2, 1, true,
@@ -423,8 +436,8 @@ std::vector<TickRow> TickRows() {
                      kYearLimitHigh, "3182395.50000", true, kYearLimitHigh),
         LimitStepRow("step forward past 1 January 4001", kYearLimitHigh - 0.5, 1, true,
                      kYearLimitHigh + 0.5, "3182396.00000", true, kYearLimitHigh),
-        LimitStepRow("step backward to a day short of 1 January -4000", kYearLimitLow + 2, 1,
-                     false, kYearLimitLow + 1, "0260058.50000", false, kYearLimitLow + 1),
+        LimitStepRow("step backward to a day short of 1 January -4000", kYearLimitLow + 2, 1, false,
+                     kYearLimitLow + 1, "0260058.50000", false, kYearLimitLow + 1),
         LimitStepRow("step backward exactly onto 1 January -4000", kYearLimitLow + 2, 2, false,
                      kYearLimitLow, "0260057.50000", true, kYearLimitLow),
         LimitStepRow("step backward past 1 January -4000", kYearLimitLow + 0.5, 1, false,
@@ -445,23 +458,26 @@ std::vector<TickRow> TickRows() {
          .clockOn = false,
          .animationOn = true,
          .controlsShown = true,
-         .also = [](const SharedState&, const TickOutcome& o) {
-             EXPECT_EQ(o.panel.LabelSeasonShow, "Spring in N. Hemi -- Autumn in S. Hemi");
-             EXPECT_EQ(o.panel.LabelCountdownShow, "92 Days, 17 Hours");
-         }},
+         .also =
+             [](const SharedState&, const TickOutcome& o) {
+                 EXPECT_EQ(o.panel.LabelSeasonShow, "Spring in N. Hemi -- Autumn in S. Hemi");
+                 EXPECT_EQ(o.panel.LabelCountdownShow, "92 Days, 17 Hours");
+             }},
         FarthestOffsetStepRow("a step on from the farthest offset on", true),
         FarthestOffsetStepRow("a step back from the farthest offset back", false),
 
         // The states of the timers: animating with the clock on (File > Open
         // or Configure OK switched it on), then a limit.
         {.name = "animating with the clock on, the clock tick's limit stops the clock only",
-         .before = [](SharedState& s) { s.TimeOffsetDays = kYearLimitHigh - s.SystemJulianDay + 1; },
+         .before =
+             [](SharedState& s) { s.TimeOffsetDays = kYearLimitHigh - s.SystemJulianDay + 1; },
          .events = {Event::StartForward, Event::ClockSwitchedOn, Event::ClockTick},
          .steps = Then({kStart, kFrozenClockTick}),
          .clockOn = false,
          .animationOn = true,
          .controlsShown = true},
-        {.name = "animating with the clock on, the step's limit stops both; Start goes on from there",
+        {.name =
+             "animating with the clock on, the step's limit stops both; Start goes on from there",
          .before = [](SharedState& s) { s.CurrentJulianDay = kYearLimitHigh; },
          .events = {Event::StartForward, Event::ClockSwitchedOn, Event::AnimationStep,
                     Event::StartBackward, Event::AnimationStep},
@@ -469,9 +485,10 @@ std::vector<TickRow> TickRows() {
          .clockOn = false,
          .animationOn = true,
          .controlsShown = true,
-         .also = [](const SharedState& s, const TickOutcome&) {
-             EXPECT_NEAR17(s.CurrentJulianDay, kYearLimitHigh - 1.0 / 24, 1e-9);
-         }},
+         .also =
+             [](const SharedState& s, const TickOutcome&) {
+                 EXPECT_NEAR17(s.CurrentJulianDay, kYearLimitHigh - 1.0 / 24, 1e-9);
+             }},
 
         // Timer4, the rebuild after a Map menu choice.
         {.name = "rebuild tick: the pictures rebuilt and redrawn, the settings unsaved",
@@ -479,9 +496,8 @@ std::vector<TickRow> TickRows() {
          .events = {Event::RebuildTick},
          .steps = {"ScaleMapPictures", "DrawCityDots", "DrawTimeZoneLines", "RedrawMap",
                    "HideWorkingLabel", "StopRebuild"},
-         .also = [](const SharedState& s, const TickOutcome&) {
-             EXPECT_EQ(s.ConfigSaved, kFalse);
-         }},
+         .also = [](const SharedState& s,
+                    const TickOutcome&) { EXPECT_EQ(s.ConfigSaved, kFalse); }},
     };
 }
 

@@ -34,13 +34,15 @@ inline int ColourDistance(const QColor& a, const QColor& b) {
 // background to the text colour.
 inline Ink InkOf(const QImage& image, const QWidget* w, QPoint offset) {
     const QColor back = w->palette().color(QPalette::Window);
-    const int half = std::max(1, ColourDistance(w->palette().color(QPalette::WindowText), back) / 2);
+    const int half =
+        std::max(1, ColourDistance(w->palette().color(QPalette::WindowText), back) / 2);
     Ink ink;
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
             const QRgb p = image.pixel(x, y);
             if (qAlpha(p) < 128) continue;
-            if (w->autoFillBackground() && ColourDistance(QColor::fromRgba(p), back) < half) continue;
+            if (w->autoFillBackground() && ColourDistance(QColor::fromRgba(p), back) < half)
+                continue;
             ink.points.emplace_back(x - offset.x(), y - offset.y());
             ink.box |= QRect(x - offset.x(), y - offset.y(), 1, 1);
         }
@@ -68,11 +70,12 @@ inline Ink WholeInk(const QLabel* label, int room = 24) {
     image.fill(Qt::transparent);
     QPainter p(&image);
     p.translate(room, room);
-    if (label->autoFillBackground()) p.fillRect(label->rect(), label->palette().color(QPalette::Window));
+    if (label->autoFillBackground())
+        p.fillRect(label->rect(), label->palette().color(QPalette::Window));
     p.setFont(label->font());
     p.setPen(label->palette().color(QPalette::WindowText));
-    const int flags = static_cast<int>(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0) |
-                      Qt::TextDontClip;
+    const int flags = static_cast<int>(label->alignment()) |
+                      (label->wordWrap() ? Qt::TextWordWrap : 0) | Qt::TextDontClip;
     p.drawText(label->contentsRect(), flags, label->text());
     p.end();
     return detail::InkOf(image, label, {room, room});

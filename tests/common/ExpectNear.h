@@ -9,14 +9,13 @@
 
 namespace lumora::test {
 
-inline ::testing::AssertionResult NearWithin(const char* actualExpr,
-                                             const char* /*expectedExpr*/,
+inline ::testing::AssertionResult NearWithin(const char* actualExpr, const char* /*expectedExpr*/,
                                              const char* /*toleranceExpr*/, double actual,
                                              double expected, double tolerance) {
     if (std::fabs(actual - expected) <= tolerance) return ::testing::AssertionSuccess();
     char buf[256];
-    std::snprintf(buf, sizeof buf, "%s = %.17g, expected %.17g +/- %.3g (off by %.3g)",
-                  actualExpr, actual, expected, tolerance, actual - expected);
+    std::snprintf(buf, sizeof buf, "%s = %.17g, expected %.17g +/- %.3g (off by %.3g)", actualExpr,
+                  actual, expected, tolerance, actual - expected);
     return ::testing::AssertionFailure() << buf;
 }
 

@@ -39,11 +39,11 @@ std::vector<int> WalkPolylines(const Table& table) {
 
 TEST(BoundaryTablesTest, StartMarkersStandInTheirRowsAndNowhereElse) {
     const auto s = FilledState();
-    const std::vector<int> expected = {
-        1,   88,  124, 147, 151, 154, 169, 182, 204, 209, 214, 258, 273, 298,
-        316, 325, 357, 360, 387, 393, 404, 407, 429, 441, 505, 542, 571, 593,
-        601, 610, 636, 640, 654, 657, 661, 665, 668, 671, 680, 688, 704, 741,
-        762, 797, 854, 907, 931, 954, 969, 980, 1010, 1032, 1070, 1078};
+    const std::vector<int> expected = {1,   88,  124, 147, 151, 154, 169,  182,  204,  209, 214,
+                                       258, 273, 298, 316, 325, 357, 360,  387,  393,  404, 407,
+                                       429, 441, 505, 542, 571, 593, 601,  610,  636,  640, 654,
+                                       657, 661, 665, 668, 671, 680, 688,  704,  741,  762, 797,
+                                       854, 907, 931, 954, 969, 980, 1010, 1032, 1070, 1078};
     std::vector<int> found;
     for (int row = 1; row <= 1139; ++row) {
         const auto& r = s->ZoneBoundaryTable[row];
@@ -103,11 +103,13 @@ TEST(BoundaryTablesTest, DateLineTableIsStoredInFull) {
     const auto s = FilledState();
     const float m = kPolylineStart;
     const float e = kTableEnd;
+    // clang-format off
     const float expected[18][2] = {
         {m, m},          {-180, 80},   {-180, 75},    {-168.5f, 67.5f}, {-168.5f, 65},
         {-180, 57.5f},   {m, m},       {180, 57.5f},  {172.5f, 52},     {180, 47.66f},
         {m, m},          {-180, 47.66f}, {-180, -6},  {-172.5f, -15},   {-172.5f, -45},
         {-180, -54},     {-180, -70},  {e, e}};
+    // clang-format on
     for (int row = 1; row <= 18; ++row) {
         EXPECT_EQ(s->DateLineTable[row][1], expected[row - 1][0]) << "row " << row;
         EXPECT_EQ(s->DateLineTable[row][2], expected[row - 1][1]) << "row " << row;
@@ -140,8 +142,10 @@ TEST(BoundaryTablesTest, SecondPairOfCallsStoresTheSame) {
     LoadBoundaryTables2(*again);
     EXPECT_EQ(again->ZoneBoundaryLastRow, 541.0f);
     for (int row = 1; row <= 1139; ++row) {
-        EXPECT_EQ(again->ZoneBoundaryTable[row][1], first->ZoneBoundaryTable[row][1]) << "row " << row;
-        EXPECT_EQ(again->ZoneBoundaryTable[row][2], first->ZoneBoundaryTable[row][2]) << "row " << row;
+        EXPECT_EQ(again->ZoneBoundaryTable[row][1], first->ZoneBoundaryTable[row][1])
+            << "row " << row;
+        EXPECT_EQ(again->ZoneBoundaryTable[row][2], first->ZoneBoundaryTable[row][2])
+            << "row " << row;
     }
     for (int row = 1; row <= 18; ++row) {
         EXPECT_EQ(again->DateLineTable[row][1], first->DateLineTable[row][1]) << "row " << row;

@@ -65,6 +65,7 @@ TEST_P(CalendarRoundTrip, ConvertsBothWays) {
 
 INSTANTIATE_TEST_SUITE_P(
     Greenwich, CalendarRoundTrip,
+    // clang-format off
     ::testing::Values(
         RoundTripCase{"J2000.0", {2000, 1, 1, 12, 0, 0}, 2451545.0, {2000, 1, 1, 12, 0, 0}},
         RoundTripCase{"last Julian day, 4 October 1582", {1582, 10, 4, 0, 0, 0}, 2299159.5,
@@ -86,6 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
         // day, not 24:00:00.
         RoundTripCase{"0.3 s before midnight is the next day", {2002, 7, 15, 23, 59, 59.7f},
                       2452471.4999965278, {2002, 7, 16, 0, 0, 0}}),
+    // clang-format on
     LUMORA_ROW_NAMES);
 
 TEST(Calendar, JanuaryLeavesShiftedYearAndMonthInWorkFields) {
@@ -161,6 +163,7 @@ TEST(Calendar, DaysBeforeJulianDayZeroAreJulianCalendarDates) {
         const char* name;
         double jd;
         DateTime date;
+        // clang-format off
     } cases[] = {
         {"Julian day 0", 0.0, {-4712, 1, 1, 12, 0, 0}},
         {"six hours before it", -0.25, {-4712, 1, 1, 6, 0, 0}},
@@ -173,6 +176,7 @@ TEST(Calendar, DaysBeforeJulianDayZeroAreJulianCalendarDates) {
         // 146097 days are 400 Gregorian years.
         {"16 million years on", 2451545.0 + 146097.0 * 40000, {16002000, 1, 1, 12, 0, 0}},
     };
+    // clang-format on
     SharedState s{};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -195,11 +199,12 @@ TEST(Calendar, SweepEveryDayBeforeTheRangeRoundTrips) {
         ASSERT_LE(d.month, 12) << "JD " << instant;
         ASSERT_GE(d.day, 1) << "JD " << instant;
         ASSERT_LE(d.day, 31) << "JD " << instant;
-        const bool nextDay = d.day == previous.day + 1 && d.month == previous.month &&
-                             d.year == previous.year;
-        const bool nextMonth = d.day == 1 && previous.day >= 28 && (d.month == previous.month + 1 ||
-                                              (d.month == 1 && previous.month == 12 &&
-                                               d.year == previous.year + 1));
+        const bool nextDay =
+            d.day == previous.day + 1 && d.month == previous.month && d.year == previous.year;
+        const bool nextMonth =
+            d.day == 1 && previous.day >= 28 &&
+            (d.month == previous.month + 1 ||
+             (d.month == 1 && previous.month == 12 && d.year == previous.year + 1));
         ASSERT_TRUE(nextDay || nextMonth) << "JD " << instant;
         previous = d;
         const double back = ToJulianDay(s, d);
@@ -211,16 +216,23 @@ TEST(Calendar, SweepEveryDayBeforeTheRangeRoundTrips) {
 // one, and no undefined conversion on the way.
 TEST(Calendar, AnInstantBeyondTheCalendarGivesNoFields) {
     const double inf = std::numeric_limits<double>::infinity();
-    const double cases[] = {std::numeric_limits<double>::quiet_NaN(), inf, -inf, 1e300, -1e300,
-                            1e16, -1e16, kCalendarLimitDays + 1, -kCalendarLimitDays - 1};
+    const double cases[] = {std::numeric_limits<double>::quiet_NaN(),
+                            inf,
+                            -inf,
+                            1e300,
+                            -1e300,
+                            1e16,
+                            -1e16,
+                            kCalendarLimitDays + 1,
+                            -kCalendarLimitDays - 1};
     for (double jd : cases) {
         SharedState s{};
         s.CurrentJulianDay = jd;
         s.ZoneHoursWest = 5;
         SplitCurrentJulianDay(s);
-        for (float field : {s.LocalYear, s.LocalMonth, s.LocalDay, s.LocalHour, s.LocalMinute,
-                            s.LocalSecond, s.UTYear, s.UTMonth, s.UTDay, s.UTHour, s.UTMinute,
-                            s.UTSecond})
+        for (float field :
+             {s.LocalYear, s.LocalMonth, s.LocalDay, s.LocalHour, s.LocalMinute, s.LocalSecond,
+              s.UTYear, s.UTMonth, s.UTDay, s.UTHour, s.UTMinute, s.UTSecond})
             EXPECT_TRUE(std::isnan(field)) << "JD " << jd;
     }
     // At the limit itself the fields are still exact.
@@ -261,7 +273,11 @@ TEST(Calendar, WholeSecondsComeBackAsTheirOwnSecond) {
     for (int sec = 0; sec < 86400; sec += 37) {
         const int hours = sec / 3600;
         const int minutes = (sec / 60) % 60;
-        const DateTime in{2026, 12, 14, static_cast<float>(hours), static_cast<float>(minutes),
+        const DateTime in{2026,
+                          12,
+                          14,
+                          static_cast<float>(hours),
+                          static_cast<float>(minutes),
                           static_cast<float>(sec % 60)};
         const double jd = ToJulianDay(s, in);
         ExpectDate(FromJulianDay(s, jd), in);

@@ -83,11 +83,14 @@ TEST(CityTable, NamesStandAsTheProgramHasAlwaysShownThem) {
     // The group boundaries: the United States run from 251 to 331, Canada
     // from 332 to 350.
     auto endsWith = [](const std::string& text, const std::string& tail) {
-        return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+        return text.size() >= tail.size() &&
+               text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
     };
     EXPECT_FALSE(endsWith(s.CityNames[250], ", USA"));
-    for (int i = 251; i <= 331; ++i) EXPECT_TRUE(endsWith(s.CityNames[i], ", USA")) << s.CityNames[i];
-    for (int i = 332; i <= 350; ++i) EXPECT_TRUE(endsWith(s.CityNames[i], ", Canada")) << s.CityNames[i];
+    for (int i = 251; i <= 331; ++i)
+        EXPECT_TRUE(endsWith(s.CityNames[i], ", USA")) << s.CityNames[i];
+    for (int i = 332; i <= 350; ++i)
+        EXPECT_TRUE(endsWith(s.CityNames[i], ", Canada")) << s.CityNames[i];
 
     size_t longest = 0;
     for (int i = 1; i <= 350; ++i) longest = std::max(longest, s.CityNames[i].size());

@@ -96,6 +96,7 @@ constexpr double kMeeus47a = 2448724.5;
 
 INSTANTIATE_TEST_SUITE_P(
     KnownInstants, MoonPosition,
+    // clang-format off
     ::testing::Values(
         MoonCase{"new moon 2002 elongation about 0.02 h", kNewMoon13Jan2002,
                  MoonValue::ElongationHours, 0.02, 5e-3},
@@ -135,6 +136,7 @@ INSTANTIATE_TEST_SUITE_P(
                  kMeeus47a, MoonValue::RightAscensionHours, 134.688470 / 15, 0.505 / 15},
         MoonCase{"Meeus 47.a declination 13.768368, within the left-out terms", kMeeus47a,
                  MoonValue::Declination, 13.768368, 0.265}),
+    // clang-format on
     LUMORA_ROW_NAMES);
 
 TEST(MoonPosition, NewMoonStandsWithinMinutesOfTheSunOnTheMap) {
@@ -221,12 +223,14 @@ TEST_P(MoonQuarter, AgeAndLightFollowTheElongation) {
 
 INSTANTIATE_TEST_SUITE_P(
     Quarters, MoonQuarter,
+    // clang-format off
     ::testing::Values(
         QuarterCase{"first quarter: a quarter month old, half lit", -6.0f, 6.0f, 7.38264725,
                     50.0},
         QuarterCase{"full: half a month old, wholly lit", -12.0f, 12.0f, 14.7652945, 100.0},
         QuarterCase{"last quarter, across 0 h: three quarters of a month old, half lit", 6.0f,
                     18.0f, 22.14794175, 50.0}),
+    // clang-format on
     LUMORA_ROW_NAMES);
 
 // The moon works only from what the sun left in the state; changing those
@@ -235,7 +239,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(MoonPosition, MapHourOfExactly24StaysAtTheRightEdge) {
     SharedState s = SunAndMoonAt(kJ2000Noon);
     const float moonRa = s.MoonRightAscension;  // about 14.83 h
-    s.SunRightAscension = moonRa - 12.0f;        // exact in single precision
+    s.SunRightAscension = moonRa - 12.0f;       // exact in single precision
     s.EquationOfTimeMinutes = 0.0f;
     CalcMoonPosition(s);
     EXPECT_EQ(s.MoonRightAscension, moonRa);
@@ -288,8 +292,8 @@ TEST(MoonPosition, SweepKeepsEveryResultInRange) {
         ASSERT_GE(s.MoonIllumPercent, 0.0f) << hour;
         ASSERT_LE(s.MoonIllumPercent, 100.0f) << hour;
         ASSERT_LE(std::fabs(s.MoonDeclination), 29.0f) << hour;
-        const double turned = std::fmod(
-            s.MoonElongationHours + 12.0 - s.EquationOfTimeMinutes / 60.0 + 48.0, 24.0);
+        const double turned =
+            std::fmod(s.MoonElongationHours + 12.0 - s.EquationOfTimeMinutes / 60.0 + 48.0, 24.0);
         const double gap = std::fabs(s.MoonMapHour - turned);
         ASSERT_LT(std::min(gap, 24.0 - gap), 1e-4) << hour;
     }

@@ -15,8 +15,9 @@ SharedState FilledState() {
 
 TEST(NameTables, MonthNamesAndAbbreviationsEndInOneBlank) {
     const SharedState s = FilledState();
-    const char* names[] = {"January ", "February ", "March ",     "April ",   "May ",      "June ",
-                           "July ",    "August ",   "September ", "October ", "November ", "December "};
+    const char* names[] = {"January ",   "February ", "March ",    "April ",
+                           "May ",       "June ",     "July ",     "August ",
+                           "September ", "October ",  "November ", "December "};
     const char* abbreviations[] = {"Jan ", "Feb ", "Mar ", "Apr ", "May ", "Jun ",
                                    "Jul ", "Aug ", "Sep ", "Oct ", "Nov ", "Dec "};
     EXPECT_TRUE(s.MonthNames[0].empty());
@@ -32,9 +33,10 @@ TEST(NameTables, MonthNamesAndAbbreviationsEndInOneBlank) {
 
 TEST(NameTables, FullMoonNamesEndInABlankExceptFebruarys) {
     const SharedState s = FilledState();
-    const char* names[] = {"Moon After Yule ", "Snow Moon",     "Crow Moon ",   "Grass Moon ",
-                           "Planting Moon ",   "Rose Moon ",    "Thunder Moon ", "Grain Moon ",
-                           "Harvest Moon ",    "Hunters Moon ", "Frost Moon ",  "Moon Before Yule "};
+    const char* names[] = {"Moon After Yule ", "Snow Moon",      "Crow Moon ",
+                           "Grass Moon ",      "Planting Moon ", "Rose Moon ",
+                           "Thunder Moon ",    "Grain Moon ",    "Harvest Moon ",
+                           "Hunters Moon ",    "Frost Moon ",    "Moon Before Yule "};
     for (int month = 1; month <= 12; ++month) EXPECT_EQ(s.FullMoonNames[month], names[month - 1]);
     EXPECT_EQ("(Full -- " + s.FullMoonNames[2] + ")", "(Full -- Snow Moon)");
     EXPECT_EQ("(Full -- " + s.FullMoonNames[3] + ")", "(Full -- Crow Moon )");

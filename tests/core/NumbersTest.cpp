@@ -15,8 +15,8 @@ struct RoundCase {
 };
 
 TEST(Numbers, RoundsHalvesToEven) {
-    const RoundCase cases[] = {{2.5, 2}, {3.5, 4}, {-2.5, -2}, {-3.5, -4}, {0.5, 0},
-                               {1.5, 2}, {2.4999, 2}, {2.5001, 3}, {-0.4, 0}, {1.67, 2}};
+    const RoundCase cases[] = {{2.5, 2}, {3.5, 4},    {-2.5, -2},  {-3.5, -4}, {0.5, 0},
+                               {1.5, 2}, {2.4999, 2}, {2.5001, 3}, {-0.4, 0},  {1.67, 2}};
     for (const RoundCase& c : cases) {
         EXPECT_EQ(ToInt16(c.value), c.expected) << c.value;
         EXPECT_EQ(ToInt32(c.value), c.expected) << c.value;
@@ -70,7 +70,8 @@ TEST(Numbers, NonFiniteValuesHaveTheirOwnTexts) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const auto single = static_cast<float>(c.value);
-        for (const char* pattern : {"#0", "00", "##0.0", "#0.00", "0000000.00000", "#######0.0##"}) {
+        for (const char* pattern :
+             {"#0", "00", "##0.0", "#0.00", "0000000.00000", "#######0.0##"}) {
             EXPECT_EQ(FormatPattern(c.value, pattern), c.text) << pattern;
             EXPECT_EQ(FormatPattern(single, pattern), c.text) << pattern;
         }
@@ -156,9 +157,9 @@ TEST(Numbers, TextValueIsTheNumberTheTextStartsWith) {
     const struct {
         const char* text;
         double value;
-    } cases[] = {{"44 abc", 44},  {"12abc", 12}, {"abc", 0},    {"", 0},     {"-0", 0},
-                 {" 0", 0},       {"1.5", 1.5},  {"-12.25", -12.25}, {"+7", 7}, {".5", 0.5},
-                 {"-", 0},        {"1e3", 1000}, {"1e", 1},     {"3.", 3}};
+    } cases[] = {{"44 abc", 44}, {"12abc", 12}, {"abc", 0},         {"", 0},   {"-0", 0},
+                 {" 0", 0},      {"1.5", 1.5},  {"-12.25", -12.25}, {"+7", 7}, {".5", 0.5},
+                 {"-", 0},       {"1e3", 1000}, {"1e", 1},          {"3.", 3}};
     for (const auto& c : cases) EXPECT_EQ(TextValue(c.text), c.value) << '"' << c.text << '"';
     EXPECT_FALSE(std::signbit(TextValue("-0")));
 }

@@ -40,6 +40,7 @@ const SeasonEvents k2002 = CalcSeasonEvents(2002);
 
 INSTANTIATE_TEST_SUITE_P(
     Year2002, SeasonEvent,
+    // clang-format off
     ::testing::Values(
         EventCase{"March equinox 20 March 19:05", k2002.MarchEquinox,
                   JulianDayOf(2002, 3, 20, 19, 5)},
@@ -51,6 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
                   JulianDayOf(2002, 12, 22, 1, 5)},
         EventCase{"next March equinox is the one of 2003", k2002.NextMarchEquinox,
                   CalcSeasonEvents(2003).MarchEquinox}),
+    // clang-format on
     LUMORA_ROW_NAMES);
 
 struct SeasonCase {
@@ -87,6 +89,7 @@ constexpr float kFloatDays = 1e-5f;  // a day count held in single precision
 
 INSTANTIATE_TEST_SUITE_P(
     Instants, Season,
+    // clang-format off
     ::testing::Values(
         SeasonCase{"1 January 2002: winter, 78.8 days to go", 2002, JulianDayOf(2002, 1, 1),
                    "Winter", "Summer", 78.8, 0.05},
@@ -106,6 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
                    JulianDayOf(-4000, 12, 31), "Autumn", "Spring", 20.7, 0.05},
         SeasonCase{"1 May -4000: spring, the equinox fell on 24 April", -4000,
                    JulianDayOf(-4000, 5, 1), "Spring", "Autumn", 86.38946, kFloatDays}),
+    // clang-format on
     LUMORA_ROW_NAMES);
 
 TEST(Season, LocalYearNotGreenwichYearChoosesThePolynomials) {

@@ -70,8 +70,8 @@ TEST_P(SunPosition, MatchesKnownValue) {
     EXPECT_NEAR17(Pick(s, c.value), c.expected, c.tolerance);
 }
 
-constexpr double kJ2000Noon = 2451545.0;     // 1 January 2000, 12:00 UT
-constexpr double k12Feb2002 = 2452317.5;     // 0:00 UT
+constexpr double kJ2000Noon = 2451545.0;  // 1 January 2000, 12:00 UT
+constexpr double k12Feb2002 = 2452317.5;  // 0:00 UT
 constexpr double k21Mar2002 = 2452354.5;
 constexpr double k21Jun2002 = 2452446.5;
 constexpr double k3Nov2002 = 2452581.5;
@@ -80,6 +80,7 @@ constexpr double k3Nov2002 = 2452581.5;
 // last digit given.
 INSTANTIATE_TEST_SUITE_P(
     KnownDates, SunPosition,
+    // clang-format off
     ::testing::Values(
         SunCase{"J2000.0 obliquity 23.43929", kJ2000Noon, SunValue::Obliquity, 23.43929, 5e-6},
         SunCase{"J2000.0 declination about -23.033", kJ2000Noon, SunValue::Declination, -23.033,
@@ -100,6 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
                 5e-3},
         SunCase{"21 Jun 2002 right ascension about 5.96 h", k21Jun2002,
                 SunValue::RightAscensionHours, 5.96, 5e-3}),
+    // clang-format on
     LUMORA_ROW_NAMES);
 
 // Meeus, Astronomical Algorithms (2nd ed.), Example 25.a: the sun on 1992
@@ -120,6 +122,7 @@ constexpr double k13Oct1992 = 2448908.5;
 // 198.381671 degrees = 13.225445 h, tan(declination) = -0.1367251.
 INSTANTIATE_TEST_SUITE_P(
     MeeusExample25a, SunPosition,
+    // clang-format off
     ::testing::Values(
         SunCase{"T -0.072183436", k13Oct1992, SunValue::Centuries, -0.072183436, 5e-10},
         // T squared and cubed worked out from Meeus's T.
@@ -152,6 +155,7 @@ INSTANTIATE_TEST_SUITE_P(
         // formula: 13m 42.7s, known to a twentieth of a second either way.
         SunCase{"equation of time 13m 42.7s", k13Oct1992, SunValue::EquationOfTimeMinutes,
                 13.0 + 42.7 / 60.0, 0.05 / 60.0}),
+    // clang-format on
     LUMORA_ROW_NAMES);
 
 // The block gives the equation of time in hours as well, for the analemma
@@ -169,8 +173,8 @@ TEST(SunPosition, EquationOfTimePixelsFollowTheMapWidth) {
         int16_t width;
         double pixels;
     };
-    for (const Case& c : {Case{580, 6.63358}, Case{740, 8.46354}, Case{956, 10.93398},
-                          Case{1182, 13.51879}}) {
+    for (const Case& c :
+         {Case{580, 6.63358}, Case{740, 8.46354}, Case{956, 10.93398}, Case{1182, 13.51879}}) {
         SharedState s{};
         s.MapWidth = c.width;
         s.CurrentJulianDay = k3Nov2002;
@@ -209,6 +213,7 @@ QuadrantCase ForLongitude(const char* name, double lambda, double expected, doub
 
 INSTANTIATE_TEST_SUITE_P(
     Quadrants, RightAscensionQuadrant,
+    // clang-format off
     ::testing::Values(
         ForLongitude("longitude just past 0: just past 0 h", 0.01, 0.000611, 2e-6),
         ForLongitude("longitude just below 90: just below 6 h", 89.99, 5.999273, 2e-6),
@@ -220,6 +225,7 @@ INSTANTIATE_TEST_SUITE_P(
         QuadrantCase{"cosine exactly 0, sine positive: 6 h", 0.917, 0.0, 6.0, 0.0},
         QuadrantCase{"cosine exactly 0, sine negative: 18 h", -0.917, 0.0, 18.0, 0.0},
         QuadrantCase{"cosine negative zero, sine positive: still 6 h", 0.917, -0.0, 6.0, 0.0}),
+    // clang-format on
     LUMORA_ROW_NAMES);
 
 // Each step of the right ascension is stored in single precision, so the

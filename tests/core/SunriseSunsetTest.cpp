@@ -78,6 +78,7 @@ constexpr double k15Jul2002_1200 = 2452471.0;
 
 INSTANTIATE_TEST_SUITE_P(
     Places, SunriseSunset,
+    // clang-format off
     ::testing::Values(
         // Sunset at t = 20.996 h rounds to the minute 60, which carries.
         RiseSetCase{"Cleveland July 2002 daylight time, sunset 21:00 not 20:60",
@@ -105,6 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
         // standard altitude lifts the argument to 0.964).
         RiseSetCase{"first day after the polar night at 69.65 N", kTromso, k19Jan2002_1200, 10,
                     44, 13, 5, {518, 0.5, kEarlier}, {555, 0.5, kLater}}),
+    // clang-format on
     LUMORA_ROW_NAMES);
 
 // Both passes hold the sun's declination in single precision. Meeus eq. 15.1

@@ -93,7 +93,8 @@ TEST(TimeZoneTable, MaskCodesSelectTheirRow) {
     EXPECT_EQ(FindTimeZoneRowByMaskCode(182), 22);
     EXPECT_EQ(FindTimeZoneRowByMaskCode(240), 0);
     EXPECT_EQ(FindTimeZoneRowByMaskCode(120), 31);
-    for (int code : {-1, 41, 255, 256}) EXPECT_FALSE(FindTimeZoneRowByMaskCode(code).has_value()) << code;
+    for (int code : {-1, 41, 255, 256})
+        EXPECT_FALSE(FindTimeZoneRowByMaskCode(code).has_value()) << code;
 
     std::set<int> codes;
     for (int row = 0; row < 32; ++row) codes.insert(TimeZoneTableRow(row).maskCode);
@@ -155,10 +156,12 @@ TEST(PickLists, NumberListsAreFilledInTheirOrderWithTheirRanges) {
         int first;
         int last;
     };
+    // clang-format off
     const std::vector<Expected> expected = {
         {"ComboSelDay", 1, 31},    {"ComboSelHour", 0, 23},    {"ComboSelMinute", 0, 59},
         {"ComboSetLatDeg", 0, 79}, {"ComboSetLongDeg", 0, 179}, {"ComboSetLatMin", 0, 59},
         {"ComboSetLongMin", 0, 59}};
+    // clang-format on
     const auto lists = NumberPickLists();
     ASSERT_EQ(lists.size(), expected.size());
     for (size_t i = 0; i < lists.size(); ++i) {

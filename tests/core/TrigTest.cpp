@@ -25,6 +25,7 @@ TEST_P(TrigTable, MatchesExpected) {
 
 INSTANTIATE_TEST_SUITE_P(
     Degrees, TrigTable,
+    // clang-format off
     ::testing::Values(
         TrigCase{"sin 30 is one half", SinD, 30, 0.5, 1e-11},
         TrigCase{"tan 45 is one", TanD, 45, 1.0, 1e-11},
@@ -43,6 +44,7 @@ INSTANTIATE_TEST_SUITE_P(
         TrigCase{"asin -1 is -90", ASinD, -1, -90.0, 0},
         TrigCase{"asin beyond 1 is 90", ASinD, 1.0000000000000002, 90.0, 0},
         TrigCase{"asin beyond -1 is -90", ASinD, -1.0000000000000002, -90.0, 0}),
+    // clang-format on
     LUMORA_ROW_NAMES);
 
 TEST(Trig, DoesNotReduceLargeAngles) {

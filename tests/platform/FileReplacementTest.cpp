@@ -8,9 +8,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <optional>
-#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,8 +23,8 @@ namespace lumora {
 namespace {
 
 namespace fs = std::filesystem;
-using test::Bytes;
 using test::Account;
+using test::Bytes;
 using test::kOtherUser;
 using test::LinkStat;
 using test::MayGiveFilesAway;
@@ -56,8 +56,7 @@ Bytes ReadAt(const fs::path& file, off_t offset, std::size_t count) {
 void WriteAt(const fs::path& file, const Bytes& bytes, off_t offset) {
     const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
     ASSERT_GE(fd, 0) << file;
-    EXPECT_EQ(::pwrite(fd, bytes.data(), bytes.size(), offset),
-              static_cast<ssize_t>(bytes.size()));
+    EXPECT_EQ(::pwrite(fd, bytes.data(), bytes.size(), offset), static_cast<ssize_t>(bytes.size()));
     ::close(fd);
 }
 
@@ -116,6 +115,7 @@ TEST(FileReplacement, SaveFollowsALinkOnlyWhereTheSystemWould) {
         bool dangling;  // the link names a file that is not there yet
         bool chained;   // reached through a link of ours in our own folder
         bool followed;
+        // clang-format off
     } cases[] = {
         {"our own link in a shared folder", 01777, self, self, false, false, true},
         {"another user's link in a shared folder", 01777, self, kOtherUser, false, false, false},
@@ -131,6 +131,7 @@ TEST(FileReplacement, SaveFollowsALinkOnlyWhereTheSystemWould) {
         {"our link to another user's link in a shared folder", 01777, self, kOtherUser, false,
          true, false},
     };
+    // clang-format on
     for (const auto& c : cases) {
         TempDir dir;
         fs::create_directory(dir / "ours");
@@ -194,8 +195,8 @@ struct LinkToMake {
 std::vector<LinkToMake> Chain(int count, const std::string& end) {
     std::vector<LinkToMake> links;
     for (int i = 1; i <= count; ++i) {
-        links.push_back({"ours/l" + std::to_string(i),
-                         i == count ? end : "l" + std::to_string(i + 1), false});
+        links.push_back(
+            {"ours/l" + std::to_string(i), i == count ? end : "l" + std::to_string(i + 1), false});
     }
     return links;
 }
@@ -212,6 +213,7 @@ TEST(FileReplacement, ALinkAnywhereOnThePathIsFollowedOnlyWhereTheSystemWould) {
         std::vector<LinkToMake> links;
         std::string saved;  // the name saved and read, in the test's folder
         bool followed;      // the save and the read reach "target/victim.lmf"
+        // clang-format off
     } cases[] = {
         {"another user's folder link in a shared folder", {{"shared/d", "/target", true}},
          "shared/d/victim.lmf", false},
@@ -239,11 +241,12 @@ TEST(FileReplacement, ALinkAnywhereOnThePathIsFollowedOnlyWhereTheSystemWould) {
         {"40 links at the end", Chain(40, "../target/victim.lmf"), "ours/l1", true},
         {"41 links at the end", Chain(41, "../target/victim.lmf"), "ours/l1", false},
     };
+    // clang-format on
     const Bytes old(100, 0x11);
     for (const auto& c : cases) {
         TempDir dir;
-        for (const char* folder : {"target", "target/sub", "ours", "ours/sub", "shared", "open",
-                                   "theirs"})
+        for (const char* folder :
+             {"target", "target/sub", "ours", "ours/sub", "shared", "open", "theirs"})
             fs::create_directory(dir / folder);
         ASSERT_EQ(::chmod((dir / "shared").c_str(), 01777), 0);
         ASSERT_EQ(::chmod((dir / "open").c_str(), 0777), 0);
@@ -284,6 +287,7 @@ TEST(FileReplacement, SaveRemovesWhatASaveKilledPartWayLeftBeside) {
         char kind;  // 'f' a file, 'd' a folder, 'l' a symbolic link
         bool othersFile;
         bool removed;
+        // clang-format off
     } cases[] = {
         {"the new file of a save that was killed", ".a.lmf.new-" + ended + "-0", 'f', false, true},
         {"that save's second try", ".a.lmf.new-" + ended + "-12", 'f', false, true},
@@ -299,6 +303,7 @@ TEST(FileReplacement, SaveRemovesWhatASaveKilledPartWayLeftBeside) {
         {"a link of that name", ".a.lmf.new-" + ended + "-2", 'l', false, false},
         {"another user's file of that name", ".a.lmf.new-" + ended + "-3", 'f', true, false},
     };
+    // clang-format on
     TempDir dir;
     WriteBytes(dir / "a.lmf", Bytes(100, 0x11));
     std::vector<std::string> kept{"a.lmf"};
@@ -319,7 +324,6 @@ TEST(FileReplacement, SaveRemovesWhatASaveKilledPartWayLeftBeside) {
     EXPECT_EQ(dir.Entries(), kept);
     EXPECT_EQ(ReadBytes(dir / "a.lmf"), Bytes(10, 0x22));
 }
-
 
 // In a folder that all may write, another user makes, before the save, the
 // names beside the file that a save could take: every name of the form
@@ -347,10 +351,10 @@ TEST(FileReplacement, NamesAnotherUserMadeInAdvanceDoNotBlockTheSave) {
                       const fs::path at = dir / planted[n];
                       const std::size_t kind = n < 100 ? n % 3 : 1 + n % 2;
                       const bool made =
-                          kind == 0   ? ::mkdir(at.c_str(), 0755) == 0
-                          : kind == 1 ? ::symlink("a.lmf", at.c_str()) == 0
-                                      : ::close(::open(at.c_str(), O_WRONLY | O_CREAT | O_EXCL,
-                                                       0644)) == 0;
+                          kind == 0 ? ::mkdir(at.c_str(), 0755) == 0
+                          : kind == 1
+                              ? ::symlink("a.lmf", at.c_str()) == 0
+                              : ::close(::open(at.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644)) == 0;
                       if (!made) return FileError::kCannotWrite;
                   }
                   return FileError::kNone;
@@ -396,6 +400,7 @@ TEST(FileReplacement, APathOrANameTooLongForTheSystemIsFound) {
         std::string path;
         std::optional<bool> wholePath;  // none where the path fits
         std::string tooLong;            // the name too long
+        // clang-format off
     } cases[] = {
         {"the longest path, 4095 bytes", PathOfLength("/tmp", 4095), std::nullopt, ""},
         {"a path of 4096 bytes", PathOfLength("/tmp", 4096), true, ""},
@@ -412,6 +417,7 @@ TEST(FileReplacement, APathOrANameTooLongForTheSystemIsFound) {
          std::nullopt, ""},
         {"no path at all", "", std::nullopt, ""},
     };
+    // clang-format on
     for (const auto& c : cases) {
         const std::optional<TooLong> found = FindTooLong(c.path);
         ASSERT_EQ(found.has_value(), c.wholePath.has_value()) << c.name;
@@ -476,7 +482,7 @@ TEST(FileReplacement, APathTooLongForTheSystemIsNeitherSavedNorRead) {
 // each entry's tag, permission and id in 2, 2 and 4 bytes.
 struct AccessEntry {
     uint16_t tag;
-    uint16_t perm;  // 4 read, 2 write, 1 execute
+    uint16_t perm;             // 4 read, 2 write, 1 execute
     uint32_t id = 0xFFFFFFFF;  // the user or group of a named entry
 };
 constexpr uint16_t kOwnerEntry = 0x01, kUserEntry = 0x02, kOwningGroupEntry = 0x04,
@@ -495,7 +501,6 @@ std::string AccessList(const std::vector<AccessEntry>& entries, uint32_t version
     }
     return list;
 }
-
 
 TEST(Protection, TheWriteBitOfTheClassThatAppliesDecides) {
     const FileUser ann{1000, 100, {20, 30}};
@@ -533,6 +538,7 @@ TEST(Protection, TheAccessListEntryThatAppliesDecides) {
         std::string list;
         uint32_t fileUid, fileGid;
         bool writable;
+        // clang-format off
     } cases[] = {
         {"the owner's entry, whatever the mask", ann,
          AccessList({{kOwnerEntry, 6}, {kOwningGroupEntry, 4}, {kMaskEntry, 4}, {kOthersEntry, 4}}),
@@ -586,6 +592,7 @@ TEST(Protection, TheAccessListEntryThatAppliesDecides) {
          AccessList({{kOwnerEntry, 6}, {kOwningGroupEntry, 6}, {kOthersEntry, 6}}).substr(0, 27),
          1000, 100, false},
     };
+    // clang-format on
     for (const auto& c : cases)
         EXPECT_EQ(AccessListLetsWrite(c.list, c.fileUid, c.fileGid, c.user), c.writable) << c.name;
 }
@@ -596,8 +603,7 @@ TEST(Protection, AReadOnlyFileIsLeftAsItWas) {
     WriteBytes(file, Bytes(100, 0x11));
     fs::permissions(file, fs::perms::owner_read | fs::perms::group_read);
     EXPECT_EQ(Save(file, Bytes(10, 0x22)), FileError::kCannotWrite);
-    EXPECT_EQ(Save(file, Bytes(10, 0x22), Rest::kKeep),
-              FileError::kCannotWrite);
+    EXPECT_EQ(Save(file, Bytes(10, 0x22), Rest::kKeep), FileError::kCannotWrite);
     EXPECT_EQ(WriteStartupFile(file, "/x.lmf"), FileError::kCannotWrite);
     EXPECT_EQ(ReadBytes(file), Bytes(100, 0x11));
     EXPECT_EQ(dir.Entries(), std::vector<std::string>{"a.lmf"});
@@ -651,13 +657,14 @@ TEST(OrdinaryUser, SavesMeetTheFileAsItsUserDoes) {
         const char* name;
         const Account& who;
         Owned folder;
-        std::optional<Owned> file;       // before the save; none: a new file
+        std::optional<Owned> file;        // before the save; none: a new file
         std::vector<AccessEntry> access;  // the file's access list; none when empty
-        bool startupFile;                // the start-up file, else a configuration file
-        mode_t mask;                     // the file creation mask
+        bool startupFile;                 // the start-up file, else a configuration file
+        mode_t mask;                      // the file creation mask
         FileError result;
         Owned after;
         bool sameFile;  // the file keeps its inode (written in place, or left alone)
+        // clang-format off
     } cases[] = {
         {"a file its group may write, by a supplementary group", ann, {0, team, 0775},
          Owned{0, team, 0664}, {}, false, 022, FileError::kNone, {0, team, 0664}, true},
@@ -707,6 +714,7 @@ TEST(OrdinaryUser, SavesMeetTheFileAsItsUserDoes) {
           {kOthersEntry, 4}},
          false, 022, FileError::kCannotWrite, {other, other, 0664}, true},
     };
+    // clang-format on
     for (const auto& c : cases) {
         TempDir dir;
         const fs::path folder = dir / "folder";
@@ -725,9 +733,8 @@ TEST(OrdinaryUser, SavesMeetTheFileAsItsUserDoes) {
         }
         const std::string list = AccessList(c.access);
         if (!c.access.empty()) {
-            ASSERT_EQ(::setxattr(file.c_str(), "system.posix_acl_access", list.data(),
-                                 list.size(), 0),
-                      0)
+            ASSERT_EQ(
+                ::setxattr(file.c_str(), "system.posix_acl_access", list.data(), list.size(), 0), 0)
                 << c.name << ": this file system keeps no access lists";
         }
 
@@ -738,9 +745,9 @@ TEST(OrdinaryUser, SavesMeetTheFileAsItsUserDoes) {
                                }),
                   c.result)
             << c.name;
-        const Bytes written =
-            c.startupFile ? Bytes{'"', '/', 'a', '.', 'l', 'm', 'f', '"', '\r', '\n'}
-                          : Bytes(10, 0x22);
+        const Bytes written = c.startupFile
+                                  ? Bytes{'"', '/', 'a', '.', 'l', 'm', 'f', '"', '\r', '\n'}
+                                  : Bytes(10, 0x22);
         EXPECT_EQ(ReadBytes(file), c.result == FileError::kNone ? written : old) << c.name;
         const struct stat after = LinkStat(file);
         EXPECT_EQ(after.st_uid, c.after.uid) << c.name;
@@ -751,8 +758,8 @@ TEST(OrdinaryUser, SavesMeetTheFileAsItsUserDoes) {
         }
         if (!c.access.empty()) {
             std::string kept(list.size() + 16, '\0');
-            const ssize_t size = ::getxattr(file.c_str(), "system.posix_acl_access", kept.data(),
-                                            kept.size());
+            const ssize_t size =
+                ::getxattr(file.c_str(), "system.posix_acl_access", kept.data(), kept.size());
             kept.resize(static_cast<std::size_t>(std::max<ssize_t>(size, 0)));
             EXPECT_EQ(kept, list) << c.name;
         }
@@ -775,6 +782,7 @@ TEST(InPlace, AFileWithOtherHardLinksIsWrittenInPlace) {
         Rest rest;
         bool sharedFolder;
         Bytes expected;
+        // clang-format off
     } cases[] = {
         {"records over a longer file, its rest kept", 200, Rest::kKeep, false,
          [&] {
@@ -788,6 +796,7 @@ TEST(InPlace, AFileWithOtherHardLinksIsWrittenInPlace) {
         {"records longer than the file", 50, Rest::kKeep, false, records},
         {"a file in a shared folder", 200, Rest::kDrop, true, records},
     };
+    // clang-format on
     for (const auto& c : cases) {
         TempDir dir;
         if (c.sharedFolder) {
@@ -800,7 +809,8 @@ TEST(InPlace, AFileWithOtherHardLinksIsWrittenInPlace) {
 
         ASSERT_EQ(Save(dir / "a.lmf", records, c.rest), FileError::kNone) << c.name;
         EXPECT_EQ(ReadBytes(dir / "a.lmf"), c.expected) << c.name;
-        EXPECT_EQ(ReadBytes(dir / "b.lmf"), c.sharedFolder ? Slice(old, 0, c.oldLength) : c.expected)
+        EXPECT_EQ(ReadBytes(dir / "b.lmf"),
+                  c.sharedFolder ? Slice(old, 0, c.oldLength) : c.expected)
             << c.name;
         const struct stat after = LinkStat(dir / "a.lmf");
         EXPECT_EQ(after.st_ino == inode, !c.sharedFolder) << c.name;
@@ -830,9 +840,7 @@ TEST(InPlace, ASaveByAnotherUserKeepsTheOwner) {
         ASSERT_EQ(::chmod(file.c_str(), 0666), 0);
         const ino_t inode = LinkStat(file).st_ino;
 
-        EXPECT_EQ(SaveAsOtherUser([&] {
-                      return Save(file, Bytes(100, 0x22), Rest::kKeep);
-                  }),
+        EXPECT_EQ(SaveAsOtherUser([&] { return Save(file, Bytes(100, 0x22), Rest::kKeep); }),
                   FileError::kNone)
             << c.name;
         Bytes expected(100, 0x22);
@@ -873,7 +881,7 @@ TEST(FileReplacement, SaveKeepsTheHolesOfAHugeTail) {
     WriteAt(file, PatternedBytes(1008, 3), 0);
     WriteAt(file, middle, kMiddle);
     fs::resize_file(file, static_cast<std::uintmax_t>(kSize));  // ends in a hole
-    constexpr blkcnt_t kMostBlocks = (1 << 20) / 512;  // 1 MiB
+    constexpr blkcnt_t kMostBlocks = (1 << 20) / 512;           // 1 MiB
     if (LinkStat(file).st_blocks > kMostBlocks) GTEST_SKIP() << "this file system keeps no holes";
 
     ASSERT_EQ(Save(file, Bytes(1008, 0x22), Rest::kKeep), FileError::kNone);

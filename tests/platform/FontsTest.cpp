@@ -33,6 +33,7 @@ TEST(StandInFont, SmallTypeIsHintedDejaVuSansNarrowerFacesWhereAsked) {
         int pixels;
         bool fullHinting;
     };
+    // clang-format off
     const Case cases[] = {
         {"serif_6_point_drawn_at_9_pixels", "MS Serif", 6, FaceWidth::Standard, "DejaVu Sans", "Book", 9, true},
         {"serif_7_point", "MS Serif", 7, FaceWidth::Standard, "DejaVu Sans", "Book", 9, true},
@@ -43,9 +44,11 @@ TEST(StandInFont, SmallTypeIsHintedDejaVuSansNarrowerFacesWhereAsked) {
         {"serif_8_point_narrow", "MS Serif", 8, FaceWidth::Narrow, "DejaVu Sans", "Condensed", 11, false},
         {"sans_10_point_narrow", "MS Sans Serif", 10, FaceWidth::Narrow, "DejaVu Sans", "Condensed", 13, false},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const QFont font = StandInFont(QString::fromLatin1(c.family), c.points, false, false, c.width);
+        const QFont font =
+            StandInFont(QString::fromLatin1(c.family), c.points, false, false, c.width);
         const QFontInfo info(font);
         EXPECT_EQ(info.family().toStdString(), c.face);
         EXPECT_EQ(info.styleName().toStdString(), c.style);
@@ -62,9 +65,11 @@ TEST(StandInFont, EveryStandInIsLegible) {
         for (double points : {6.0, 6.75, 7.0, 8.0, 8.25, 9.75, 10.0}) {
             for (FaceWidth width : {FaceWidth::Standard, FaceWidth::Narrow}) {
                 for (bool bold : {false, true}) {
-                    SCOPED_TRACE(std::string(family) + " " + std::to_string(points) + (bold ? " bold" : "") +
+                    SCOPED_TRACE(std::string(family) + " " + std::to_string(points) +
+                                 (bold ? " bold" : "") +
                                  (width == FaceWidth::Narrow ? " narrow" : ""));
-                    const QFont font = StandInFont(QString::fromLatin1(family), points, bold, false, width);
+                    const QFont font =
+                        StandInFont(QString::fromLatin1(family), points, bold, false, width);
                     EXPECT_GE(test::InkBox(font, QStringLiteral("x")).height(), 5);
                     EXPECT_GE(test::InkBox(font, QStringLiteral("0")).height(),
                               test::InkBox(font, QStringLiteral("o")).height() + 2);
@@ -91,7 +96,8 @@ TEST(StandInFont, InkLeftOfTheStartIsMeasuredOverEveryLetter) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const QFont font = StandInFont(QStringLiteral("MS Sans Serif"), c.points, false, false, FaceWidth::Narrow);
+        const QFont font =
+            StandInFont(QStringLiteral("MS Sans Serif"), c.points, false, false, FaceWidth::Narrow);
         EXPECT_EQ(InkLeftOfStart(font), c.pixels);
         // InkBox draws its text 2 pixels in: no letter reaches further left
         // than the measure, and one reaches exactly that far.

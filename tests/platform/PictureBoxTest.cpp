@@ -4,8 +4,8 @@
 
 #include <cmath>
 #include <limits>
-#include <set>
 #include <ostream>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -183,7 +183,8 @@ TEST(PictureBoxCircle, ADottedOutlineIsTheSolidRingWithGaps) {
     dotted.Circle(15, 15, 10, kRed);
     const auto ring = PixelsOf(solid, kRed);
     const auto dots = PixelsOf(dotted, kRed);
-    for (const auto& pixel : dots) EXPECT_TRUE(ring.count(pixel)) << pixel.first << "," << pixel.second;
+    for (const auto& pixel : dots)
+        EXPECT_TRUE(ring.count(pixel)) << pixel.first << "," << pixel.second;
     EXPECT_GT(dots.size(), ring.size() / 3);
     EXPECT_LT(dots.size(), ring.size() * 2 / 3);
 }
@@ -250,7 +251,7 @@ TEST(PictureBoxArc, RunsCounterClockwiseOnTheScreenWhateverTheAxes) {
     for (const Case& c : {Case{"through 3 o'clock", 1.59 * kPi, 0.41 * kPi, true},
                           Case{"through 9 o'clock", 0.59 * kPi, 1.41 * kPi, false}}) {
         PictureBox box = Blank(40, 40);
-        box.SetScale(40, 80, 0, -70);  // the map's reversed x and upward y
+        box.SetScale(40, 80, 0, -70);        // the map's reversed x and upward y
         box.SetFillStyle(FillStyle::Solid);  // arcs are never filled
         box.SetFillColor(kBlue);
         // Pixel (20, 20).
@@ -488,7 +489,8 @@ TEST(BlockTransfers, ReadAnEightBitSourceAsItsThirtyTwoBitForm) {
         for (int i = 0; i < colours; ++i) table.append(qRgb(i, 255 - i, 3 * i % 256));
         image.setColorTable(table);
         for (int r = 0; r < h; ++r)
-            for (int c = 0; c < w; ++c) image.scanLine(r)[c] = static_cast<uchar>((5 * c + 11 * r) % 256);
+            for (int c = 0; c < w; ++c)
+                image.scanLine(r)[c] = static_cast<uchar>((5 * c + 11 * r) % 256);
         return image;
     };
     using Copy = void (*)(PictureBox&, const PictureBox&);
@@ -497,6 +499,7 @@ TEST(BlockTransfers, ReadAnEightBitSourceAsItsThirtyTwoBitForm) {
         int colours;
         Copy copy;
     };
+    // clang-format off
     const Case cases[] = {
         {"BitBlt inside", 256, [](PictureBox& d, const PictureBox& s) { BitBlt(d, 3, 2, 20, 9, s, 7, 5); }},
         {"BitBlt clipped, rows above", 256, [](PictureBox& d, const PictureBox& s) { BitBlt(d, -4, 12, 50, -6, s, -2, 10); }},
@@ -505,6 +508,7 @@ TEST(BlockTransfers, ReadAnEightBitSourceAsItsThirtyTwoBitForm) {
         {"short colour table", 40, [](PictureBox& d, const PictureBox& s) { StretchBlt(d, 0, 0, 40, 30, s, 0, 0, 33, 21); }},
         {"no colour table", 0, [](PictureBox& d, const PictureBox& s) { BitBlt(d, 0, 0, 40, 30, s, 0, 0); }},
     };
+    // clang-format on
     for (const Case& c : cases) {
         const QImage picture = indexed(33, 41, c.colours);
         PictureBox fromIndexed = Blank(40, 30, qRgb(1, 2, 3));
@@ -513,7 +517,8 @@ TEST(BlockTransfers, ReadAnEightBitSourceAsItsThirtyTwoBitForm) {
         c.copy(fromRgb, PictureBox::FromPicture(picture.convertToFormat(QImage::Format_RGB32)));
         for (int r = 0; r < 30; ++r) {
             for (int col = 0; col < 40; ++col)
-                ASSERT_EQ(*fromIndexed.PixelAt(col, r), *fromRgb.PixelAt(col, r)) << c.name << " at " << col << "," << r;
+                ASSERT_EQ(*fromIndexed.PixelAt(col, r), *fromRgb.PixelAt(col, r))
+                    << c.name << " at " << col << "," << r;
         }
     }
 }

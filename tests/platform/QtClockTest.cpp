@@ -31,8 +31,10 @@ public:
         tzset();
     }
     ~ZoneForTest() {
-        if (previous_) setenv("TZ", previous_->c_str(), 1);
-        else unsetenv("TZ");
+        if (previous_)
+            setenv("TZ", previous_->c_str(), 1);
+        else
+            unsetenv("TZ");
         tzset();
     }
     ZoneForTest(const ZoneForTest&) = delete;

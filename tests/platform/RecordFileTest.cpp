@@ -231,8 +231,7 @@ TEST(RecordFile, StoredTextLengthIsChecked) {
         std::string text = "before";
         file.Get(1, text);
         EXPECT_EQ(file.Error(), c.expected) << c.name;
-        EXPECT_EQ(text, c.expected == FileError::kNone ? std::string(c.length, 'x') : "")
-            << c.name;
+        EXPECT_EQ(text, c.expected == FileError::kNone ? std::string(c.length, 'x') : "") << c.name;
     }
 }
 
@@ -241,12 +240,14 @@ TEST(RecordFile, ATextThatCannotBeStoredChangesNoByte) {
         const char* name;
         std::string text;
         FileError expected;
+        // clang-format off
     } cases[] = {
         {"47 characters", std::string(47, 'n'), FileError::kTextTooLong},
         {"46 characters and an umlaut", std::string(46, 'n') + "\xC3\xBC",
          FileError::kTextTooLong},
         {"Cyrillic", "\xD0\x9C\xD0\xBE", FileError::kTextNotEncodable},
     };
+    // clang-format on
     for (const auto& c : cases) {
         RecordFile file(Bytes(20, 0x5A));
         file.Put(1, std::string_view(c.text));
@@ -364,6 +365,7 @@ void ExpectStartupFileReads(const TempDir& dir, const StartupFileCase (&cases)[N
 }
 
 TEST(StartupFile, ReadsTheQuotedFieldInEachFormItMayTake) {
+    // clang-format off
     const StartupFileCase cases[] = {
         {"Windows path", "\"C:\\Lumora\\Home.lmf\"\r\n", FileError::kNone,
          "C:\\Lumora\\Home.lmf"},
@@ -379,6 +381,7 @@ TEST(StartupFile, ReadsTheQuotedFieldInEachFormItMayTake) {
         {"empty file", "", FileError::kValueMissing, "unchanged"},
         {"only line ends", "\r\n  \r\n", FileError::kValueMissing, "unchanged"},
     };
+    // clang-format on
     TempDir dir;
     ExpectStartupFileReads(dir, cases);
     std::string path = "unchanged";
@@ -388,6 +391,7 @@ TEST(StartupFile, ReadsTheQuotedFieldInEachFormItMayTake) {
 TEST(StartupFile, ReadsOnlyItsFirstBytesAndRefusesAPathItCannotHold) {
     // The opening quote, the path and the closing quote fill what is read.
     const std::string longest(kStartupFileReadLimit - 2, 'p');
+    // clang-format off
     const StartupFileCase cases[] = {
         {"NUL inside the path", std::string("\"/tmp/a\0b.lmf\"\r\n", 15), FileError::kValueInvalid,
          "unchanged"},
@@ -401,6 +405,7 @@ TEST(StartupFile, ReadsOnlyItsFirstBytesAndRefusesAPathItCannotHold) {
         {"blanks past what is read", std::string(kStartupFileReadLimit + 10, ' '),
          FileError::kTextTooLong, "unchanged"},
     };
+    // clang-format on
     TempDir dir;
     ExpectStartupFileReads(dir, cases);
 
@@ -457,8 +462,7 @@ TEST(StartupFile, ANewFileOfAnotherOwnerDropsTheBitsThatRunAsTheOwner) {
     ASSERT_EQ(::chown(file.c_str(), 0, 0), 0);
     ASSERT_EQ(::chmod(file.c_str(), 06777), 0);
 
-    EXPECT_EQ(SaveAsOtherUser([&] { return WriteStartupFile(file, "/a.lmf"); }),
-              FileError::kNone);
+    EXPECT_EQ(SaveAsOtherUser([&] { return WriteStartupFile(file, "/a.lmf"); }), FileError::kNone);
     const struct stat after = LinkStat(file);
     EXPECT_EQ(after.st_uid, kOtherUser);
     EXPECT_EQ(after.st_mode & 07777, 0777u);

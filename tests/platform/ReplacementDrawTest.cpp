@@ -410,6 +410,7 @@ TEST(ReplacementDraw, ANameTakenBesideTheFileIsDrawnAgain) {
     const auto replaced = Ending::kReplaced;
     const auto user = Target::kUserFile;
     const std::vector<Step> allButLast = TakenThenFree(kMostDraws - 1);
+    // clang-format off
     CheckAll({
         {"the first draw, another user's file", {Taken(Entry::kOthersFile), Free()}, user,
          kUnnamed, done, replaced, 2},
@@ -434,6 +435,7 @@ TEST(ReplacementDraw, ANameTakenBesideTheFileIsDrawnAgain) {
         {"every draw but the last, a new file", allButLast, Target::kNewFile, kNamedOnly, done,
          replaced, kMostDraws},
     });
+    // clang-format on
 }
 
 // Every one of the draws a save makes is taken (one more would be free):
@@ -445,6 +447,7 @@ TEST(ReplacementDraw, WhenEveryDrawIsTakenNoNewFileTakesTheName) {
     const std::vector<Step> allTaken = TakenThenFree(kMostDraws);
     const auto failed = FileError::kCannotWrite;
     const int all = kMostDraws;
+    // clang-format off
     CheckAll({
         {"a file the user named", allTaken, Target::kUserFile, kUnnamed, failed,
          Ending::kUnchanged, all},
@@ -457,6 +460,7 @@ TEST(ReplacementDraw, WhenEveryDrawIsTakenNoNewFileTakesTheName) {
         {"the program's file", allTaken, Target::kProgramFile, kNamedOnly, failed,
          Ending::kUnchanged, all},
     });
+    // clang-format on
 }
 
 // The system gives no random bytes, or fewer than asked: no name can be
@@ -467,6 +471,7 @@ TEST(ReplacementDraw, WithoutRandomBytesNoNameIsGuessed) {
     if (!MayGiveFilesAway()) GTEST_SKIP() << "needs the superuser to act as another user";
     const auto failed = FileError::kCannotWrite;
     const auto user = Target::kUserFile;
+    // clang-format off
     CheckAll({
         {"no draws on this system", {Fails(ENOSYS)}, user, kUnnamed, failed, Ending::kUnchanged,
          1},
@@ -483,6 +488,7 @@ TEST(ReplacementDraw, WithoutRandomBytesNoNameIsGuessed) {
         {"a taken draw, then none", {Taken(Entry::kOthersFile), Fails(EIO)},
          Target::kProgramFile, kNamedOnly, failed, Ending::kUnchanged, 2},
     });
+    // clang-format on
 }
 
 // An ordinary user saves another user's file that its group may write: a
@@ -496,12 +502,22 @@ TEST(ReplacementDraw, ANamedNewFileThatCannotKeepTheOwnerGoes) {
     const auto inPlace = Ending::kInPlace;
     const auto group = Target::kGroupFile;
     for (const Row& row : std::initializer_list<Row>{
-             {"the first draw taken", {Taken(Entry::kOthersFile), Free()}, group, kNamedOnly,
-              done, inPlace, 2},
+             {"the first draw taken",
+              {Taken(Entry::kOthersFile), Free()},
+              group,
+              kNamedOnly,
+              done,
+              inPlace,
+              2},
              {"every draw but the last taken", TakenThenFree(kMostDraws - 1), group, kNamedOnly,
               done, inPlace, kMostDraws},
-             {"the first draw taken", {Taken(Entry::kOthersFile), Free()}, group, kUnnamed, done,
-              inPlace, 0},
+             {"the first draw taken",
+              {Taken(Entry::kOthersFile), Free()},
+              group,
+              kUnnamed,
+              done,
+              inPlace,
+              0},
          })
         Check(row, kOrdinarySaver);
 }

@@ -25,8 +25,8 @@ void ScaleMapPictures(const SharedState& s, MapPictureSet& p) {
 }
 
 void DrawCityDots(const SharedState& s, MapPictureSet& p) {
-    PictureBox* const targets[] = {&p.PictureCitiesDay, &p.PictureCitiesNight, &p.PictureTZCitiesDay,
-                                   &p.PictureTZCitiesNight};
+    PictureBox* const targets[] = {&p.PictureCitiesDay, &p.PictureCitiesNight,
+                                   &p.PictureTZCitiesDay, &p.PictureTZCitiesNight};
     DrawCityDotsOn(s, targets);
 }
 

@@ -67,7 +67,9 @@ struct MapFixture {
         s.UTMinute = minute;
     }
 
-    [[nodiscard]] QRgb Displayed(int column, int row) const { return *p.PictureLM.PixelAt(column, row); }
+    [[nodiscard]] QRgb Displayed(int column, int row) const {
+        return *p.PictureLM.PixelAt(column, row);
+    }
 };
 
 }  // namespace lumora::test

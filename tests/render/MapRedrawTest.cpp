@@ -45,7 +45,7 @@ TEST(MapRedraw, KeepsThePolarCapDarkAndLightsThePolarDay) {
         for (int r = 0; r <= 24; ++r) ASSERT_EQ(f.Displayed(c, r), kNightColour) << c << "," << r;
         ASSERT_EQ(f.Displayed(c, 283), kDayColour) << c;  // 69.6 South: the sun never sets
     }
-    EXPECT_EQ(f.Displayed(289, 25), kDayColour);   // the sliver at the polar circle
+    EXPECT_EQ(f.Displayed(289, 25), kDayColour);  // the sliver at the polar circle
     EXPECT_EQ(f.Displayed(287, 25), kNightColour);
     EXPECT_EQ(f.Displayed(291, 25), kNightColour);
 }
@@ -64,7 +64,7 @@ TEST(MapRedraw, TurnsTheMapToLocalMeanTime) {
     for (const Case& c : {Case{0, 0, 290, dayMark},      // the date line at noon, centre
                           Case{12, 0, 0, nightMark},     // unturned: the date line at the left edge
                           Case{11, 59, 0, nightMark},    // a turn by 0 equals a turn by W
-                          Case{18, 0, 145, dayMark}}) {      // the date line at 6:00 local time
+                          Case{18, 0, 145, dayMark}}) {  // the date line at 6:00 local time
         MapFixture f(kMapSizes[0]);
         f.SetSun(0);
         f.p.PictureDay.FilledBox(580, kMapTopLatitude, 580, kMapBottomLatitude, dayMark);
@@ -73,8 +73,11 @@ TEST(MapRedraw, TurnsTheMapToLocalMeanTime) {
         RedrawMap(f.s, f.p);
         for (int col = 0; col < 580; ++col) {
             const bool lit = col >= 143 && col <= 435;
-            const QRgb expected = col == c.markColumn ? c.markColour : lit ? kDayColour : kNightColour;
-            ASSERT_EQ(f.Displayed(col, 100), expected) << c.hour << ":" << c.minute << " column " << col;
+            const QRgb expected = col == c.markColumn ? c.markColour
+                                  : lit               ? kDayColour
+                                                      : kNightColour;
+            ASSERT_EQ(f.Displayed(col, 100), expected)
+                << c.hour << ":" << c.minute << " column " << col;
         }
     }
 }
@@ -91,8 +94,10 @@ TEST(MapRedraw, ChoosesTheVariantByTheFlagsAndTakesOtherValuesAsOff) {
         MapFixture f(kMapSizes[0]);
         f.SetSun(0);
         f.SetGreenwichTime(12, 0);
-        PictureBox* days[] = {&f.p.PictureDay, &f.p.PictureCitiesDay, &f.p.PictureTZDay, &f.p.PictureTZCitiesDay};
-        PictureBox* nights[] = {&f.p.PictureNight, &f.p.PictureCitiesNight, &f.p.PictureTZNight, &f.p.PictureTZCitiesNight};
+        PictureBox* days[] = {&f.p.PictureDay, &f.p.PictureCitiesDay, &f.p.PictureTZDay,
+                              &f.p.PictureTZCitiesDay};
+        PictureBox* nights[] = {&f.p.PictureNight, &f.p.PictureCitiesNight, &f.p.PictureTZNight,
+                                &f.p.PictureTZCitiesNight};
         for (int v = 0; v < 4; ++v) {
             days[v]->SetBackColor(qRgb(200, 10 * v, 0));
             nights[v]->SetBackColor(qRgb(0, 10 * v, 200));
@@ -101,7 +106,8 @@ TEST(MapRedraw, ChoosesTheVariantByTheFlagsAndTakesOtherValuesAsOff) {
         f.s.ShowTimeZones = c.zones;
         f.s.ShowSundial = c.cities;
         RedrawMap(f.s, f.p);
-        EXPECT_EQ(f.Displayed(290, 100), qRgb(200, 10 * c.variant, 0)) << c.cities << " " << c.zones;
+        EXPECT_EQ(f.Displayed(290, 100), qRgb(200, 10 * c.variant, 0))
+            << c.cities << " " << c.zones;
         EXPECT_EQ(f.Displayed(0, 100), qRgb(0, 10 * c.variant, 200)) << c.cities << " " << c.zones;
         EXPECT_EQ(f.p.LabelZonehourVisible, c.zones == -1);
         EXPECT_EQ(f.p.PictureSundialVisible, c.cities == -1);
@@ -132,7 +138,9 @@ TEST(MapRedraw, HandsTheComposedMapToPictureLMAndStartsAfreshEachTime) {
 // the wrong picture shows.
 TEST(MapRedraw, StripsReadTheDayPictureAsAWholeTurnedCopyWould) {
     auto code = [](bool night) {
-        return [night](int c, int r) { return 0xFF000000u | (night ? 0x800000u : 0u) | QRgb(c << 9 | r); };
+        return [night](int c, int r) {
+            return 0xFF000000u | (night ? 0x800000u : 0u) | QRgb(c << 9 | r);
+        };
     };
     struct Case {
         const char* name;
@@ -164,7 +172,8 @@ TEST(MapRedraw, StripsReadTheDayPictureAsAWholeTurnedCopyWould) {
             const int shift = f.s.MapShift;
             PictureBox day(w, h);
             PictureBox night(w, h);
-            for (auto [turned, source] : {std::pair{&day, &f.p.PictureDay}, std::pair{&night, &f.p.PictureNight}}) {
+            for (auto [turned, source] :
+                 {std::pair{&day, &f.p.PictureDay}, std::pair{&night, &f.p.PictureNight}}) {
                 BitBlt(*turned, w - shift, 0, shift, h, *source, 0, 0);
                 BitBlt(*turned, 0, 0, w - shift, h, *source, shift, 0);
             }
@@ -176,7 +185,8 @@ TEST(MapRedraw, StripsReadTheDayPictureAsAWholeTurnedCopyWould) {
             for (int row = 0; row < h; ++row) {
                 for (int col = 0; col < w; ++col) {
                     ASSERT_EQ(shown.pixel(col, row), *night.PixelAt(col, row))
-                        << c.name << ", " << w << " wide, shift " << shift << ", at " << col << "," << row;
+                        << c.name << ", " << w << " wide, shift " << shift << ", at " << col << ","
+                        << row;
                 }
             }
         }
@@ -225,9 +235,9 @@ void PrintTo(const StackCase& c, std::ostream* os) { *os << c.name; }
 class OverlayStack : public ::testing::TestWithParam<StackCase> {};
 
 QImage ComposeWith(MapFixture& f, std::initializer_list<int16_t SharedState::*> shown) {
-    for (int16_t SharedState::*flag : {&SharedState::ShowSun, &SharedState::ShowMoon,
-                                       &SharedState::ShowAnalemma, &SharedState::ShowTimeZones,
-                                       &SharedState::ShowMapGrid})
+    for (int16_t SharedState::*flag :
+         {&SharedState::ShowSun, &SharedState::ShowMoon, &SharedState::ShowAnalemma,
+          &SharedState::ShowTimeZones, &SharedState::ShowMapGrid})
         f.s.*flag = kFalse;
     for (int16_t SharedState::*flag : shown) f.s.*flag = kTrue;
     RedrawMap(f.s, f.p);
@@ -272,6 +282,7 @@ constexpr double k15Apr2002Noon = 2452380.0;
 
 INSTANTIATE_TEST_SUITE_P(
     InDrawingOrder, OverlayStack,
+    // clang-format off
     ::testing::Values(
         StackCase{"sun then moon: the new moon covers the sun", kNewMoon13Jan2002,
                   &SharedState::ShowSun, &SharedState::ShowMoon},
@@ -283,6 +294,7 @@ INSTANTIATE_TEST_SUITE_P(
                   &SharedState::ShowTimeZones, &SharedState::ShowMapGrid},
         StackCase{"sun then grid: the meridian crosses the sun", k15Apr2002Noon,
                   &SharedState::ShowSun, &SharedState::ShowMapGrid}),
+    // clang-format on
     LUMORA_ROW_NAMES);
 
 }  // namespace

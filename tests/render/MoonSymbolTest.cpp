@@ -64,6 +64,7 @@ TEST_P(MoonPhase, DrawsTheShapesOfItsRange) {
 
 INSTANTIATE_TEST_SUITE_P(
     Ranges, MoonPhase,
+    // clang-format off
     ::testing::Values(
         // Near new moon only the dark disc.
         MoonCase{"new 0.3 h", 0, 0.3f, {{0, 0, kDark}, {-5, 0, kDark}, {5, 0, kDark}, {0, -5, kDark}, {-6, 0, kNone}}},
@@ -94,6 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
         // the lit ellipse (4, 1.3) lies r - 4 = 2 pixels left, 4.6 wide.
         MoonCase{"gibbous 10 r5", 1, 10.0f, {{-5, 0, kDark}, {-4, 0, kLit}, {2, 0, kLit}, {3, 0, kDark}}},
         MoonCase{"large gibbous 10 r6", 2, 10.0f, {{-6, 0, kLit}, {2, 0, kLit}, {3, 0, kDark}, {6, 0, kDark}}}),
+    // clang-format on
     LUMORA_ROW_NAMES);
 
 // ----------------------------------------------- every range, every class
@@ -116,9 +118,9 @@ enum class Look {
 enum class LitSide { None, Left, Right, All };  // as seen on the screen
 
 const char* Name(Look l) {
-    constexpr const char* names[] = {"nothing",       "dark disc",      "thin arc", "crescent",
-                                     "half",          "narrow gibbous", "broad gibbous",
-                                     "full disc",     "other shape"};
+    constexpr const char* names[] = {"nothing",       "dark disc", "thin arc",
+                                     "crescent",      "half",      "narrow gibbous",
+                                     "broad gibbous", "full disc", "other shape"};
     return names[static_cast<int>(l)];
 }
 const char* Name(LitSide s) {
@@ -209,6 +211,7 @@ MoonSeen ReadMoon(const PictureBox& map, int cx, int cy, int r) {
 constexpr struct {
     Look look;
     LitSide side;
+    // clang-format off
 } kRanges[13] = {
     {Look::Dark, LitSide::None},           {Look::Arc, LitSide::Left},
     {Look::Crescent, LitSide::Left},       {Look::Half, LitSide::Left},
@@ -218,12 +221,13 @@ constexpr struct {
     {Look::Crescent, LitSide::Right},      {Look::Arc, LitSide::Right},
     {Look::Dark, LitSide::None},
 };
+// clang-format on
 
 // The designed bounds, hours. Each middle range holds both its bounds and
 // the first range holding A is drawn, so a bound belongs to the range below
 // it; only the first range is open (A < 0.541), so 0.541 itself is the
 // thin arc.
-constexpr float kDesignedBounds[12] = {0.541f, 2.2f,   5.23f,  6.77f,  9.07f,  11.459f,
+constexpr float kDesignedBounds[12] = {0.541f,  2.2f,   5.23f,  6.77f,  9.07f, 11.459f,
                                        12.541f, 14.93f, 17.23f, 18.77f, 21.8f, 23.459f};
 
 struct ElongationRow {
@@ -272,12 +276,13 @@ TEST_P(MoonEveryRange, ShowsItsShapeLitOnItsSide) {
         << "range " << row.range;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    BoundsAndClasses, MoonEveryRange,
-    ::testing::Combine(::testing::ValuesIn(ElongationRows()), ::testing::Range(0, 4)),
-    [](const auto& info) {
-        return std::get<0>(info.param).name + "_class_" + std::to_string(std::get<1>(info.param));
-    });
+INSTANTIATE_TEST_SUITE_P(BoundsAndClasses, MoonEveryRange,
+                         ::testing::Combine(::testing::ValuesIn(ElongationRows()),
+                                            ::testing::Range(0, 4)),
+                         [](const auto& info) {
+                             return std::get<0>(info.param).name + "_class_" +
+                                    std::to_string(std::get<1>(info.param));
+                         });
 
 // A moon at the map's edge is cut off there, not repeated at the other edge.
 TEST(MoonSymbol, IsCutAtTheEdgeOfTheMap) {

@@ -69,8 +69,9 @@ TEST(SunSymbol, StandsWhereTheSunIsAtItsApparentNoonWithEightRays) {
     // the screen), s degrees above and below, and the diagonals at (r, 0.7 s).
     const double r = 5;
     const double s = 3.5;
-    const std::pair<double, double> rays[] = {{1.4 * r, 0}, {-1.4 * r, 0}, {0, s},        {0, -s},
-                                              {r, 0.7 * s}, {-r, 0.7 * s}, {-r, -0.7 * s}, {r, -0.7 * s}};
+    const std::pair<double, double> rays[] = {{1.4 * r, 0},   {-1.4 * r, 0}, {0, s},
+                                              {0, -s},        {r, 0.7 * s},  {-r, 0.7 * s},
+                                              {-r, -0.7 * s}, {r, -0.7 * s}};
     std::set<Pixel> expected;
     for (const auto& [dx, dy] : rays) {
         const Pixel p{map.PixelX(static_cast<float>(x + dx)),
@@ -102,6 +103,7 @@ TEST(SunSymbol, StandsWhereTheSunIsAtItsApparentNoonWithEightRays) {
 // 3.4, rounded. Three of them lie within 0.02 pixel of a half, so a dot may
 // stand one pixel off its hand value.
 TEST(Analemma, DotsTheSunsPlaceEveryTenthDayOverTheComingYear) {
+    // clang-format off
     const Pixel hand[37] = {
         {480, 192}, {481, 194}, {482, 198}, {482, 205}, {482, 213}, {481, 223}, {480, 234},
         {478, 246}, {476, 258}, {473, 271}, {471, 285}, {469, 298}, {468, 310}, {467, 321},
@@ -109,6 +111,7 @@ TEST(Analemma, DotsTheSunsPlaceEveryTenthDayOverTheComingYear) {
         {485, 340}, {487, 332}, {487, 322}, {487, 310}, {486, 298}, {485, 284}, {483, 271},
         {481, 258}, {479, 245}, {477, 233}, {476, 222}, {476, 212}, {476, 204}, {476, 198},
         {477, 194}, {479, 192}};
+    // clang-format on
     MapFixture f(kMapSizes[2]);
     f.s.CurrentJulianDay = 2452450.25;  // 24 June 2002, 18:00 UT
     f.s.MapShift = 100;                 // the analemma does not turn with the map
@@ -122,11 +125,13 @@ TEST(Analemma, DotsTheSunsPlaceEveryTenthDayOverTheComingYear) {
     };
     const std::set<Pixel> white = PixelsOf(map, kWhite);
     for (const Pixel& h : hand) {
-        EXPECT_TRUE(std::any_of(white.begin(), white.end(), [&](const Pixel& w) { return near(w, h); }))
+        EXPECT_TRUE(
+            std::any_of(white.begin(), white.end(), [&](const Pixel& w) { return near(w, h); }))
             << "no dot at " << h.first << "," << h.second;
     }
     for (const Pixel& w : white) {
-        EXPECT_TRUE(std::any_of(std::begin(hand), std::end(hand), [&](const Pixel& h) { return near(w, h); }))
+        EXPECT_TRUE(std::any_of(std::begin(hand), std::end(hand),
+                                [&](const Pixel& h) { return near(w, h); }))
             << "a stray dot at " << w.first << "," << w.second;
     }
     // Single pixels: day 0 and day 360 share one (480, 192 and 479, 192 as
@@ -167,7 +172,8 @@ TEST(MapGrid, DrawsParallelsMeridiansTurnedWithTheMapAndDottedCircles) {
     // Parallels at -60 .. 60 every 20 degrees, rows (80 - lat) * 284 / 150,
     // across the whole width; the equator at 151.47.
     for (int row : {38, 76, 114, 151, 189, 227, 265})
-        for (int col = 0; col < 580; ++col) ASSERT_EQ(*map.PixelAt(col, row), kGrey) << col << "," << row;
+        for (int col = 0; col < 580; ++col)
+            ASSERT_EQ(*map.PixelAt(col, row), kGrey) << col << "," << row;
     // The tropics (+/-23.4393) and the polar circles (+/-66.5607, row
     // 277.49): dotted.
     for (int row : {107, 196, 25, 277}) {
@@ -182,7 +188,8 @@ TEST(MapGrid, DrawsParallelsMeridiansTurnedWithTheMapAndDottedCircles) {
         if (row == 38 || row == 76 || row == 114 || row == 151 || row == 189 || row == 227 ||
             row == 265 || row == 107 || row == 196 || row == 25 || row == 277)
             continue;
-        for (int col = 2; col <= 20; ++col) ASSERT_EQ(*map.PixelAt(col, row), kNightColour) << col << "," << row;
+        for (int col = 2; col <= 20; ++col)
+            ASSERT_EQ(*map.PixelAt(col, row), kNightColour) << col << "," << row;
     }
 }
 

@@ -61,7 +61,9 @@ TEST(ScaleMapPictures, FillsAllNineFromTheStyleAndNothingForOtherKinds) {
 // come from one source pixel, at every size class.
 TEST(ScaleMapPictures, KeepsDayAndNightAlignedAtEverySize) {
     auto code = [](bool night) {
-        return [night](int c, int r) { return 0xFF000000u | (night ? 0x800000u : 0u) | QRgb(c << 9 | r); };
+        return [night](int c, int r) {
+            return 0xFF000000u | (night ? 0x800000u : 0u) | QRgb(c << 9 | r);
+        };
     };
     for (const MapSize size : kMapSizes) {
         MapFixture f(size);
@@ -100,6 +102,7 @@ TEST(LoadStoredPictures, ReplacesAMissingOrWrongSizedPictureByAPlainFill) {
         PictureBox MapPictureSet::*box;
         bool wrongSize;  // else missing
     };
+    // clang-format off
     const Case cases[] = {
         {"day map missing", &StoredPictureSources::Day, &MapPictureSet::PictureDayOrig, false},
         {"night map 100 x 50", &StoredPictureSources::Night, &MapPictureSet::PictureNightOrig, true},
@@ -109,6 +112,7 @@ TEST(LoadStoredPictures, ReplacesAMissingOrWrongSizedPictureByAPlainFill) {
          &MapPictureSet::PicturePolitNightOrig, false},
         {"zone mask missing", &StoredPictureSources::ZoneMask, &MapPictureSet::PictureTZmask, false},
     };
+    // clang-format on
     MapPictureSet builtIn;
     ASSERT_TRUE(LoadStoredPictures(builtIn).Ok());
     for (const Case& c : cases) {
@@ -139,7 +143,8 @@ TEST(LoadStoredPictures, ReplacesAMissingOrWrongSizedPictureByAPlainFill) {
             EXPECT_EQ(fill, (builtIn.*c.box).Picture().pixel(80, 272));
         }
         for (int r = 0; r < 510; r += 17)
-            for (int col = 0; col < 960; col += 23) ASSERT_EQ(picture.pixel(col, r), fill) << col << "," << r;
+            for (int col = 0; col < 960; col += 23)
+                ASSERT_EQ(picture.pixel(col, r), fill) << col << "," << r;
         EXPECT_EQ(picture.pixel(959, 509), fill);
         // The others are the built-in pictures, sea and land apart (France
         // at 0 E, 44.7 N: stored column 480, row 120).
@@ -170,9 +175,9 @@ TEST(LoadStoredPictures, TheBuiltInMaskGivesTheZoneCodes) {
         float lon, lat;
         int code;
     };
-    for (const Place& c : {Place{"open sea, 150 W on the equator", -150, 0, 100},
-                           Place{"45 E, 10 N", 45, 10, 210},
-                           Place{"Nepal, 85.3 E, 27.7 N", 85.3f, 27.7f, 182}}) {
+    for (const Place& c :
+         {Place{"open sea, 150 W on the equator", -150, 0, 100}, Place{"45 E, 10 N", 45, 10, 210},
+          Place{"Nepal, 85.3 E, 27.7 N", 85.3f, 27.7f, 182}}) {
         const auto colour = p.PictureTZmask.Point((180.0f - c.lon) * 956.0f / 360.0f, c.lat);
         ASSERT_TRUE(colour.has_value()) << c.name;
         EXPECT_EQ(qRed(*colour), c.code) << c.name;
@@ -200,7 +205,8 @@ TEST(SizeMapPictures, GivesEveryMapPictureTheMapScale) {
         s.MapHeight = kMapSizes[3].height;
         MapPictureSet p;
         size(s, p);
-        for (const PictureBox* box : {&p.PictureDay, &p.PictureNight, &p.PictureNightSplit, &p.PictureLM}) {
+        for (const PictureBox* box :
+             {&p.PictureDay, &p.PictureNight, &p.PictureNightSplit, &p.PictureLM}) {
             EXPECT_EQ(box->Width(), 1182);
             EXPECT_EQ(box->Height(), 640);
             EXPECT_EQ(box->PixelX(1182), 0);

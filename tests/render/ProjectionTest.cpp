@@ -43,6 +43,7 @@ const SharedState k1182 = MapOf(1182, 640);
 
 INSTANTIATE_TEST_SUITE_P(
     Edges, ProjectionTable,
+    // clang-format off
     ::testing::Values(
         ProjectionCase{"LonToX(-180) is W", [] { return double(LonToX(k580, -180.0f)); }, 580, 0},
         ProjectionCase{"LonToX(0) is W/2", [] { return double(LonToX(k580, 0.0f)); }, 290, 0},
@@ -69,6 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
         ProjectionCase{"LonToShiftedX sum of exactly W stays W", [] { return LonToShiftedX(MapOf(580, 284, 290), 0.0); }, 580, 0},
         ProjectionCase{"LonToShiftedX above W wraps once", [] { return LonToShiftedX(MapOf(580, 284, 400), -90.0); }, 255, 0},
         ProjectionCase{"LonToShiftedX of a whole degree", [] { return LonToShiftedX(MapOf(580, 284, 10), int16_t{165}); }, 34.166666666666664, 1e-13}),
+    // clang-format on
     LUMORA_ROW_NAMES);
 
 // A float argument rounds every step to float, in the order the formula is
@@ -79,6 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
 // give another float (in the comment).
 INSTANTIATE_TEST_SUITE_P(
     Precision, ProjectionTable,
+    // clang-format off
     ::testing::Values(
         // Once: 151.27732849121094; multiplying first: the same.
         ProjectionCase{"LatToPixelY(0.1f) for H 284, float at each step", [] { return double(LatToPixelY(k580, 0.1f)); }, 151.27734375, 0},
@@ -91,6 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Once: 3.9833486080169678; dividing W by 24 first: 3.9833984375.
         ProjectionCase{"HourToX(23.9f) for W 956, float at each step", [] { return double(HourToX(k956, 23.9f)); }, 3.98333740234375, 0},
         ProjectionCase{"HourToX(23.9f as double) for W 956, in double", [] { return HourToX(k956, double(23.9f)); }, 3.98334852854407, 1e-13}),
+    // clang-format on
     LUMORA_ROW_NAMES);
 
 struct ShiftCase {
@@ -101,16 +105,18 @@ struct ShiftCase {
 };
 
 TEST(MapShift, TurnsToLocalMeanTime) {
-    for (const ShiftCase& c : {ShiftCase{580, 0, 0, 12, 290}, ShiftCase{580, 11, 59, 23.98333f, 0},
-                               ShiftCase{580, 12, 0, 0, 580}, ShiftCase{1182, 0, 0, 12, 591},
-                               ShiftCase{1182, 11, 59, 23.98333f, 1}, ShiftCase{1182, 12, 0, 0, 1182},
-                               ShiftCase{1182, 23, 59, 11.98333f, 592}}) {
+    for (const ShiftCase& c :
+         {ShiftCase{580, 0, 0, 12, 290}, ShiftCase{580, 11, 59, 23.98333f, 0},
+          ShiftCase{580, 12, 0, 0, 580}, ShiftCase{1182, 0, 0, 12, 591},
+          ShiftCase{1182, 11, 59, 23.98333f, 1}, ShiftCase{1182, 12, 0, 0, 1182},
+          ShiftCase{1182, 23, 59, 11.98333f, 592}}) {
         SharedState s = MapOf(c.width, 100);
         s.UTHour = c.hour;
         s.UTMinute = c.minute;
         RedrawValues v;
         CalcMapShift(s, v);
-        EXPECT_NEAR(v.MapShiftHours, c.shiftHours, 1e-5) << c.width << " " << c.hour << ":" << c.minute;
+        EXPECT_NEAR(v.MapShiftHours, c.shiftHours, 1e-5)
+            << c.width << " " << c.hour << ":" << c.minute;
         EXPECT_EQ(s.MapShift, c.shift) << c.width << " " << c.hour << ":" << c.minute;
     }
 }

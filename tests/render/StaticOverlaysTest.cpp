@@ -102,8 +102,8 @@ TEST(DrawZoneLineTables, NeverJoinsOnePolylineToTheNext) {
     MapFixture f(kMapSizes[0]);
     // A boundary that leaves the map at -180 and comes back at +180, as the
     // tables hold it: two polylines, so no line across the whole map.
-    Fill(f.s.ZoneBoundaryTable, {kStart, {-170, 10}, {-180, 10}, kStart, {180, 10}, {170, 10},
-                                 kStart, {30, -40}, kEnd});
+    Fill(f.s.ZoneBoundaryTable,
+         {kStart, {-170, 10}, {-180, 10}, kStart, {180, 10}, {170, 10}, kStart, {30, -40}, kEnd});
     Fill(f.s.DateLineTable, {kEnd});
     reference::DrawZoneLineTables(f.s, f.p);
     const PictureBox& day = f.p.PictureTZDay;

@@ -47,14 +47,16 @@ TEST(DecodeStoredPictures, GivesEachBuiltInPictureAsQtReadsIt) {
         const QImage& picture = decoded.*slot.picture;
         ASSERT_FALSE(picture.isNull()) << slot.resource;
         EXPECT_EQ(picture.format(), QImage::Format_Indexed8) << slot.resource;
-        EXPECT_EQ(picture.size(), QSize(kStoredPictureWidth, kStoredPictureHeight)) << slot.resource;
+        EXPECT_EQ(picture.size(), QSize(kStoredPictureWidth, kStoredPictureHeight))
+            << slot.resource;
         EXPECT_TRUE(picture == ReadWithQt(slot.resource)) << slot.resource;
     }
 }
 
 TEST(DecodeShellPictures, GivesTheSplashPictureAndTheIconAsQtReadsThem) {
     const ShellPictures decoded = DecodeShellPictures();
-    for (const auto& [resource, picture] : {std::pair{kSplashResource, decoded.Splash}, std::pair{kIconResource, decoded.Icon}}) {
+    for (const auto& [resource, picture] :
+         {std::pair{kSplashResource, decoded.Splash}, std::pair{kIconResource, decoded.Icon}}) {
         ASSERT_FALSE(picture.isNull()) << resource;
         EXPECT_EQ(picture.format(), QImage::Format_ARGB32) << resource;
         EXPECT_TRUE(picture == ReadWithQt(resource)) << resource;
@@ -82,7 +84,8 @@ TEST(StoredPictureDecoder, HandsOverTheThreadsPicturesOnce) {
     EXPECT_TRUE(shell.Icon == ReadWithQt(kIconResource));
     EXPECT_TRUE(decoder.TakeShellPictures().Splash.isNull());
     const StoredPictures taken = decoder.Take();
-    for (const Slot& slot : kSlots) EXPECT_TRUE(taken.*slot.picture == ReadWithQt(slot.resource)) << slot.resource;
+    for (const Slot& slot : kSlots)
+        EXPECT_TRUE(taken.*slot.picture == ReadWithQt(slot.resource)) << slot.resource;
     const StoredPictures again = decoder.Take();
     for (const Slot& slot : kSlots) EXPECT_TRUE((again.*slot.picture).isNull()) << slot.resource;
 }
@@ -139,10 +142,12 @@ TEST(StoredPictureDecoder, AFailedDecodeLeavesItsPicturesToQt) {
         StoredPictureDecodes decodes;
         bool shellDecoded{}, mapsDecoded{};
     };
+    // clang-format off
     const Case cases[] = {
         {"the shell pictures' decode throws", {ShellDecodeThatThrows, DecodeStoredPictures}, false, true},
         {"the maps' decode throws", {DecodeShellPictures, StoredDecodeThatThrows}, true, false},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         StoredPictureDecoder decoder(c.decodes);
@@ -151,7 +156,8 @@ TEST(StoredPictureDecoder, AFailedDecodeLeavesItsPicturesToQt) {
         EXPECT_EQ(shell.Icon.isNull(), !c.shellDecoded);
         decoder.PrepareMapPixels(64, 32);
         StoredPictures taken = decoder.Take();
-        for (const Slot& slot : kSlots) EXPECT_EQ((taken.*slot.picture).isNull(), !c.mapsDecoded) << slot.resource;
+        for (const Slot& slot : kSlots)
+            EXPECT_EQ((taken.*slot.picture).isNull(), !c.mapsDecoded) << slot.resource;
         EXPECT_EQ(taken.MapPixels.size(), c.mapsDecoded ? 3u : 0u);
 
         MapPictureSet p;
@@ -193,7 +199,7 @@ QByteArray AsPng(const QImage& image) {
 
 QImage Decode(const QByteArray& bytes) {
     return DecodePng(reinterpret_cast<const unsigned char*>(bytes.constData()),
-                            static_cast<size_t>(bytes.size()));
+                     static_cast<size_t>(bytes.size()));
 }
 
 TEST(DecodePng, ReadsEightBitRgbaAsQtDoes) {

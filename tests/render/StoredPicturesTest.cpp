@@ -16,9 +16,9 @@ namespace {
 
 constexpr int kMapWidth = 960;
 constexpr int kMapHeight = 510;
-constexpr QRgb kSeaDay = 0xff0077e1;          // RGB(0, 119, 225)
-constexpr QRgb kSeaNight = 0xff000a36;        // RGB(0, 10, 54)
-constexpr QRgb kSeaPolitNight = 0xff000003;   // RGB(0, 0, 3)
+constexpr QRgb kSeaDay = 0xff0077e1;         // RGB(0, 119, 225)
+constexpr QRgb kSeaNight = 0xff000a36;       // RGB(0, 10, 54)
+constexpr QRgb kSeaPolitNight = 0xff000003;  // RGB(0, 0, 3)
 
 QImage Load(const char* resource) {
     InitBuiltInPictures();
@@ -61,7 +61,8 @@ TEST(StoredPicturesTest, FourMapsShareOneLandMaskAndTheExactSeaColours) {
         for (int x = 0; x < kMapWidth; ++x) {
             const bool isSea = day.pixel(x, y) == kSeaDay;
             ASSERT_EQ(night.pixel(x, y) == kSeaNight, isSea) << "night map at " << x << ", " << y;
-            ASSERT_EQ(politDay.pixel(x, y) == kSeaDay, isSea) << "political day map at " << x << ", " << y;
+            ASSERT_EQ(politDay.pixel(x, y) == kSeaDay, isSea)
+                << "political day map at " << x << ", " << y;
             ASSERT_EQ(politNight.pixel(x, y) == kSeaPolitNight, isSea)
                 << "political night map at " << x << ", " << y;
             if (isSea) {
@@ -88,6 +89,7 @@ TEST(StoredPicturesTest, SeaPixelsAtKnownPlaces) {
         double lon, lat;
         bool sea;
     };
+    // clang-format off
     const Case cases[] = {
         {"mid Pacific", -150.0, 0.0, true},     {"mid Atlantic", -30.0, 30.0, true},
         {"Indian Ocean", 80.0, -20.0, true},     {"Lake Superior", -87.5, 47.6, true},
@@ -96,6 +98,7 @@ TEST(StoredPicturesTest, SeaPixelsAtKnownPlaces) {
         {"Greenland", -40.0, 72.0, false},       {"Antarctic Peninsula", -63.0, -66.0, false},
         {"Oahu", -157.8583, 21.3069, false},     {"Australia", 134.0, -25.0, false},
     };
+    // clang-format on
     for (const Case& c : cases) {
         const QPoint p = PixelOf(c.lon, c.lat);
         EXPECT_EQ(day.pixel(p) == kSeaDay, c.sea) << c.what;
@@ -159,10 +162,10 @@ TEST(StoredPicturesTest, OpenSeaFollowsTheNearestWholeHourMeridian) {
     for (int x = 0; x < kMapWidth; ++x) {
         const double lon = -180.0 + 0.375 * (x + 0.5);
         const int hoursEast = static_cast<int>(std::lround(lon / 15.0));
-        const int code = hoursEast == 0   ? 0
+        const int code = hoursEast == 0     ? 0
                          : hoursEast == -12 ? 240
-                         : hoursEast < 0  ? -10 * hoursEast
-                                          : 240 - 10 * hoursEast;
+                         : hoursEast < 0    ? -10 * hoursEast
+                                            : 240 - 10 * hoursEast;
         ASSERT_EQ(qRed(mask.pixel(x, y)), code) << "longitude " << lon;
     }
 }

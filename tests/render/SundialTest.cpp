@@ -31,7 +31,9 @@ struct Dial {
         s.SunDeclination = declination;
     }
     [[nodiscard]] const SundialValues& v() const { return p.Sundial; }
-    [[nodiscard]] const SundialHourLabel& Label(int k) const { return p.SundialControls.LabelHour[static_cast<size_t>(k)]; }
+    [[nodiscard]] const SundialHourLabel& Label(int k) const {
+        return p.SundialControls.LabelHour[static_cast<size_t>(k)];
+    }
     // Grey pixels of the picture left and right of the gnomon.
     [[nodiscard]] std::pair<int, int> GreyLeftRight() const {
         const PictureBox& d = p.PictureSundial;
@@ -95,8 +97,10 @@ TEST(Sundial, HourLinesEndOnTheBorderAndTheirNumbersSitBesideThem) {
         EXPECT_NEAR(d.Label(c.hour).Left, c.labelLeft, 0.01) << c.hour;
         EXPECT_NEAR(d.Label(c.hour).Top, c.labelTop, 0.01) << c.hour;
         // The label's pixel place in the 240 x 180 picture of 2200 x 1700 units.
-        EXPECT_EQ(d.Label(c.hour).PixelLeft, std::lround((c.labelLeft + 1100) * 240 / 2200)) << c.hour;
-        EXPECT_EQ(d.Label(c.hour).PixelTop, std::lround((1100 - c.labelTop) * 180 / 1700)) << c.hour;
+        EXPECT_EQ(d.Label(c.hour).PixelLeft, std::lround((c.labelLeft + 1100) * 240 / 2200))
+            << c.hour;
+        EXPECT_EQ(d.Label(c.hour).PixelTop, std::lround((1100 - c.labelTop) * 180 / 1700))
+            << c.hour;
     }
     // 3 pm: atan(sin 65 tan 45) = 42.19 degrees right of noon, at the top edge.
     d.p.Sundial.SundialTime = 15;
@@ -116,19 +120,21 @@ TEST(Sundial, TheHourRangeWidensWithTheLatitude) {
         int16_t footY;
         float gnomonLength;
     };
-    for (const Case& c : {Case{5, 7, 17, -3000, 3800}, Case{-9.99, 7, 17, -3000, 3800},
-                          Case{10, 4, 20, 0, 800}, Case{39.9, 4, 20, 0, 800}, Case{40, 3, 21, 0, 800},
-                          Case{-45, 3, 21, 0, 800}, Case{53, 2, 22, 0, 800}, Case{60, 0, 23, 0, 800},
-                          Case{-89, 0, 23, 0, 800}}) {
+    for (const Case& c :
+         {Case{5, 7, 17, -3000, 3800}, Case{-9.99, 7, 17, -3000, 3800}, Case{10, 4, 20, 0, 800},
+          Case{39.9, 4, 20, 0, 800}, Case{40, 3, 21, 0, 800}, Case{-45, 3, 21, 0, 800},
+          Case{53, 2, 22, 0, 800}, Case{60, 0, 23, 0, 800}, Case{-89, 0, 23, 0, 800}}) {
         Dial d(c.latitude);
         DrawSundial(d.s, d.p);
         EXPECT_EQ(d.v().DialFirstHour, c.first) << c.latitude;
         EXPECT_EQ(d.v().DialLastHour, c.last) << c.latitude;
         EXPECT_EQ(d.v().DialGnomonBaseY, c.footY) << c.latitude;
         EXPECT_EQ(d.v().DialGnomonLength, c.gnomonLength) << c.latitude;
-        EXPECT_NEAR(d.v().DialGnomonHeight, std::abs(c.gnomonLength * std::tan(c.latitude * std::numbers::pi / 180)), 0.05);
+        EXPECT_NEAR(d.v().DialGnomonHeight,
+                    std::abs(c.gnomonLength * std::tan(c.latitude * std::numbers::pi / 180)), 0.05);
         for (int k = 0; k < 24; ++k)
-            EXPECT_EQ(d.Label(k).Visible, k >= c.first && k <= c.last) << c.latitude << " hour " << k;
+            EXPECT_EQ(d.Label(k).Visible, k >= c.first && k <= c.last)
+                << c.latitude << " hour " << k;
     }
 }
 
@@ -146,8 +152,7 @@ TEST(Sundial, AtTheEquatorEveryHourLineIsTheNoonLine) {
     }
     // The line at the gnomon's right edge runs up from the bottom edge.
     const PictureBox& dial = d.p.PictureSundial;
-    for (int y = -450; y <= 950; y += 100)
-        EXPECT_EQ(*dial.Point(8, y), kBlack) << y;
+    for (int y = -450; y <= 950; y += 100) EXPECT_EQ(*dial.Point(8, y), kBlack) << y;
 }
 
 // The sun counts as down at a sine of altitude of 0.0026 or less: grey face,
@@ -157,7 +162,8 @@ TEST(Sundial, TurnsGreyWithTheNightLabelWhenTheSunIsDown) {
         double sineOfDeclination;  // at latitude 30 and 18:00 sun time: s = sin(dec) / 2
         bool up;
     };
-    for (const Case& c : {Case{0.0050, false}, Case{0.0054, true}, Case{-0.5, false}, Case{0.5, true}}) {
+    for (const Case& c :
+         {Case{0.0050, false}, Case{0.0054, true}, Case{-0.5, false}, Case{0.5, true}}) {
         Dial d(30, 18, 0, ASinD(c.sineOfDeclination));
         DrawSundial(d.s, d.p);
         EXPECT_NEAR(d.v().DialSinSunAltitude, c.sineOfDeclination / 2, 1e-9);
@@ -221,7 +227,8 @@ TEST(Sundial, WithAllCorrectionsTheShadowLiesOnTheLineOfTheClockTime) {
         DrawSundial(d.s, d.p);
         const SundialValues& v = d.v();
         // Where the shadow of the top end falls, seen from the foot.
-        const double length = std::abs(v.DialGnomonHeight * CosD(v.DialSunAltitude) / v.DialSinSunAltitude);
+        const double length =
+            std::abs(v.DialGnomonHeight * CosD(v.DialSunAltitude) / v.DialSinSunAltitude);
         const double tipX = length * SinD(v.DialSunAzimuth);
         const double tipY = v.DialGnomonLength + length * CosD(v.DialSunAzimuth);
         double shadow = std::atan2(tipX, tipY) * 180 / std::numbers::pi;
@@ -285,6 +292,7 @@ TEST(Sundial, AnHourNumberMovesOnlyWhereItIsCutAndOnlyAsFarAsNeeded) {
     };
     const QRect options2(0, 160, 41, 17);
     const QRect options0(0, 123, 41, 17);
+    // clang-format off
     const Case cases[] = {
         // (-1080, 20) units: column 2.18, row 114.4; clear of the left edge.
         {"clear_where_drawn_stays", 240, 180, 65, 6, options2, {2, 114}},
@@ -316,6 +324,7 @@ TEST(Sundial, AnHourNumberMovesOnlyWhereItIsCutAndOnlyAsFarAsNeeded) {
         {"of_two_places_as_near_across_the_one_toward_the_middle", 240, 180, 65, 13, QRect(146, 0, 4, 10),
          {140, 0}},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Dial d(c.latitude);

@@ -31,12 +31,14 @@ struct BandCase {
 };
 
 TEST(Terminator, StripsPerBandFollowTheFloatLoops) {
+    // clang-format off
     const BandCase cases[] = {
         {"equinox: north to south from 80", 0, {75, 134, 50}, {80, 50, -50}, {50.39989f, -49.75f, -69.60007f}},
         {"northern summer: south to north from -70", 10, {50, 134, 75}, {-70, -50, 50}, {-50.39993f, 49.75f, 79.60011f}},
         {"southern summer: from the polar circle", -23.44, {42, 134, 50}, {66.56f, 50, -50}, {50.159935f, -49.75f, -69.60007f}},
         {"northern solstice: from the polar circle", 23.44, {42, 134, 75}, {-66.56f, -50, 50}, {-50.159935f, 49.75f, 79.60011f}},
     };
+    // clang-format on
     for (const BandCase& c : cases) {
         MapFixture f(kMapSizes[0]);
         f.SetSun(c.declination);
@@ -73,7 +75,9 @@ TEST_P(StripTable, CopiesTheExpectedRectangle) {
     const std::vector<TerminatorStrip> strips = Strips(f);
     const TerminatorStrip* found = nullptr;
     for (const TerminatorStrip& t : strips)
-        if (t.band == c.band && (!found || std::fabs(t.lat - c.lat) < std::fabs(found->lat - c.lat))) found = &t;
+        if (t.band == c.band &&
+            (!found || std::fabs(t.lat - c.lat) < std::fabs(found->lat - c.lat)))
+            found = &t;
     ASSERT_NE(found, nullptr);
     ASSERT_NEAR(found->lat, c.lat, 1e-3) << c.name;
     EXPECT_EQ(found->rect.x, c.expected.x) << c.name;
@@ -84,6 +88,7 @@ TEST_P(StripTable, CopiesTheExpectedRectangle) {
 
 INSTANTIATE_TEST_SUITE_P(
     Examples, StripTable,
+    // clang-format off
     ::testing::Values(
         // Opens the 0.75-degree band: H / 170 = 1.67 rows, rounded to 2.
         StripCase{"equinox at 50: row 57, columns 143 to 435", kMapSizes[0], 0, 0, 2, 50, {143, 57, 293, 2}},
@@ -92,6 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
         StripCase{"northern solstice: row 276 only at -66.56", kMapSizes[0], 23.44, 0, 1, -66.56f, {288, 277, 3, -1}},
         StripCase{"polar day with the sun 5.17 pixels right", kMapSizes[3], 20, -5.17f, 3, 75.2001f, {3, 20, 1187, -3}},
         StripCase{"equation of time moves the strip", kMapSizes[0], 0, 6.6f, 2, 50, {137, 57, 293, 2}}),
+    // clang-format on
     [](const auto& info) { return std::to_string(info.index); });
 
 TEST(Terminator, LastStripValuesStayInTheRedrawValues) {

@@ -115,9 +115,10 @@ TEST(VariantsOnDemand, EveryVariantMatchesTheMapBuiltAllAtOnce) {
                 for (const int16_t cities : {kFalse, kTrue}) {
                     for (const int16_t zones : {kFalse, kTrue}) {
                         maps.Set([&](SharedState& s) { SetFlags(s, cities, zones, others); });
-                        maps.RedrawAndCompare("size class " + std::to_string(sizeClass) + ", style " +
-                                              std::to_string(mapKind) + ", cities " + std::to_string(cities) +
-                                              ", zones " + std::to_string(zones) +
+                        maps.RedrawAndCompare("size class " + std::to_string(sizeClass) +
+                                              ", style " + std::to_string(mapKind) + ", cities " +
+                                              std::to_string(cities) + ", zones " +
+                                              std::to_string(zones) +
                                               (others ? ", every other overlay" : ""));
                     }
                 }
@@ -157,6 +158,7 @@ TEST(VariantsOnDemand, TheUsersOrderOfSwitchesChangesNothingShown) {
         bool rebuild;
     };
     const Change none = [](SharedState&) {};
+    // clang-format off
     const Step steps[] = {
         {"start-up, plain", none, false},
         {"cities on", [](SharedState& s) { s.ShowCities = kTrue; }, false},
@@ -179,12 +181,14 @@ TEST(VariantsOnDemand, TheUsersOrderOfSwitchesChangesNothingShown) {
         {"natural again", [](SharedState& s) { s.MapKind = 0, s.ShowCities = kTrue; }, true},
         {"both", [](SharedState& s) { s.ShowTimeZones = kTrue; }, false},
     };
+    // clang-format on
     for (int sizeClass : {0, 3}) {
         TwoMaps maps(sizeClass, 0);
         for (const Step& step : steps) {
             maps.Set(step.change);
             if (step.rebuild) maps.Rebuild();
-            maps.RedrawAndCompare(std::string(step.what) + ", size class " + std::to_string(sizeClass));
+            maps.RedrawAndCompare(std::string(step.what) + ", size class " +
+                                  std::to_string(sizeClass));
         }
     }
 }
@@ -214,7 +218,8 @@ TEST(VariantsOnDemand, AnUnknownStyleAtStartUpLeavesTheVariantsBlank) {
     for (const int16_t cities : {kFalse, kTrue}) {
         for (const int16_t zones : {kTrue, kFalse}) {
             maps.Set([&](SharedState& s) { SetFlags(s, cities, zones, false); });
-            maps.RedrawAndCompare("cities " + std::to_string(cities) + ", zones " + std::to_string(zones));
+            maps.RedrawAndCompare("cities " + std::to_string(cities) + ", zones " +
+                                  std::to_string(zones));
         }
     }
     maps.Set([&](SharedState& s) { SetFlags(s, kFalse, kFalse, false); });

@@ -30,7 +30,8 @@ std::vector<TextRun> HourRuns(const PictureBox& map, int firstRow) {
     std::vector<TextRun> runs;
     for (int col = 0; col < map.Width(); ++col) {
         bool text = false;
-        for (int row = firstRow; row < map.Height(); ++row) text |= *map.PixelAt(col, row) == kHourColour;
+        for (int row = firstRow; row < map.Height(); ++row)
+            text |= *map.PixelAt(col, row) == kHourColour;
         if (!text) continue;
         if (!runs.empty() && col - runs.back().last <= 6) {
             runs.back().last = col;
@@ -64,8 +65,10 @@ TEST(ZoneHours, CentreEachHourOnItsZonesMeridianAlongTheBottom) {
         }
         const std::vector<TextRun> runs = HourRuns(map, top);
         std::string listing;
-        for (const TextRun& r : runs) listing += std::to_string(r.first) + "-" + std::to_string(r.last) + " ";
-        ASSERT_EQ(runs.size(), 24u) << "class " << c.sizeClass << " minute " << c.minute << ": " << listing;
+        for (const TextRun& r : runs)
+            listing += std::to_string(r.first) + "-" + std::to_string(r.last) + " ";
+        ASSERT_EQ(runs.size(), 24u)
+            << "class " << c.sizeClass << " minute " << c.minute << ": " << listing;
         for (int h = 0; h < 24; ++h) {
             const double centre = (h + c.minute / 60.0) * w / 24;
             if (runs[h].first <= 1 || runs[h].last >= w - 3) continue;  // cut at an edge
@@ -77,7 +80,7 @@ TEST(ZoneHours, CentreEachHourOnItsZonesMeridianAlongTheBottom) {
             // "00" cut in half at the left; the glyph's side bearing may
             // leave column 0 itself blank.
             EXPECT_LE(runs.front().first, 1);
-            EXPECT_LT(runs.back().last, w - w / 48);     // no label at the right edge
+            EXPECT_LT(runs.back().last, w - w / 48);  // no label at the right edge
         }
         if (c.minute == 59) {
             EXPECT_GE(runs.back().last, w - 4);  // "23" partly cut off
@@ -108,7 +111,8 @@ TEST_P(DateBand, MarksTheDatesEitherSideOfTheDateLine) {
     const int w = f.s.MapWidth;
     const int screen = c.sizeClass == 3 ? 1280 : 1024;
     const int left = screen - (w + 4);  // L: the map picture's left edge
-    PlaceOverlayPictures({screen, c.sizeClass == 3 ? 32 : 20, static_cast<float>(left), 10, 10}, f.p);
+    PlaceOverlayPictures({screen, c.sizeClass == 3 ? 32 : 20, static_cast<float>(left), 10, 10},
+                         f.p);
     // Whatever the band held is cleared from L to the map's last column.
     f.p.PictureLMContainer.SetBackColor(qRgb(9, 9, 9));
     f.SetSun(0);
@@ -123,9 +127,8 @@ TEST_P(DateBand, MarksTheDatesEitherSideOfTheDateLine) {
     const int cRow = c.sizeClass == 3 ? 17 : 13;
     const int d = c.sizeClass == 3 ? 21 : 16;
     auto inUpper = [&](int col) {
-        return std::ranges::any_of(c.upper, [col](const auto& span) {
-            return col >= span.first && col <= span.second;
-        });
+        return std::ranges::any_of(
+            c.upper, [col](const auto& span) { return col >= span.first && col <= span.second; });
     };
     for (int col = 0; col < screen; ++col) {
         const bool onMap = col >= left && col <= left + 1 + w;
@@ -145,6 +148,7 @@ TEST_P(DateBand, MarksTheDatesEitherSideOfTheDateLine) {
 // N = W (23.5 + m / 60) / 24 before the half hour, W (m / 60 - 0.5) / 24 after.
 INSTANTIATE_TEST_SUITE_P(
     Bars, DateBand,
+    // clang-format off
     ::testing::Values(
         // 07:10: S = 193, DL = 763; N = 942.7 -> 943.
         BandCase{"before the half hour", 2, 7, 10, {{64 + 2 + 763, 64 + 1 + 943}}},
@@ -166,6 +170,7 @@ INSTANTIATE_TEST_SUITE_P(
         // line is empty.
         BandCase{"class 0 at 11:59: date line at the right edge", 0, 11, 59,
                  {{440, 440 + 1 + 12}}}),
+    // clang-format on
     LUMORA_ROW_NAMES);
 
 // The captions: before Greenwich noon the east of the date line is a day
