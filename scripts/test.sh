@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds and runs every test three times: in a plain optimised build (which
+# Checks every source against .clang-format, then builds and runs every
+# test three times: in a plain optimised build (which
 # also builds and briefly runs the benchmarks, and is installed into a
 # staging folder to check what a packager gets), under AddressSanitizer and
 # UndefinedBehaviorSanitizer, failing on any report, and built with clang,
@@ -13,6 +14,14 @@ cd "$(dirname "$0")/.."
 
 export QT_QPA_PLATFORM=offscreen
 jobs=$(nproc)
+
+# One format over every source of ours, as .clang-format describes it; a
+# misformatted file fails the run before anything is built. Hand-laid
+# tables stand between `// clang-format off` and `on`; the generated zone
+# outline rows (*.inc) are left out.
+find app bench core fuzz platform render resources tests tools -name node_modules -prune \
+  -o -type f \( -name '*.c' -o -name '*.cpp' -o -name '*.h' \) -print0 |
+  xargs -0 clang-format --dry-run --Werror
 
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLUMORA_WERROR=ON
 cmake --build build/release -j "$jobs"
