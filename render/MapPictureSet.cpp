@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "render/Projection.h"
+#include "render/Sundial.h"
 #include "resources/Pictures.h"
 
 namespace lumora {
@@ -142,7 +143,7 @@ void PlaceOverlayPictures(const OverlayPlaces& places, MapPictureSet& p) {
     p.PictureLMContainer.Resize(places.ContainerWidth, places.BandHeight);
     p.PictureLMContainer.SetScale(0, 0, places.ContainerWidth, places.BandHeight);
     p.PictureLMLeft = places.PictureLMLeft;
-    p.PictureSundial.SetBackColor(qRgb(255, 224, 192));
+    p.PictureSundial.SetBackColor(kSundialFace.rgb());
     p.PictureSundial.Resize(places.SundialWidth, places.SundialHeight);
     p.SundialNumbers = places.SundialNumbers;
 }
