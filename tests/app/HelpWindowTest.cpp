@@ -36,7 +36,7 @@ TEST_P(HelpWindowOnScreen, OpensInsideTheFreeArea) {
     FakeScreen screen;
     screen.available = c.free;
     QtHelpViewer viewer(screen);
-    ASSERT_TRUE(viewer.ShowHelp("LM401.hlp", kHelpForceFile));
+    ASSERT_TRUE(viewer.ShowHelp(kBuiltInHelpName, kHelpForceFile));
     const HelpWindow& w = *viewer.Window();
     const QRect free(c.free.left, c.free.top, c.free.width, c.free.height);
     EXPECT_EQ(w.size(), c.size);
@@ -55,13 +55,13 @@ TEST(HelpWindow, EscapeClosesIt) {
     EnsureApplication();
     FakeScreen screen;
     QtHelpViewer viewer(screen);
-    ASSERT_TRUE(viewer.ShowHelp("LM401.hlp", kHelpForceFile));
+    ASSERT_TRUE(viewer.ShowHelp(kBuiltInHelpName, kHelpForceFile));
     HelpWindow& w = *viewer.Window();
     ASSERT_TRUE(w.isVisible());
     QTest::keyClick(w.TextHelp, Qt::Key_Escape);
     EXPECT_FALSE(w.isVisible());
     // And it opens again, at its contents.
-    ASSERT_TRUE(viewer.ShowHelp("LM401.hlp", kHelpForceFile));
+    ASSERT_TRUE(viewer.ShowHelp(kBuiltInHelpName, kHelpForceFile));
     EXPECT_TRUE(w.isVisible());
     w.hide();
 }

@@ -232,7 +232,7 @@ TEST(HelpContents, OpensTheHelpFileAndIgnoresItsErrors) {
     Started r;
     r.w().MenuHelpSubContents->trigger();
     ASSERT_EQ(r.help.calls.size(), 1u);
-    EXPECT_EQ(r.help.calls[0].file, "LM401.hlp");
+    EXPECT_EQ(r.help.calls[0].file, kBuiltInHelpName);
     EXPECT_EQ(r.help.calls[0].command, 9);
 
     r.help.fails = true;
@@ -246,7 +246,7 @@ TEST(HelpViewer, ShowsTheBuiltInHelpAtItsContentsAndOnlyThat) {
     EnsureApplication();
     QtHelpViewer viewer;
     EXPECT_FALSE(viewer.ShowHelp("other.hlp", kHelpForceFile));
-    EXPECT_FALSE(viewer.ShowHelp("LM401.hlp", 3));
+    EXPECT_FALSE(viewer.ShowHelp(kBuiltInHelpName, 3));
     EXPECT_EQ(viewer.Window(), nullptr);
 
     ASSERT_TRUE(viewer.ShowHelp("lm401.HLP", kHelpForceFile));
@@ -259,7 +259,7 @@ TEST(HelpViewer, ShowsTheBuiltInHelpAtItsContentsAndOnlyThat) {
     // Read elsewhere, then opened again: at the contents.
     text->setSource(QUrl(QStringLiteral("#year-range")));
     ASSERT_GT(text->verticalScrollBar()->value(), 0);
-    ASSERT_TRUE(viewer.ShowHelp("LM401.hlp", kHelpForceFile));
+    ASSERT_TRUE(viewer.ShowHelp(kBuiltInHelpName, kHelpForceFile));
     EXPECT_EQ(text->verticalScrollBar()->value(), 0);
     window->hide();
 }

@@ -160,7 +160,7 @@ TEST_P(TickTable, RunsItsBranch) {
 
     EXPECT_EQ(steps.names, row.steps);
     for (const MessageBoxText& box : messages.shown) {
-        EXPECT_EQ(box.title, "Lumora Year Limit Reached");
+        EXPECT_EQ(box.title, kLimitBox);
         EXPECT_EQ(box.text,
                   "The Lumora year has passed out of its range of -4000 to +4000. Please use the "
                   "Configure or File/Open Menu to restore the year to within the valid range.  "
@@ -565,7 +565,7 @@ TEST(ClockTick, AdvancesThePanelBlinksTheMarkerAndStopsItsTimerAtTheLimit) {
     EXPECT_TRUE(r.w().Timer2->isActive());
     EXPECT_FALSE(r.w().Timer3->isActive());
     ASSERT_EQ(r.messages.shown.size(), 1u);
-    EXPECT_EQ(r.messages.shown[0].title, "Lumora Year Limit Reached");
+    EXPECT_EQ(r.messages.shown[0].title, kLimitBox);
     EXPECT_EQ(r.map.circles.size(), 3u);
 }
 
@@ -641,7 +641,7 @@ TEST(Animation, StartStepsAndStopsOnTheWindowsTimersAndControls) {
     EXPECT_TRUE(r.w().Timer2->isActive());
     EXPECT_TRUE(r.AnimationControlsHidden());
     ASSERT_EQ(r.messages.shown.size(), 1u);
-    EXPECT_EQ(r.messages.shown[0].title, "Lumora Year Limit Reached");
+    EXPECT_EQ(r.messages.shown[0].title, kLimitBox);
 }
 
 TEST(RebuildTick, RebuildsRedrawsAndMarksTheConfigurationUnsaved) {
