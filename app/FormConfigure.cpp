@@ -11,6 +11,7 @@
 #include <QValidator>
 #include <algorithm>
 #include <functional>
+#include <string>
 
 #include "app/Controls.h"
 #include "app/DialogKeys.h"
@@ -97,6 +98,39 @@ std::array<QRadioButton*, 2> MakeOptionPair(QWidget* parent, const char* name, c
     return pair;
 }
 
+// The latitude and the longitude frames are laid out alike: a caption over
+// the two hemispheres, then the degrees and the minutes lists, each under
+// its label. The controls are named after the frame's key ("Lat", "Long")
+// and land in the form's own members, which the struct refers to.
+struct AngleFrame {
+    QGroupBox*& frame;
+    QLabel*& caption;
+    std::array<QRadioButton*, 2>& hemisphere;
+    QLabel*& degreesLabel;
+    QComboBox*& degrees;
+    QLabel*& minutesLabel;
+    QComboBox*& minutes;
+};
+
+void MakeAngleFrame(QWidget* parent, const std::string& key, const std::string& caption,
+                    const std::array<const char*, 2>& hemispheres, const LayoutRect& twips,
+                    const AngleFrame& f) {
+    const auto name = [&](const std::string& prefix, const std::string& suffix) {
+        return prefix + key + suffix;
+    };
+    f.frame = MakeFrame(parent, name("FrameSet", "").c_str(), twips);
+    f.caption =
+        PlaceLabel(f.frame, ("LabelSet" + caption).c_str(), caption.c_str(), {120, 120, 1200, 255});
+    f.hemisphere = MakeOptionPair(f.frame, name("OptionSet", "").c_str(), hemispheres[0],
+                                  hemispheres[1], {120, 480, 1100, 255}, 420);
+    f.degreesLabel =
+        PlaceLabel(f.frame, name("LabelSet", "Degrees").c_str(), "Degrees", {1440, 120, 1200, 255});
+    f.degrees = MakeList(f.frame, name("ComboSet", "Deg").c_str(), {1440, 420, 1200, 330});
+    f.minutesLabel =
+        PlaceLabel(f.frame, name("LabelSet", "Minutes").c_str(), "Minutes", {2880, 120, 1200, 255});
+    f.minutes = MakeList(f.frame, name("ComboSet", "Min").c_str(), {2880, 420, 1200, 330});
+}
+
 }  // namespace
 
 FormConfigure::FormConfigure(SharedState& s, ShellServices& services, const MapView& map,
@@ -165,29 +199,13 @@ void FormConfigure::createLocation() {
         PlaceLabel(FrameSetLocation, "LabelSetLocation2", "(Use drop-down list or enter your own)",
                    {1680, 840, 4200, 255});
 
-    FrameSetLat = MakeFrame(FrameSetLocation, "FrameSetLat", {120, 1140, 4320, 1260});
-    LabelSetLatitude =
-        PlaceLabel(FrameSetLat, "LabelSetLatitude", "Latitude", {120, 120, 1200, 255});
-    OptionSetLat =
-        MakeOptionPair(FrameSetLat, "OptionSetLat", "North", "South", {120, 480, 1100, 255}, 420);
-    LabelSetLatDegrees =
-        PlaceLabel(FrameSetLat, "LabelSetLatDegrees", "Degrees", {1440, 120, 1200, 255});
-    ComboSetLatDeg = MakeList(FrameSetLat, "ComboSetLatDeg", {1440, 420, 1200, 330});
-    LabelSetLatMinutes =
-        PlaceLabel(FrameSetLat, "LabelSetLatMinutes", "Minutes", {2880, 120, 1200, 255});
-    ComboSetLatMin = MakeList(FrameSetLat, "ComboSetLatMin", {2880, 420, 1200, 330});
-
-    FrameSetLong = MakeFrame(FrameSetLocation, "FrameSetLong", {4575, 1140, 4320, 1260});
-    LabelSetLongitude =
-        PlaceLabel(FrameSetLong, "LabelSetLongitude", "Longitude", {120, 120, 1200, 255});
-    OptionSetLong =
-        MakeOptionPair(FrameSetLong, "OptionSetLong", "East", "West", {120, 480, 1100, 255}, 420);
-    LabelSetLongDegrees =
-        PlaceLabel(FrameSetLong, "LabelSetLongDegrees", "Degrees", {1440, 120, 1200, 255});
-    ComboSetLongDeg = MakeList(FrameSetLong, "ComboSetLongDeg", {1440, 420, 1200, 330});
-    LabelSetLongMinutes =
-        PlaceLabel(FrameSetLong, "LabelSetLongMinutes", "Minutes", {2880, 120, 1200, 255});
-    ComboSetLongMin = MakeList(FrameSetLong, "ComboSetLongMin", {2880, 420, 1200, 330});
+    MakeAngleFrame(FrameSetLocation, "Lat", "Latitude", {"North", "South"}, {120, 1140, 4320, 1260},
+                   {FrameSetLat, LabelSetLatitude, OptionSetLat, LabelSetLatDegrees, ComboSetLatDeg,
+                    LabelSetLatMinutes, ComboSetLatMin});
+    MakeAngleFrame(FrameSetLocation, "Long", "Longitude", {"East", "West"},
+                   {4575, 1140, 4320, 1260},
+                   {FrameSetLong, LabelSetLongitude, OptionSetLong, LabelSetLongDegrees,
+                    ComboSetLongDeg, LabelSetLongMinutes, ComboSetLongMin});
 
     LabelSelTimezone =
         PlaceLabel(FrameSetLocation, "LabelSelTimezone", "Time Zone:", {120, 2580, 1000, 255});
