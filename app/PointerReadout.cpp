@@ -9,23 +9,29 @@ namespace lumora {
 
 namespace {
 
-std::string LatitudeText(float Y) {
-    if (Y == 0) return "Lat: 0d 0m";
-    const float a = std::fabs(Y);
-    const float g = std::floor(a);
-    const float m = (a - g) * 60.0f;
-    return "Lat: " + FormatPattern(g, "#0") + "d " + FormatPattern(m, "00") + "m" +
-           (Y > 0 ? "  North" : "  South");
+// "Lat: 41d 36m  North": whole degrees and minutes, the hemisphere by the
+// sign; nought on its own without one. The angle keeps its own width (the
+// latitude a float, the longitude a double) through the floor and the
+// minutes, so the read-out rounds as those values do.
+struct AngleWords {
+    const char* caption;
+    const char* degreesPattern;
+    const char* positive;
+    const char* negative;
+};
+
+template <typename Angle>
+std::string AngleText(Angle angle, const AngleWords& w) {
+    if (angle == 0) return std::string(w.caption) + " 0d 0m";
+    const Angle a = std::fabs(angle);
+    const Angle g = std::floor(a);
+    const Angle m = (a - g) * Angle{60};
+    return std::string(w.caption) + " " + FormatPattern(g, w.degreesPattern) + "d " +
+           FormatPattern(m, "00") + "m" + (angle > 0 ? w.positive : w.negative);
 }
 
-std::string LongitudeText(double lon) {
-    if (lon == 0) return "Long: 0d 0m";
-    const double a = std::fabs(lon);
-    const double g = std::floor(a);
-    const double m = (a - g) * 60.0;
-    return "Long: " + FormatPattern(g, "##0") + "d " + FormatPattern(m, "00") + "m" +
-           (lon > 0 ? "  East" : "  West");
-}
+constexpr AngleWords kLatitudeWords{"Lat:", "#0", "  North", "  South"};
+constexpr AngleWords kLongitudeWords{"Long:", "##0", "  East", "  West"};
 
 }  // namespace
 
@@ -37,9 +43,9 @@ double PointerLongitude(const SharedState& s, float X) {
 
 PointerTexts ReadPointer(const SharedState& s, float X, float Y) {
     PointerTexts t;
-    t.LabelMouseLat = LatitudeText(Y);
+    t.LabelMouseLat = AngleText(Y, kLatitudeWords);
     const double lon = PointerLongitude(s, X);
-    t.LabelMouseLong = LongitudeText(lon);
+    t.LabelMouseLong = AngleText(lon, kLongitudeWords);
     if (IsSet(s.ShowCities)) {
         const auto latLow = static_cast<float>(Y - 0.4);
         const auto latHigh = static_cast<float>(Y + 0.4);
