@@ -157,8 +157,7 @@ void PictureBox::Resize(int width, int height) {
     const double bottom = scaleTop_ + scaleHeight_;
     Clear(width, height);
     SetScale(left, top, right, bottom);
-    CurrentX = scaleLeft_;
-    CurrentY = scaleTop_;
+    MoveTo(scaleLeft_, scaleTop_);
 }
 
 QImage PrefaultedImage(int width, int height) {
@@ -192,8 +191,7 @@ void PictureBox::ResizeForCopy(int width, int height, QImage pixels) {
         image_ = BlackImage(width, height);
     }
     SetScale(left, top, right, bottom);
-    CurrentX = scaleLeft_;
-    CurrentY = scaleTop_;
+    MoveTo(scaleLeft_, scaleTop_);
 }
 
 void PictureBox::SetPicture(const QImage& picture) {
@@ -253,8 +251,7 @@ void PictureBox::Clear(int w, int h) {
             }
         }
     }
-    CurrentX = scaleLeft_;
-    CurrentY = scaleTop_;
+    MoveTo(scaleLeft_, scaleTop_);
 }
 
 void PictureBox::SetBackColor(QRgb colour) {
@@ -457,14 +454,12 @@ void PictureBox::RasterEllipse(double rx, double ry, int32_t cx, int32_t cy, QRg
 
 void PictureBox::PSet(double x, double y, QRgb colour) {
     Stamp(PixelX(x), PixelY(y), colour);
-    CurrentX = x;
-    CurrentY = y;
+    MoveTo(x, y);
 }
 
 void PictureBox::Line(double x1, double y1, double x2, double y2, QRgb colour) {
     RasterLine(PixelX(x1), PixelY(y1), PixelX(x2), PixelY(y2), colour);
-    CurrentX = x2;
-    CurrentY = y2;
+    MoveTo(x2, y2);
 }
 
 void PictureBox::LineTo(double x2, double y2, QRgb colour) {
@@ -483,14 +478,12 @@ void PictureBox::Box(double x1, double y1, double x2, double y2, QRgb colour) {
     RasterLine(c, b, c, d, colour);
     RasterLine(c, d, a, d, colour);
     RasterLine(a, d, a, b, colour);
-    CurrentX = x2;
-    CurrentY = y2;
+    MoveTo(x2, y2);
 }
 
 void PictureBox::FilledBox(double x1, double y1, double x2, double y2, QRgb colour) {
     FillRect(PixelX(x1), PixelY(y1), PixelX(x2), PixelY(y2), colour);
-    CurrentX = x2;
-    CurrentY = y2;
+    MoveTo(x2, y2);
 }
 
 void PictureBox::Circle(double x, double y, double radius, QRgb colour) {
@@ -504,8 +497,7 @@ void PictureBox::Ellipse(double x, double y, double radius, double aspect, QRgb 
     const double ry = a > 1 ? r : r * a;
     RasterEllipse(rx, ry, PixelX(x), PixelY(y), colour, fillStyle_ == FillStyle::Solid, false, 0,
                   0);
-    CurrentX = x;
-    CurrentY = y;
+    MoveTo(x, y);
 }
 
 void PictureBox::Arc(double x, double y, double radius, double start, double end, QRgb colour) {
@@ -516,8 +508,7 @@ void PictureBox::Arc(double x, double y, double radius, double start, double end
     if (sweep < 0) sweep += kTwoPi;
     if (sweep == 0 && end != start) sweep = kTwoPi;
     RasterEllipse(r, r, PixelX(x), PixelY(y), colour, false, true, from, sweep);
-    CurrentX = x;
-    CurrentY = y;
+    MoveTo(x, y);
 }
 
 void PictureBox::Print(const QString& text) {

@@ -111,6 +111,12 @@ public:
     // --- Drawing state ----------------------------------------------------
     double CurrentX = 0;
     double CurrentY = 0;
+    // Where the next line starts and the next text is printed: each drawing
+    // call leaves it at the point it drew last.
+    void MoveTo(double x, double y) {
+        CurrentX = x;
+        CurrentY = y;
+    }
     void SetLineStyle(LineStyle style) { lineStyle_ = style; }
     [[nodiscard]] LineStyle GetLineStyle() const { return lineStyle_; }
     // Line width in pixels, at least 1. Dotted lines are dotted only at
