@@ -4,18 +4,9 @@
 // beneath it.
 #pragma once
 
-#include <QWidget>
 #include <array>
 
-#include "app/DialogHost.h"
-#include "app/Services.h"
-
-class QFrame;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
+#include "app/DialogForm.h"
 
 namespace lumora {
 

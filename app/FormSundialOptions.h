@@ -3,16 +3,7 @@
 // and hidden; the main window is hidden while it is open.
 #pragma once
 
-#include <QWidget>
-
-#include "app/DialogHost.h"
-#include "app/Services.h"
-
-class QCheckBox;
-class QFrame;
-class QGroupBox;
-class QLabel;
-class QPushButton;
+#include "app/DialogForm.h"
 
 namespace lumora {
 
