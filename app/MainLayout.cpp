@@ -101,8 +101,8 @@ MainLayout LayoutOf(int sizeClass, int screenWidthPixels, int mapWidth, int mapH
 
 }  // namespace
 
-void ChooseSizeClass(SharedState& s, int screenWidthTwips, double stripHeightPixels) {
-    s.ScreenWidthPixels = ToInt16(static_cast<double>(screenWidthTwips) / kTwipsPerPixel);
+void ChooseSizeClass(SharedState& s, int screenWidthPixels, double stripHeightPixels) {
+    s.ScreenWidthPixels = ToInt16(screenWidthPixels);
     // The class of the width's range, then down while the strip is too
     // tall; the smallest class is taken whatever the screen.
     auto sizeClass = static_cast<int16_t>(WidthRangeOf(s.ScreenWidthPixels));
@@ -113,7 +113,7 @@ void ChooseSizeClass(SharedState& s, int screenWidthTwips, double stripHeightPix
 }
 
 void ChooseSizeClassForArea(SharedState& s, const ScreenArea& free, int menuBarHeight) {
-    ChooseSizeClass(s, free.width * kTwipsPerPixel, free.height - menuBarHeight);
+    ChooseSizeClass(s, free.width, free.height - menuBarHeight);
 }
 
 float StripHeightOfClass(int sizeClass) {

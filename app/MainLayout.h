@@ -13,14 +13,14 @@
 
 namespace lumora {
 
-// Chooses ScreenWidthPixels (the width in twips / kTwipsPerPixel, rounded
-// half to even), SizeClass, MapWidth and MapHeight. The width's range
+// Chooses ScreenWidthPixels, SizeClass, MapWidth and MapHeight for a
+// screen `screenWidthPixels` wide. The width's range
 // (WidthRanges.h) gives the class; when the strip of that class (date bars,
 // map and almanac panel) is taller than `stripHeightPixels`, the largest
 // smaller class whose strip fits is taken instead, and the smallest class
 // when none fits. Screens of 4:3 and 5:4
 // shape have the height for their width's class; wide, short ones do not.
-void ChooseSizeClass(SharedState& s, int screenWidthTwips,
+void ChooseSizeClass(SharedState& s, int screenWidthPixels,
                      double stripHeightPixels = std::numeric_limits<double>::infinity());
 
 // ChooseSizeClass for the part of the screen a maximized main window gets

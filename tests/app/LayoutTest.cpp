@@ -184,7 +184,7 @@ TEST(Layout, StatusLabelsStackUpFromTheMapsLowerRightCorner) {
     for (const StatusCase& c : kStatus) {
         SCOPED_TRACE(c.screenWidth);
         SharedState s{};
-        ChooseSizeClass(s, c.screenWidth * kTwipsPerPixel);
+        ChooseSizeClass(s, c.screenWidth);
         const MainLayout L = ComputeMainLayout(s);
         EXPECT_STREQ(L.statusFont.name, c.font);
         EXPECT_EQ(L.statusFont.points, c.points);
@@ -233,7 +233,7 @@ TEST(Layout, SundialContentsByClass) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.screenWidth);
         SharedState s{};
-        ChooseSizeClass(s, c.screenWidth * kTwipsPerPixel);
+        ChooseSizeClass(s, c.screenWidth);
         const MainLayout L = ComputeMainLayout(s);
         EXPECT_EQ(L.LabelTwilightNight.left, c.twilight.left);
         EXPECT_EQ(L.LabelTwilightNight.top, c.twilight.top);

@@ -67,7 +67,7 @@ class SizeClassByScreen : public ::testing::TestWithParam<ScreenCase> {};
 TEST_P(SizeClassByScreen, LargestClassWhoseStripFitsBelowTheMenuBar) {
     const ScreenCase& c = GetParam();
     SharedState s{};
-    ChooseSizeClass(s, c.width * kTwipsPerPixel, c.height - kMenuBar);
+    ChooseSizeClass(s, c.width, c.height - kMenuBar);
     EXPECT_EQ(s.ScreenWidthPixels, c.width);
     EXPECT_EQ(s.SizeClass, c.sizeClass);
     EXPECT_EQ(s.MapWidth, c.mapWidth);
