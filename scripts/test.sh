@@ -3,8 +3,8 @@
 # test three times: in a plain optimised build (which
 # also builds and briefly runs the benchmarks, and is installed into a
 # staging folder to check what a packager gets), under AddressSanitizer and
-# UndefinedBehaviorSanitizer, failing on any report, and built with clang,
-# whose compile commands clang-tidy then checks every source by.
+# UndefinedBehaviorSanitizer, failing on any report, and built with clang
+# (benchmarks too), whose compile commands clang-tidy checks every source by.
 # Between the last two, runs the decode thread's tests under
 # ThreadSanitizer, failing on any report. Ends by running each fuzz target
 # for FUZZ_SECONDS (30 by default), failing on any crash. Warnings are
@@ -57,20 +57,24 @@ TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 \
 
 # A second compiler: the program and every suite built again with clang,
 # optimised as a packager builds it.
-CXX=clang++ cmake -S . -B build/clang -G Ninja -DCMAKE_BUILD_TYPE=Release -DLUMORA_WERROR=ON -DLUMORA_BENCHMARKS=OFF
+CXX=clang++ cmake -S . -B build/clang -G Ninja -DCMAKE_BUILD_TYPE=Release -DLUMORA_WERROR=ON -DLUMORA_BENCHMARKS=ON
 cmake --build build/clang -j "$jobs"
 ctest --test-dir build/clang --output-on-failure -j "$jobs"
 
-# Static analysis: clang-tidy over every source of ours that the clang build
-# compiles, with the checks and the reasons in .clang-tidy; any finding
-# fails the run. The clang build's compile commands, not the g++ build's,
-# whose warning flags clang does not know.
-run-clang-tidy -p build/clang -j "$jobs" -quiet "$PWD/(app|bench|core|fuzz|platform|render|resources|tests|tools)/"
+# The fuzz build, configured first: clang-tidy reads the harnesses by it.
+CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLUMORA_WERROR=ON -DLUMORA_FUZZ=ON -DLUMORA_BENCHMARKS=OFF
+
+# Static analysis: clang-tidy over every source of ours, with the checks and
+# the reasons in .clang-tidy; any finding fails the run. It reads the clang
+# builds' compile commands, not the g++ build's, whose warning flags clang
+# does not know: the fuzz harnesses by the fuzz build's, the rest (the
+# benchmarks among them) by the clang build's.
+run-clang-tidy -p build/clang -j "$jobs" -quiet "$PWD/(app|bench|core|platform|render|resources|tests|tools)/"
+run-clang-tidy -p build/fuzz -j "$jobs" -quiet "$PWD/fuzz/"
 
 # Fuzzing: each reader of outside input under libFuzzer, from its committed
 # seeds and what earlier runs here found. A crash stops the run, and leaves
 # the input that caused it in build/fuzz/crash-*.
-CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLUMORA_WERROR=ON -DLUMORA_FUZZ=ON -DLUMORA_BENCHMARKS=OFF
 cmake --build build/fuzz -j "$jobs" --target fuzz_config_file fuzz_startup_file
 for target in config_file startup_file; do
   mkdir -p "build/fuzz/corpus/$target"
