@@ -169,6 +169,9 @@ QStringList PanelValues(const std::string& name) {
                 QStringLiteral("Autumn in N. Hemi -- Spring in S. Hemi")};
     }
     if (name == "LabelCountdownShow") return {QStringLiteral("93 Days, 24 Hours")};
+    // A value label this table does not know would be checked against no
+    // text at all, and pass whatever it shows.
+    ADD_FAILURE() << "no longest texts for the value label " << name;
     return {};
 }
 
