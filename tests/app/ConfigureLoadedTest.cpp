@@ -456,23 +456,26 @@ Shown Place(const char* city, const char* latDeg, const char* latMin, const char
     });
 }
 
+// The city table holds decimal degrees (Abadan 30.34 N, 48.30 E), which the
+// lists show as degrees and minutes (30 deg 20 min, 48 deg 18 min); each row
+// is named for what the lists show.
 // clang-format off
 const CityRow kCityRows[] = {
     // Nothing is picked after the start: Down in the name box takes the
     // first item.
-    {"first_of_the_list_Abadan_30_34_N_48_30_E",
+    {"first_of_the_list_Abadan_shown_30d20m_N_48d18m_E",
      [](FormConfigure& d) { QTest::keyClick(d.ComboCityName->lineEdit(), Qt::Key_Down); },
      Place("Abadan, Iran", " 30", " 20", "East", " 48", " 18"), 30 + 20 / 60.0,
      static_cast<float>(48 + 18 / 60.0)},
-    {"last_of_the_list_Zurich_47_38_N_8_54_E",
+    {"last_of_the_list_Zurich_shown_47d23m_N_8d32m_E",
      PickInTheOpenList([](QAbstractItemView* v) { QTest::keyClick(v, Qt::Key_End); }),
      Place("Zurich, Switzerland", " 47", " 23", "East", " 8", " 32"), 47 + 23 / 60.0,
      static_cast<float>(8 + 32 / 60.0)},
-    {"first_of_the_table_Kabul_34_58_N_69_2_E",
+    {"first_of_the_table_Kabul_shown_34d35m_N_69d12m_E",
      PickInTheOpenList([](QAbstractItemView* v) { QTest::keyClicks(v, QStringLiteral("Kabul")); }),
      Place("Kabul, Afghanistan", " 34", " 35", "East", " 69", " 12"), 34 + 35 / 60.0,
      static_cast<float>(69 + 12 / 60.0)},
-    {"last_of_the_table_Yellowknife_62_45_N_114_37_W",
+    {"last_of_the_table_Yellowknife_shown_62d27m_N_114d22m_W",
      PickInTheOpenList([](QAbstractItemView* v) { QTest::keyClicks(v, QStringLiteral("Yellowknife")); }),
      Place("Yellowknife, Canada", " 62", " 27", "West", " 114", " 22"), 62 + 27 / 60.0,
      static_cast<float>(-(114 + 22 / 60.0))},
