@@ -110,27 +110,16 @@ protected:
     }
 };
 
-// The start-up defaults, as the program's own table gives them.
+// The start-up took the defaults: every setting as ApplyStartupDefaults
+// leaves it (SharedState.StartingWithNoConfigurationFileGivesTheDefaults
+// holds them value by value), no file current, and the zone's label shown
+// for the default zone.
 void ExpectDefaults(const SharedState& s) {
+    const auto defaults = std::make_unique<SharedState>();
+    ApplyStartupDefaults(*defaults);
+    ExpectSameSettings(s, *defaults);
     EXPECT_EQ(s.ConfigFilePath, kPlaceholder);
     EXPECT_EQ(s.ConfigSaved, kFalse);
-    EXPECT_EQ(s.TimeOffsetDays, 0.0);
-    EXPECT_EQ(s.ZoneHoursWest, 5.0f);
-    EXPECT_EQ(s.DaylightSaving, 0);
-    EXPECT_EQ(s.MapKind, 0);
-    for (int16_t SharedState::*flag :
-         {&SharedState::ShowMapGrid, &SharedState::ShowAnalemma, &SharedState::ShowCities,
-          &SharedState::ShowTimeZones, &SharedState::ShowSun, &SharedState::ShowMoon,
-          &SharedState::ShowSundial, &SharedState::SundialLongitudeCorrection,
-          &SharedState::SundialEOTCorrection, &SharedState::SundialDSTCorrection})
-        EXPECT_EQ(s.*flag, kFalse);
-    EXPECT_EQ(s.AnimStepYears, 0.0f);
-    EXPECT_EQ(s.AnimStepDays, 0.0f);
-    EXPECT_EQ(s.AnimStepHours, 1.0f);
-    EXPECT_EQ(s.AnimForward, kTrue);
-    EXPECT_EQ(s.LocationName, "Cleveland, Ohio");
-    EXPECT_EQ(s.LocLatitude, 41.598);
-    EXPECT_EQ(s.LocLongitude, -81.697f);
     EXPECT_EQ(s.ZoneLabel, "GMT - 5:00");
 }
 

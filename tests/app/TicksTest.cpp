@@ -588,35 +588,29 @@ TEST(RefreshTick, MovesSunAndMoonToTheInstantThenRedrawsLeavingThePanel) {
     EXPECT_EQ(r.Panel("LabelSolDecShow"), declinationShown);
 }
 
-// Start takes its direction from the animation dialog; the steps run on
-// Timer3, and both Stops switch the clock back on.
+// The window's part of an animation: Start takes its direction from the
+// animation dialog's pair, the steps run on Timer3, both Stops switch the
+// clock back on, and a step to the limit stops the window's timers. What
+// each event computes and which steps it takes are the Ticks table's rows
+// "Start backward: the steps turned back", "two steps of an hour" and
+// "animating with the clock on, the step's limit stops both; Start goes on
+// from there".
 TEST(Animation, StartStepsAndStopsOnTheWindowsTimersAndControls) {
     Running r;
     EXPECT_TRUE(r.AnimationControlsHidden());
-    r.s().AnimStepYears = 2;
-    r.s().AnimStepDays = 3;
-    r.s().AnimStepHours = 1.5f;
     r.w().Animation().OptionAnimOptionsFwdBack[1]->setChecked(true);
     r.w().MenuAnimationSubStart_Click();
-    EXPECT_EQ(r.w().Ticks().AnimTickDays, -(1.5 / 24 + 3));
-    EXPECT_EQ(r.w().Ticks().AnimTickYears, -2.0);
-    r.s().AnimStepYears = 0;
-    r.s().AnimStepDays = 0;
-    r.s().AnimStepHours = 1;
+    EXPECT_LT(r.w().Ticks().AnimTickDays, 0);
     r.w().Animation().OptionAnimOptionsFwdBack[0]->setChecked(true);
     r.w().MenuAnimationSubStart_Click();
+    EXPECT_GT(r.w().Ticks().AnimTickDays, 0);
     EXPECT_FALSE(r.w().Timer1->isActive());
     EXPECT_TRUE(r.w().Timer3->isActive());
     EXPECT_TRUE(r.AnimationControlsShown());
-    EXPECT_EQ(r.w().Ticks().AnimTickDays, 1.0 / 24);
-    EXPECT_EQ(r.w().Ticks().AnimTickYears, 0.0);
 
-    const double start = r.s().CurrentJulianDay;
     const int redraws = r.map.Count("RedrawMap");
     r.w().Timer3_Timer();
     r.w().Timer3_Timer();
-    EXPECT_NEAR17(r.s().CurrentJulianDay, start + 2.0 / 24, 1e-9);
-    EXPECT_EQ(r.Panel("LabelLMLocalTimeShow"), "09:00:00");
     EXPECT_EQ(r.map.Count("RedrawMap"), redraws + 2);
     EXPECT_EQ(r.beeper.beeps, 2);  // one per step
     EXPECT_EQ(r.map.circles.size(), 2u);
@@ -640,8 +634,7 @@ TEST(Animation, StartStepsAndStopsOnTheWindowsTimersAndControls) {
     EXPECT_FALSE(r.w().Timer3->isActive());
     EXPECT_TRUE(r.w().Timer2->isActive());
     EXPECT_TRUE(r.AnimationControlsHidden());
-    ASSERT_EQ(r.messages.shown.size(), 1u);
-    EXPECT_EQ(r.messages.shown[0].title, kLimitBox);
+    EXPECT_EQ(r.messages.shown.size(), 1u);
 }
 
 TEST(RebuildTick, RebuildsRedrawsAndMarksTheConfigurationUnsaved) {
