@@ -1,8 +1,12 @@
 #include "app/Startup.h"
 
+#include <cstdint>
 #include <filesystem>
+#include <new>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 
 #include "app/MainLayout.h"
 #include "app/Messages.h"
@@ -24,14 +28,12 @@ public:
 // The start-up file of the start folder, and the configuration it names
 // unless that file is empty. False: the default path.
 bool LoadConfiguration(SharedState& s, const std::filesystem::path& startDirectory) {
-    namespace fs = std::filesystem;
     s.StartDirectory = startDirectory.string();
     std::string path;
     if (ReadStartupFile(startDirectory / kStartupFileName, path) != FileError::kNone) return false;
     s.ConfigFilePath = path;
-    std::error_code ec;
-    const auto length = fs::file_size(fs::path(s.ConfigFilePath), ec);
-    if (ec || length == 0) return false;
+    const std::optional<std::uint64_t> length = RegularFileLength(s.ConfigFilePath);
+    if (!length || *length == 0) return false;
     s.ConfigOpenPath = s.ConfigFilePath;
     if (ReadConfigurationFile(s) != FileError::kNone) return false;
     s.ConfigSaved = kTrue;
@@ -72,10 +74,19 @@ void RunLoadSteps(SharedState& s, ShellServices& services, const StartupSteps& u
 }  // namespace
 
 void LoadMainWindow(SharedState& s, ShellServices& services, const StartupSteps& ui) {
+    // Only what the files and the system can cause is answered with the
+    // defaults: a setting the tables cannot take (StartupFailure), a
+    // failure of the system (std::system_error: the current folder, a
+    // file) and memory running out. A programming error, such as a step
+    // the caller did not give (std::bad_function_call), goes through.
     bool loaded = false;
     try {
         loaded = LoadConfiguration(s, ui.CurrentDirectory());
-    } catch (const std::exception&) {
+    } catch (const StartupFailure&) {
+        loaded = false;
+    } catch (const std::system_error&) {
+        loaded = false;
+    } catch (const std::bad_alloc&) {
         loaded = false;
     }
     bool defaultsTaken = false;
@@ -83,17 +94,21 @@ void LoadMainWindow(SharedState& s, ShellServices& services, const StartupSteps&
         TakeDefaultPath(s, services);
         defaultsTaken = true;
     }
+    // The defaults themselves cannot fail; if they did, nothing is left to
+    // fall back on.
     for (;;) {
         try {
             RunLoadSteps(s, services, ui);
             return;
-        } catch (const std::exception&) {
-            // The defaults themselves cannot fail; if they did, nothing is
-            // left to fall back on.
+        } catch (const StartupFailure&) {
             if (defaultsTaken) throw;
-            TakeDefaultPath(s, services);
-            defaultsTaken = true;
+        } catch (const std::system_error&) {
+            if (defaultsTaken) throw;
+        } catch (const std::bad_alloc&) {
+            if (defaultsTaken) throw;
         }
+        TakeDefaultPath(s, services);
+        defaultsTaken = true;
     }
 }
 

@@ -54,9 +54,11 @@ struct StartupSteps {
 // (no current directory, no start-up file, an unreadable one, a named file
 // that is missing, empty or improper) takes the default path: two beeps, the
 // start-up message, the defaults. A failure later in the load that the
-// loaded settings cause (a zone in no row of the zone table, or any step
-// that throws) takes it too, and the load runs again from its caption on,
-// once, with the defaults. Nothing is written.
+// loaded settings or the system cause (a zone in no row of the zone table,
+// a step that throws std::system_error or std::bad_alloc) takes it too, and
+// the load runs again from its caption on, once, with the defaults. Any
+// other exception is a programming error and leaves the load as it is
+// thrown. Nothing is written.
 void LoadMainWindow(SharedState& s, ShellServices& services, const StartupSteps& ui);
 
 }  // namespace lumora

@@ -120,12 +120,28 @@ std::optional<std::string> Utf8ToWindows1252(std::string_view utf8) {
 
 // --- RecordFile --------------------------------------------------------------
 
-FileError RecordFile::Load(const fs::path& path, RecordFile& out, std::size_t maxBytes) {
-    // Anything but a regular file is refused once open.
-    const FileDescriptor file = OpenFileToRead(path);
+namespace {
+
+// The regular file at `path` opened for reading, through the guarded path
+// walk, and its status; anything but a regular file is refused once open.
+FileDescriptor OpenRegularFile(const fs::path& path, struct stat& st) {
+    FileDescriptor file = OpenFileToRead(path);
+    if (!file || ::fstat(file.get(), &st) != 0 || !S_ISREG(st.st_mode)) return FileDescriptor();
+    return file;
+}
+
+}  // namespace
+
+std::optional<std::uint64_t> RegularFileLength(const fs::path& path) {
     struct stat st {};
-    if (!file || ::fstat(file.get(), &st) != 0 || !S_ISREG(st.st_mode))
-        return FileError::kCannotOpen;
+    if (!OpenRegularFile(path, st)) return std::nullopt;
+    return static_cast<std::uint64_t>(st.st_size);
+}
+
+FileError RecordFile::Load(const fs::path& path, RecordFile& out, std::size_t maxBytes) {
+    struct stat st {};
+    const FileDescriptor file = OpenRegularFile(path, st);
+    if (!file) return FileError::kCannotOpen;
     std::vector<uint8_t> bytes;
     constexpr std::size_t kChunk = std::size_t{64} * 1024;
     bool failed = false;

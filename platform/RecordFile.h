@@ -46,6 +46,11 @@ std::string Windows1252ToUtf8(std::string_view bytes);
 // malformed: such a text is refused, never replaced by a look-alike.
 std::optional<std::string> Utf8ToWindows1252(std::string_view utf8);
 
+// The length in bytes of the regular file at `path`, reached as
+// RecordFile::Load reaches it (links followed only as a save would follow
+// them); nothing where Load could not open it.
+std::optional<std::uint64_t> RegularFileLength(const std::filesystem::path& path);
+
 // The bytes of a record file, held in memory between Load and Save.
 //
 // Get and Put carry a sticky error: the first failure is kept in Error(),

@@ -13,13 +13,17 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
+#include <new>
 #include <optional>
 #include <ostream>
+#include <stdexcept>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "app/AlmanacPanel.h"
@@ -369,6 +373,93 @@ std::vector<LoadRow> LoadRows() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Starts, StartupLoad, ::testing::ValuesIn(LoadRows()), LUMORA_ROW_NAMES);
+
+// What a step of the load throws decides the answer. The system failing
+// (the current folder, a file, memory) takes the default path as a damaged
+// file does; a programming error (a step not given, a step that throws
+// what no file can cause) leaves the load with no message and no defaults.
+struct ThrowRow {
+    const char* name = "";
+    // Changes the steps of a load of a good file that shows the sun.
+    std::function<void(StartupSteps&)> plant;
+    bool takesDefaults = false;
+};
+
+void PrintTo(const ThrowRow& row, std::ostream* os) { *os << row.name; }
+
+// The step throws `failure` the first time it runs, and runs as given after.
+template <typename Failure>
+std::function<void()> FailsOnce(std::function<void()> step, Failure failure) {
+    auto thrown = std::make_shared<bool>(false);
+    return [step = std::move(step), failure, thrown] {
+        if (!*thrown) {
+            *thrown = true;
+            throw failure;
+        }
+        step();
+    };
+}
+
+// clang-format off
+const ThrowRow kThrowRows[] = {
+    {"the current folder cannot be named",
+     [](StartupSteps& ui) {
+         ui.CurrentDirectory = []() -> std::filesystem::path {
+             throw std::filesystem::filesystem_error(
+                 "current_path", std::make_error_code(std::errc::permission_denied));
+         };
+     }, true},
+    {"a step meets a system error",
+     [](StartupSteps& ui) {
+         ui.SizePictures = FailsOnce(ui.SizePictures, std::system_error(
+             std::make_error_code(std::errc::io_error)));
+     }, true},
+    {"a step runs out of memory",
+     [](StartupSteps& ui) { ui.SizePictures = FailsOnce(ui.SizePictures, std::bad_alloc()); },
+     true},
+    {"a step the load needs is not given",
+     [](StartupSteps& ui) { ui.SizePictures = nullptr; }, false},
+    {"a step not given on the way to the configuration",
+     [](StartupSteps& ui) { ui.CurrentDirectory = nullptr; }, false},
+    {"a step throws a logic error",
+     [](StartupSteps& ui) {
+         ui.LayOutWindow = FailsOnce(ui.LayOutWindow, std::logic_error("no such list"));
+     }, false},
+};
+// clang-format on
+
+class StartupThrow : public ::testing::TestWithParam<ThrowRow>, protected FakeServices {
+protected:
+    TempWorkDir dir;
+    std::unique_ptr<SharedState> state = std::make_unique<SharedState>();
+    StepRecorder steps;
+};
+
+TEST_P(StartupThrow, SystemFailuresTakeTheDefaultsProgrammingErrorsGoThrough) {
+    const ThrowRow& row = GetParam();
+    auto written = std::make_unique<SharedState>();
+    ApplyStartupDefaults(*written);
+    written->ShowSun = kTrue;
+    written->ConfigFilePath = dir.Path("home.lmf");
+    ASSERT_EQ(WriteConfigurationFile(*written), FileError::kNone);
+    WriteBytes(dir.Path(kStartupFileName), StartupBytes(written->ConfigFilePath));
+    clock.utc = kJuly4Noon;
+    StartupSteps ui = steps.Startup(dir.Path(""), 20);
+    row.plant(ui);
+
+    if (row.takesDefaults) {
+        LoadMainWindow(*state, services, ui);
+        EXPECT_EQ(messages.shown.size(), 1u);
+        ExpectDefaults(*state);
+    } else {
+        EXPECT_ANY_THROW(LoadMainWindow(*state, services, ui));
+        EXPECT_TRUE(messages.shown.empty());
+        EXPECT_EQ(beeper.beeps, 0);
+        EXPECT_NE(state->ConfigFilePath, kPlaceholder);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Failures, StartupThrow, ::testing::ValuesIn(kThrowRows), LUMORA_ROW_NAMES);
 
 // ---------------------------------------------- the main window's load
 

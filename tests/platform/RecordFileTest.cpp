@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -558,6 +559,44 @@ TEST(StartupFile, APathThatWouldNotReadBackIsRefusedAndTheOldFileKept) {
         ASSERT_EQ(ReadStartupFile(file, back), FileError::kNone);
         EXPECT_EQ(back, path);
     }
+}
+
+// --- The length before a read ------------------------------------------------
+
+// The length the start-up looks at before it reads a configuration: found
+// where Load would open the file, and only there. A link another user
+// planted in a shared sticky folder is not followed, though its target is
+// there; nor is anything but a regular file measured.
+TEST(RegularFileLength, IsFoundWhereALoadWouldOpenTheFile) {
+    TempDir dir;
+    WriteBytes(dir / "five.lmf", Bytes(5, 0x01));
+    WriteBytes(dir / "empty.lmf", Bytes{});
+    fs::create_directory(dir / "folder.lmf");
+    ASSERT_EQ(::mkfifo((dir / "pipe.lmf").c_str(), 0600), 0);
+    fs::create_symlink(dir / "five.lmf", dir / "ours.lmf");
+    const struct {
+        const char* name;
+        fs::path path;
+        std::optional<std::uint64_t> length;
+        // clang-format off
+    } cases[] = {
+        {"a file of five bytes", dir / "five.lmf", 5},
+        {"an empty file", dir / "empty.lmf", 0},
+        {"our own link to the file of five bytes", dir / "ours.lmf", 5},
+        {"a folder", dir / "folder.lmf", std::nullopt},
+        {"a named pipe, without waiting for a writer", dir / "pipe.lmf", std::nullopt},
+        {"no such file", dir / "missing.lmf", std::nullopt},
+    };
+    // clang-format on
+    for (const auto& c : cases) EXPECT_EQ(RegularFileLength(c.path), c.length) << c.name;
+
+    if (!MayGiveFilesAway()) GTEST_SKIP() << "needs the superuser to plant another user's link";
+    fs::create_directory(dir / "shared");
+    ASSERT_EQ(::chmod((dir / "shared").c_str(), 01777), 0);
+    const fs::path planted = dir / "shared" / "planted.lmf";
+    fs::create_symlink(dir / "five.lmf", planted);
+    ASSERT_EQ(::lchown(planted.c_str(), kOtherUser, kOtherUser), 0);
+    EXPECT_EQ(RegularFileLength(planted), std::nullopt);
 }
 
 }  // namespace
