@@ -2,6 +2,8 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/random.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
@@ -20,124 +22,6 @@ namespace lumora {
 
 namespace fs = std::filesystem;
 
-void FileDescriptor::Reset(int fd) {
-    if (fd_ >= 0) ::close(fd_);
-    fd_ = fd;
-}
-
-FileDescriptor& FileDescriptor::operator=(FileDescriptor&& other) noexcept {
-    if (this != &other) Reset(other.Release());
-    return *this;
-}
-
-FileUser CurrentFileUser() {
-    FileUser user;
-    user.uid = ::geteuid();
-    user.gid = ::getegid();
-    const int count = ::getgroups(0, nullptr);
-    if (count > 0) {
-        std::vector<gid_t> groups(static_cast<std::size_t>(count));
-        const int got = ::getgroups(count, groups.data());
-        for (int i = 0; i < got; ++i) user.groups.push_back(groups[static_cast<std::size_t>(i)]);
-    }
-    return user;
-}
-
-bool PermissionBitsLetWrite(uint32_t mode, uint32_t fileUid, uint32_t fileGid,
-                            const FileUser& user) {
-    if (user.uid == fileUid) return (mode & S_IWUSR) != 0;
-    const bool inGroup = user.gid == fileGid || std::find(user.groups.begin(), user.groups.end(),
-                                                          fileGid) != user.groups.end();
-    if (inGroup) return (mode & S_IWGRP) != 0;
-    return (mode & S_IWOTH) != 0;
-}
-
-std::optional<TooLong> FindTooLong(std::string_view path) {
-    if (path.size() >= PATH_MAX) return TooLong{true, {}};
-    for (std::size_t at = 0; at <= path.size();) {
-        const std::size_t slash = std::min(path.find('/', at), path.size());
-        if (slash - at > NAME_MAX) return TooLong{false, path.substr(at, slash - at)};
-        at = slash + 1;
-    }
-    return std::nullopt;
-}
-
-namespace {
-
-// The little-endian number of `size` bytes at `at` of `bytes`.
-uint32_t LittleEndianAt(std::string_view bytes, std::size_t at, std::size_t size) {
-    uint32_t v = 0;
-    for (std::size_t i = 0; i < size; ++i)
-        v |= static_cast<uint32_t>(static_cast<uint8_t>(bytes[at + i])) << (8 * i);
-    return v;
-}
-
-bool InGroup(const FileUser& user, uint32_t gid) {
-    return user.gid == gid ||
-           std::find(user.groups.begin(), user.groups.end(), gid) != user.groups.end();
-}
-
-}  // namespace
-
-bool AccessListLetsWrite(std::string_view list, uint32_t fileUid, uint32_t fileGid,
-                         const FileUser& user) {
-    // The entries' tags and the write permission, as the system stores them
-    // (little-endian): a version of 2, then 8 bytes an entry.
-    constexpr uint32_t kVersion = 2;
-    enum Tag : uint16_t {
-        kOwner = 0x01,
-        kUser = 0x02,
-        kOwningGroup = 0x04,
-        kGroup = 0x08,
-        kMask = 0x10,
-        kOthers = 0x20,
-    };
-    constexpr uint16_t kWrite = 2;
-    constexpr std::size_t kHeader = 4;
-    constexpr std::size_t kEntry = 8;
-    if (list.size() < kHeader || (list.size() - kHeader) % kEntry != 0 ||
-        LittleEndianAt(list, 0, 4) != kVersion)
-        return false;
-    // The entry that applies, as the system chooses it (POSIX.1e): the
-    // owner's; else a named user's, under the mask; else, of the group
-    // entries that match, one that lets write, under the mask, and none
-    // lets when some match; else the others'.
-    std::optional<uint16_t> owner;
-    std::optional<uint16_t> named;
-    std::optional<uint16_t> others;
-    std::optional<uint16_t> mask;
-    bool groupMatched = false;
-    bool groupLets = false;
-    for (std::size_t at = kHeader; at < list.size(); at += kEntry) {
-        const auto tag = static_cast<uint16_t>(LittleEndianAt(list, at, 2));
-        const auto perm = static_cast<uint16_t>(LittleEndianAt(list, at + 2, 2));
-        const uint32_t id = LittleEndianAt(list, at + 4, 4);
-        const bool lets = (perm & kWrite) != 0;
-        switch (tag) {
-            case kOwner: owner = perm; break;
-            case kUser:
-                if (id == user.uid) named = perm;
-                break;
-            case kOwningGroup:
-            case kGroup:
-                if (InGroup(user, tag == kOwningGroup ? fileGid : id)) {
-                    groupMatched = true;
-                    groupLets = groupLets || lets;
-                }
-                break;
-            case kMask: mask = perm; break;
-            case kOthers: others = perm; break;
-            default: return false;
-        }
-    }
-    if (!owner || !others) return false;
-    const bool maskLets = !mask || (*mask & kWrite) != 0;
-    if (user.uid == fileUid) return (*owner & kWrite) != 0;
-    if (named) return (*named & kWrite) != 0 && maskLets;
-    if (groupMatched) return groupLets && maskLets;
-    return (*others & kWrite) != 0;
-}
-
 namespace {
 
 // What a save writes to.
@@ -146,141 +30,6 @@ enum class Kind {
                 // written in place where a new file could not keep what it has
     kOwnFile,   // the program's own file: whatever has its name is replaced
 };
-
-// The most links one name may lead through, as the system counts them.
-constexpr int kMostLinks = 40;
-
-// A folder that all may write to, but from which only an entry's owner (or
-// the folder's) may take it away, as the system's temporary folder is.
-bool IsSharedFolder(const struct stat& folder) {
-    return (folder.st_mode & S_ISVTX) != 0 && (folder.st_mode & S_IWOTH) != 0;
-}
-
-// Whether the system's guard against links planted in shared folders
-// (fs.protected_symlinks) lets `user` follow a link of `linkOwner` that lies
-// in `folder`.
-bool SystemWouldFollow(uid_t linkOwner, const struct stat& folder, uid_t user) {
-    return linkOwner == user || !IsSharedFolder(folder) || folder.st_uid == linkOwner;
-}
-
-// The name in /proc through which the calls that take a name reach the file
-// `fd` holds, also one opened only as a place (O_PATH).
-std::string ProcName(int fd) { return "/proc/self/fd/" + std::to_string(fd); }
-
-// Adds the names of `path` to `pending`, the next name to walk last.
-void PushNames(std::vector<std::string>& pending, std::string_view path) {
-    std::vector<std::string> names;
-    for (std::size_t at = 0;;) {
-        const std::size_t slash = path.find('/', at);
-        names.emplace_back(path.substr(at, slash == std::string_view::npos ? slash : slash - at));
-        if (slash == std::string_view::npos) break;
-        at = slash + 1;
-    }
-    pending.insert(pending.end(), names.rbegin(), names.rend());
-}
-
-// What the link `link` (a descriptor of the link itself) holds, or nullopt.
-std::optional<std::string> LinkTarget(int link) {
-    std::string target(PATH_MAX, '\0');
-    const ssize_t size = ::readlinkat(link, "", target.data(), target.size());
-    if (size <= 0 || static_cast<std::size_t>(size) >= target.size()) return std::nullopt;
-    target.resize(static_cast<std::size_t>(size));
-    return target;
-}
-
-// Where a path leads: the folder that holds its last name, and that name.
-struct Place {
-    FileDescriptor folder;  // a place to start from (O_PATH), no more
-    std::string name;
-};
-
-// Whether a symbolic link that is the last name of a path is followed.
-enum class LastLink { kFollow, kKeep };
-
-// Takes the step that a name of "", "." or ".." makes from `folder`; false
-// where the folder cannot be opened.
-bool StepInPlace(FileDescriptor& folder, const std::string& name) {
-    if (name == "..") folder.Reset(::openat(folder.get(), "..", O_PATH | O_DIRECTORY | O_CLOEXEC));
-    return static_cast<bool>(folder);
-}
-
-// Follows the link `entry`, whose own status is `link`, met in `folder`:
-// the names of its target go to `pending`, and `folder` becomes the root
-// where the target is absolute. False where the link may not be followed
-// or read, or once it is the link too many.
-bool FollowLink(FileDescriptor& folder, const FileDescriptor& entry, const struct stat& link,
-                int& links, std::vector<std::string>& pending) {
-    struct stat folderStat {};
-    if (++links > kMostLinks || ::fstat(folder.get(), &folderStat) != 0 ||
-        !SystemWouldFollow(link.st_uid, folderStat, ::geteuid()))
-        return false;
-    const std::optional<std::string> target = LinkTarget(entry.get());
-    if (!target) return false;
-    if (target->front() == '/') folder.Reset(::open("/", O_PATH | O_DIRECTORY | O_CLOEXEC));
-    if (!folder) return false;
-    PushNames(pending, *target);
-    return true;
-}
-
-// Where a name other than "", "." and ".." leads from `folder`.
-enum class NameStep {
-    kOn,       // on: into the folder it names, now `folder`, or through the
-               // link it names, whose target's names are now in `pending`
-    kArrived,  // to its place in `folder`: it is the last name
-    kFailed,   // nowhere the walk may go
-};
-
-NameStep StepThrough(FileDescriptor& folder, const std::string& name, bool last, int& links,
-                     std::vector<std::string>& pending) {
-    FileDescriptor entry(::openat(folder.get(), name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
-    if (!entry) return last && errno == ENOENT ? NameStep::kArrived : NameStep::kFailed;
-    struct stat st {};
-    if (::fstatat(entry.get(), "", &st, AT_EMPTY_PATH | AT_SYMLINK_NOFOLLOW) != 0)
-        return NameStep::kFailed;
-    if (S_ISLNK(st.st_mode))
-        return FollowLink(folder, entry, st, links, pending) ? NameStep::kOn : NameStep::kFailed;
-    if (last) return NameStep::kArrived;
-    if (!S_ISDIR(st.st_mode)) return NameStep::kFailed;
-    folder = std::move(entry);
-    return NameStep::kOn;
-}
-
-// Walks `path` one name at a time, as the system does, but each name is
-// opened from the folder before it without following a link, and a link is
-// followed only where SystemWouldFollow, wherever on the path it lies,
-// whether or not the system has its guard switched on: a save or a read must
-// not be the way around it. A link's target is walked from the root or, when
-// relative, from the link's own folder; ".." goes up from the folder reached.
-// The folder found is held from then on, so that no link put on the path
-// later can move what is written. A last name that is not there (or a link
-// to nothing) gives its place; nullopt where the path is too long for the
-// system (FindTooLong), a folder on the way is missing, a link may not be
-// followed or read, more than kMostLinks are met, or the path ends in a
-// folder.
-std::optional<Place> Walk(std::string_view path, LastLink lastLink) {
-    if (path.empty() || FindTooLong(path)) return std::nullopt;
-    FileDescriptor folder(
-        ::open(path.front() == '/' ? "/" : ".", O_PATH | O_DIRECTORY | O_CLOEXEC));
-    if (!folder) return std::nullopt;
-    std::vector<std::string> pending;
-    PushNames(pending, path);
-    for (int links = 0; !pending.empty();) {
-        std::string name = std::move(pending.back());
-        pending.pop_back();
-        const bool last = pending.empty();
-        if (name.empty() || name == "." || name == "..") {
-            if (last || !StepInPlace(folder, name)) return std::nullopt;
-            continue;
-        }
-        if (last && lastLink == LastLink::kKeep) return Place{std::move(folder), std::move(name)};
-        switch (StepThrough(folder, name, last, links, pending)) {
-            case NameStep::kOn: break;
-            case NameStep::kArrived: return Place{std::move(folder), std::move(name)};
-            case NameStep::kFailed: return std::nullopt;
-        }
-    }
-    return std::nullopt;
-}
 
 // A save names its new file ".NAME.new-PID-DRAW" for the rename, DRAW 16
 // random hexadecimal digits: in a folder that others may write, nobody can
@@ -509,40 +258,95 @@ constexpr const char* kAccessListAttribute = "system.posix_acl_access";
 
 enum class Outcome { kWritten, kFailed, kCannotKeep };
 
+// The attribute flags (those chattr sets) that a saved file keeps: what the
+// user chose for the file's handling. Left out are the flags the file
+// system keeps for itself (extents, inline data, encryption, ...), those
+// that would stop the rename or the save itself (immutable, append only),
+// and copy-on-write off, which takes only on an empty file.
+constexpr int kKeptAttributeFlags = FS_SECRM_FL | FS_UNRM_FL | FS_COMPR_FL | FS_SYNC_FL |
+                                    FS_NODUMP_FL | FS_NOATIME_FL | FS_JOURNAL_DATA_FL |
+                                    FS_NOTAIL_FL | FS_NOCOMP_FL | FS_PROJINHERIT_FL;
+
+// Gives the new file `to` the kept attribute flags of the old file `from`.
+// A file system without flags, or a flag this user may not set (journalled
+// data needs the superuser), is no failure: the flag is left off, and the
+// others are still given.
+void CopyAttributeFlags(int from, int to) {
+    int old = 0;
+    int now = 0;
+    if (::ioctl(from, FS_IOC_GETFLAGS, &old) != 0 || ::ioctl(to, FS_IOC_GETFLAGS, &now) != 0)
+        return;
+    const int wanted = old & kKeptAttributeFlags;
+    if ((now & kKeptAttributeFlags) == wanted) return;
+    int all = (now & ~kKeptAttributeFlags) | wanted;
+    if (::ioctl(to, FS_IOC_SETFLAGS, &all) == 0) return;
+    for (int flag = 1; flag != 0 && flag <= wanted; flag <<= 1) {
+        if ((wanted & flag) == 0 || (now & flag) != 0) continue;
+        int more = now | flag;
+        if (::ioctl(to, FS_IOC_SETFLAGS, &more) == 0) now = more;
+    }
+}
+
+// The file a new file replaces, and what it lends the new one.
+struct OldFile {
+    const struct stat* status = nullptr;  // nullptr: there is none
+    int place = -1;                       // held as a place (O_PATH), for its extended attributes
+};
+
+// What a new file is written from and for.
+struct NewContent {
+    std::string_view bytes;
+    Rest rest = Rest::kDrop;
+    // The old file's owner, group and attributes must all be kept, or the
+    // old file is to be written in place instead (a file the user named).
+    bool keepAll = false;
+};
+
+// Gives the new file `to` what the old file `old`, open for reading as
+// `oldFile` (-1 where it could not be), has: owner and group, mode,
+// extended attributes and attribute flags. False where the mode cannot be
+// given; `kept` tells whether the rest was.
+bool GiveOldFilesProperties(int to, const OldFile& old, int oldFile, bool& kept) {
+    // After the last write, which would clear the set-user and set-group
+    // bits itself, so that what the file gets is what is given here. Owner
+    // and group before the mode, as a change of owner clears those bits too;
+    // only the superuser may give a file away. A file that could not be
+    // given away stays ours, and must not take the bits that would make it
+    // run as us.
+    const bool owner = ::fchown(to, old.status->st_uid, old.status->st_gid) == 0;
+    const mode_t mode = old.status->st_mode & (owner ? 07777 : 01777);
+    if (::fchmod(to, mode) != 0) return false;
+    kept = owner && CopyExtendedAttributes(old.place, to);
+    if (oldFile >= 0) CopyAttributeFlags(oldFile, to);
+    return true;
+}
+
 // Writes the content to a new file beside `name` in `folder` and gives it
-// the name. `old`, the file it replaces (nullptr when none), held by
-// `oldFile`, lends it owner, group, mode and extended attributes. kCannotKeep
-// when `keepAll` asks for all of them and the new file cannot take them, or
-// cannot be made.
-Outcome WriteReplacement(int folder, const std::string& name, const struct stat* old, int oldFile,
-                         std::string_view bytes, Rest rest, bool keepAll) {
+// the name; the new file takes what the old one has. kCannotKeep when the
+// content asks to keep all of it and the new file cannot take it, or cannot
+// be made.
+Outcome WriteReplacement(int folder, const std::string& name, const OldFile& old,
+                         const NewContent& content) {
+    const bool replacing = old.status != nullptr;
     Replacement file(folder, name);
     // A file that replaces another is nobody else's to read until it has
     // the old file's mode; a new file has the mode the user's mask leaves.
-    if (!file.Create(old != nullptr ? 0600 : 0666))
-        return old != nullptr && keepAll ? Outcome::kCannotKeep : Outcome::kFailed;
-    bool ok = WriteAll(file.fd(), bytes.data(), bytes.size(), 0);
-    if (ok && old != nullptr && rest == Rest::kKeep &&
-        old->st_size > static_cast<off_t>(bytes.size())) {
-        const FileDescriptor from(
-            ::openat(folder, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-        ok = from && IsFile(from.get(), *old) &&
-             CopyDataStretches(from.get(), file.fd(), static_cast<off_t>(bytes.size()),
-                               old->st_size);
-    }
-    if (!ok) return Outcome::kFailed;
-    if (old != nullptr) {
-        // After the last write, which would clear the set-user and set-group
-        // bits itself, so that what the file gets is what is given here.
-        // Owner and group before the mode, as a change of owner clears those
-        // bits too; only the superuser may give a file away. A file that
-        // could not be given away stays ours, and must not take the bits
-        // that would make it run as us.
-        const bool owner = ::fchown(file.fd(), old->st_uid, old->st_gid) == 0;
-        const mode_t mode = old->st_mode & (owner ? 07777 : 01777);
-        if (::fchmod(file.fd(), mode) != 0) return Outcome::kFailed;
-        const bool kept = owner && CopyExtendedAttributes(oldFile, file.fd());
-        if (!kept && keepAll) return Outcome::kCannotKeep;
+    if (!file.Create(replacing ? 0600 : 0666))
+        return replacing && content.keepAll ? Outcome::kCannotKeep : Outcome::kFailed;
+    if (!WriteAll(file.fd(), content.bytes.data(), content.bytes.size(), 0))
+        return Outcome::kFailed;
+    if (replacing) {
+        // The old file open for reading: its bytes beyond the content where
+        // they stay, and its attribute flags.
+        FileDescriptor from = OpenEntry(folder, name, O_RDONLY);
+        if (from && !IsFile(from.get(), *old.status)) from.Reset();
+        const auto end = static_cast<off_t>(content.bytes.size());
+        if (content.rest == Rest::kKeep && old.status->st_size > end &&
+            !(from && CopyDataStretches(from.get(), file.fd(), end, old.status->st_size)))
+            return Outcome::kFailed;
+        bool kept = false;
+        if (!GiveOldFilesProperties(file.fd(), old, from.get(), kept)) return Outcome::kFailed;
+        if (!kept && content.keepAll) return Outcome::kCannotKeep;
     }
     // The content reaches the disk before the name, and the folder after it,
     // so that a power cut cannot bring the old file back under the name. The
@@ -558,8 +362,7 @@ Outcome WriteReplacement(int folder, const std::string& name, const struct stat*
 // first, so that a full disk fails the save before any byte has changed.
 FileError WriteInPlace(int folder, const std::string& name, const struct stat& old,
                        std::string_view bytes, Rest rest) {
-    const FileDescriptor file(
-        ::openat(folder, name.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    const FileDescriptor file = OpenEntry(folder, name, O_WRONLY);
     if (!file || !IsFile(file.get(), old)) return FileError::kCannotWrite;
     const auto size = static_cast<off_t>(bytes.size());
     if (size > 0 && ::fallocate(file.get(), FALLOC_FL_KEEP_SIZE, 0, size) != 0 &&
@@ -591,7 +394,8 @@ FileError SaveFile(const fs::path& path, std::string_view bytes, Rest rest, Kind
     bool replacing = false;  // an old file whose content and attributes count
     // A link in the place of the program's own file is replaced as it is.
     // Where a followed link ended, a link has been put since.
-    if (oldFile && !(!userFile && S_ISLNK(old.st_mode))) {
+    const bool ownFilesLink = !userFile && oldFile && S_ISLNK(old.st_mode);
+    if (oldFile && !ownFilesLink) {
         if (!S_ISREG(old.st_mode)) return FileError::kCannotWrite;
         // The file's own protection decides, although a rename beside it
         // would get past it: its access list where it has one, else its
@@ -617,8 +421,8 @@ FileError SaveFile(const fs::path& path, std::string_view bytes, Rest rest, Kind
     const bool inPlace = userFile && replacing && old.st_nlink > 1 &&
                          ::fstat(folder.get(), &folderStat) == 0 && !IsSharedFolder(folderStat);
     if (!inPlace) {
-        switch (WriteReplacement(folder.get(), name, replacing ? &old : nullptr, oldFile.get(),
-                                 bytes, rest, userFile)) {
+        const OldFile lender{replacing ? &old : nullptr, oldFile.get()};
+        switch (WriteReplacement(folder.get(), name, lender, {bytes, rest, userFile})) {
             case Outcome::kWritten: return FileError::kNone;
             case Outcome::kFailed: return FileError::kCannotWrite;
             case Outcome::kCannotKeep: break;
@@ -635,13 +439,6 @@ FileError ReplaceFileContent(const fs::path& path, std::string_view bytes, Rest 
 
 FileError ReplaceProgramFile(const fs::path& path, std::string_view bytes) {
     return SaveFile(path, bytes, Rest::kDrop, Kind::kOwnFile);
-}
-
-FileDescriptor OpenFileToRead(const fs::path& path) {
-    const std::optional<Place> place = Walk(path.native(), LastLink::kFollow);
-    if (!place) return FileDescriptor();
-    return FileDescriptor(::openat(place->folder.get(), place->name.c_str(),
-                                   O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
 }
 
 }  // namespace lumora

@@ -2,71 +2,22 @@
 // the system's guard against planted links would follow them, a new file
 // beside the old one that takes its owner, group, mode and attributes and
 // its name in one rename, or the old file written in place where a new one
-// could not keep what it has; synced, nothing left behind. Reads walk a
-// path as the saves do, and one rule tells a path or a name too long for
-// the system.
+// could not keep what it has; synced, nothing left behind. The path is
+// walked as PathWalk.h walks it, and the old file's protection decides as
+// FileAccess.h reads it.
 //
 // Plain C++ (no Qt), over the system's file calls. Errors are returned as
 // values; the caller chooses what the user is told.
 #pragma once
 
-#include <cstdint>
 #include <filesystem>
-#include <optional>
 #include <string_view>
-#include <vector>
 
+#include "platform/FileAccess.h"
 #include "platform/FileError.h"
+#include "platform/PathWalk.h"
 
 namespace lumora {
-
-// A file descriptor, closed with its holder.
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd = -1) : fd_(fd) {}
-    ~FileDescriptor() { Reset(); }
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    FileDescriptor(FileDescriptor&& other) noexcept : fd_(other.Release()) {}
-    FileDescriptor& operator=(FileDescriptor&& other) noexcept;
-
-    [[nodiscard]] int get() const { return fd_; }
-    explicit operator bool() const { return fd_ >= 0; }
-    void Reset(int fd = -1);
-    int Release() {
-        const int fd = fd_;
-        fd_ = -1;
-        return fd;
-    }
-
-private:
-    int fd_;
-};
-
-// Who asks to write a file, as the system knows the process.
-struct FileUser {
-    uint32_t uid = 0;
-    uint32_t gid = 0;
-    std::vector<uint32_t> groups;  // supplementary groups
-};
-FileUser CurrentFileUser();
-
-// Whether a file's permission bits let `user` write it: the owner's write bit
-// when the user owns the file, else the group's when the user is in the
-// file's group, else the others'. The superuser is no exception: a file made
-// read-only stays read-only to this program, whoever runs it.
-bool PermissionBitsLetWrite(uint32_t mode, uint32_t fileUid, uint32_t fileGid,
-                            const FileUser& user);
-
-// Whether a file's access list lets `user` write it, as the system chooses
-// the entry that applies (POSIX.1e): the owner's, else the user's own entry
-// under the mask, else the group entries that match the user's groups (one
-// of them must let write, under the mask), else the others'. `list` is the
-// list as the system stores it (the attribute system.posix_acl_access). As
-// with PermissionBitsLetWrite the superuser is no exception. A list that is
-// not well formed lets nobody write.
-bool AccessListLetsWrite(std::string_view list, uint32_t fileUid, uint32_t fileGid,
-                         const FileUser& user);
 
 // What a replacement does with the bytes an existing file holds beyond the
 // new content.
@@ -93,7 +44,9 @@ enum class Rest { kDrop, kKeep };
 //
 // The bytes go to a new file in the same folder, which takes the old file's
 // owner and group, mode and extended attributes (its access list among
-// them), reaches the disk, and then takes the old name in one rename, after
+// them) and, where the file system has them, its attribute flags (those
+// chattr sets, such as no-dump and no-atime; a flag this user may not set
+// is left off, with no error), reaches the disk, and then takes the old name in one rename, after
 // which the folder is synced too; so a failure leaves the old file exactly
 // as it was, and a power cut after the save cannot bring it back. Where
 // there is no old file, the new one has the mode that the user's file
@@ -144,26 +97,5 @@ FileError ReplaceFileContent(const std::filesystem::path& path, std::string_view
 // that cannot take the owner stays this user's, without the set-user and
 // set-group bits.
 FileError ReplaceProgramFile(const std::filesystem::path& path, std::string_view bytes);
-
-// A part of a path too long for the system to take.
-struct TooLong {
-    bool wholePath;         // the whole path; else one of its names
-    std::string_view name;  // that name (a view into the path given)
-};
-
-// Whether the system would refuse `path` (its bytes as the system takes
-// them) for its length alone: the whole path when it has PATH_MAX bytes or
-// more (4096; with the NUL that ends it, it would not fit), else the first
-// of its names longer than NAME_MAX bytes (255). The one rule for a name
-// too long: the file dialog refuses such a name, and no save or read takes
-// one, even where a walk name by name could reach it.
-std::optional<TooLong> FindTooLong(std::string_view path);
-
-// Opens the file at `path` for reading, without waiting (a pipe cannot hold
-// the reader up), its links followed only as ReplaceFileContent follows
-// them, so that a file is read from where it would be saved. No descriptor
-// where the path leads nowhere, through a link that may not be followed, or
-// to nothing that can be opened; the caller checks what kind of file it got.
-FileDescriptor OpenFileToRead(const std::filesystem::path& path);
 
 }  // namespace lumora

@@ -2,6 +2,8 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <sys/xattr.h>
@@ -895,6 +897,94 @@ TEST(FileReplacement, SaveKeepsTheHolesOfAHugeTail) {
     aroundMiddle.resize(aroundMiddle.size() + 16, 0);
     EXPECT_EQ(ReadAt(file, kMiddle - 16, aroundMiddle.size()), aroundMiddle);
     EXPECT_EQ(ReadAt(file, kSize - 16, 32), Bytes(16, 0));
+}
+
+// --- Attribute flags -----------------------------------------------------------
+
+// The attribute flags of `path` (those chattr sets), or nothing where its
+// file system has none.
+std::optional<int> AttributeFlags(const fs::path& path) {
+    const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    int flags = 0;
+    if (!file || ::ioctl(file.get(), FS_IOC_GETFLAGS, &flags) != 0) return std::nullopt;
+    return flags;
+}
+
+bool SetAttributeFlags(const fs::path& path, int flags) {
+    const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    return file && ::ioctl(file.get(), FS_IOC_SETFLAGS, &flags) == 0;
+}
+
+// A save gives the new file the old one's attribute flags, as it gives it
+// the rest; a flag the saver may not set is left off without failing the
+// save, and the others are still given. The new file is a new inode, so
+// the flags are given, not merely left where they were.
+TEST(FileReplacement, ANewFileKeepsTheOldFilesAttributeFlags) {
+    TempDir dir;
+    const std::optional<int> plain = AttributeFlags(dir.path());
+    if (!plain) GTEST_SKIP() << "the test folder's file system keeps no attribute flags";
+    const int userFlags = FS_NODUMP_FL | FS_NOATIME_FL;  // chattr +d +A
+    const struct {
+        const char* name;
+        const Account* who;  // nullptr: the test's own user
+        int flags;           // given to the old file
+        int kept;            // on the file saved
+        bool programFile;
+        // clang-format off
+    } cases[] = {
+        {"no-dump and no-atime", nullptr, userFlags, userFlags, false},
+        {"no flags at all", nullptr, 0, 0, false},
+        {"the program's own file", nullptr, FS_NODUMP_FL, FS_NODUMP_FL, true},
+        {"an ordinary user's own file", &test::kOrdinaryUser, userFlags, userFlags, false},
+    };
+    // clang-format on
+    for (const auto& c : cases) {
+        if (c.who != nullptr && !MayGiveFilesAway()) continue;
+        const fs::path folder = dir / "f";
+        fs::remove_all(folder);
+        fs::create_directory(folder);
+        const fs::path file = folder / (c.programFile ? kStartupFileName : "a.lmf");
+        WriteBytes(file, Bytes(100, 0x11));
+        if (c.who != nullptr) {
+            ASSERT_EQ(::chown(folder.c_str(), c.who->uid, c.who->gid), 0);
+            ASSERT_EQ(::chown(file.c_str(), c.who->uid, c.who->gid), 0);
+        }
+        ASSERT_TRUE(SetAttributeFlags(file, *AttributeFlags(file) | c.flags)) << c.name;
+        const ino_t before = LinkStat(file).st_ino;
+        const auto save = [&] {
+            return c.programFile ? WriteStartupFile(file, "/a.lmf") : Save(file, Bytes(10, 0x22));
+        };
+        const FileError result = c.who != nullptr ? test::SaveAs(*c.who, 022, save) : save();
+        EXPECT_EQ(result, FileError::kNone) << c.name;
+        EXPECT_NE(LinkStat(file).st_ino, before) << c.name << ": saved in place";
+        const std::optional<int> after = AttributeFlags(file);
+        ASSERT_TRUE(after) << c.name;
+        EXPECT_EQ(*after & userFlags, c.kept) << c.name;
+    }
+}
+
+// Journalled data is a flag only the superuser may set: an ordinary user's
+// save leaves it off and still gives the file the flags the user may set.
+TEST(FileReplacement, AFlagTheSaverMayNotSetIsLeftOffAndTheOthersGiven) {
+    if (!MayGiveFilesAway()) GTEST_SKIP() << "needs the superuser to set the flag";
+    TempDir dir;
+    const fs::path folder = dir / "f";
+    fs::create_directory(folder);
+    const fs::path file = folder / "a.lmf";
+    WriteBytes(file, Bytes(100, 0x11));
+    const Account& ann = test::kOrdinaryUser;
+    ASSERT_EQ(::chown(folder.c_str(), ann.uid, ann.gid), 0);
+    ASSERT_EQ(::chown(file.c_str(), ann.uid, ann.gid), 0);
+    const std::optional<int> plain = AttributeFlags(file);
+    const int userFlags = FS_NODUMP_FL | FS_NOATIME_FL;
+    if (!plain || !SetAttributeFlags(file, *plain | userFlags | FS_JOURNAL_DATA_FL))
+        GTEST_SKIP() << "this file system or this machine does not let the superuser set "
+                        "journalled data (chattr +j)";
+    EXPECT_EQ(test::SaveAs(ann, 022, [&] { return Save(file, Bytes(10, 0x22)); }),
+              FileError::kNone);
+    const std::optional<int> after = AttributeFlags(file);
+    ASSERT_TRUE(after);
+    EXPECT_EQ(*after & (userFlags | FS_JOURNAL_DATA_FL), userFlags);
 }
 
 }  // namespace
