@@ -20,6 +20,7 @@
 #include "core/tables/CityTable.h"
 #include "core/tables/TimeZoneTable.h"
 #include "render/Projection.h"
+#include "tests/app/ConfigureFixture.h"
 #include "tests/app/DialogFixture.h"
 #include "tests/app/StepRecorder.h"
 #include "tests/common/ExpectNear.h"
@@ -116,10 +117,9 @@ TEST(ConfigureSettings, DayListFollowsMonthAndYearText) {
         int days;
     };
     const Case cases[] = {
-        {1, "2000", 29},   {1, "1900", 28}, {1, "1582", 28}, {1, "1500", 28},
-        {1, "", 28},       {1, "2004", 29}, {1, "2003.5", 29},  // rounds to 2004
-        {1, "1584 x", 29}, {0, "", 31},     {3, "2000", 30},  {11, "", 31},
-        {-1, "2000", 0},
+        {1, "2000", 29},   {1, "1900", 28},   {1, "1582", 28}, {1, "1500", 28}, {1, "", 28},
+        {1, "2004", 29},   {1, "2003.5", 29},  // rounds to 2004
+        {1, "1584 x", 29}, {0, "", 31},       {3, "2000", 30}, {11, "", 31},    {-1, "2000", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.month) + " '" + c.year + "'");
@@ -133,10 +133,10 @@ TEST(ConfigureSettings, YearTextIsCheckedAsTyped) {
         std::optional<double> value;
     };
     const Case cases[] = {
-        {"0", 0.0},          {"", std::nullopt},       {"00", std::nullopt},
-        {" 0", std::nullopt}, {"abc", std::nullopt},   {"-4000", -4000.0},
-        {"4000", 4000.0},    {"4000.001", std::nullopt}, {"-4000.5", std::nullopt},
-        {"44 abc", 44.0},    {"2002.5", 2002.5},       {"1e9", std::nullopt},
+        {"0", 0.0},           {"", std::nullopt},         {"00", std::nullopt},
+        {" 0", std::nullopt}, {"abc", std::nullopt},      {"-4000", -4000.0},
+        {"4000", 4000.0},     {"4000.001", std::nullopt}, {"-4000.5", std::nullopt},
+        {"44 abc", 44.0},     {"2002.5", 2002.5},         {"1e9", std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string("'") + c.text + "'");
@@ -166,7 +166,8 @@ struct OkState {
         }
         return outcome;
     }
-    static double JulianDay(float y, float mo, float d, float h, float mi, float zone, int16_t dst) {
+    static double JulianDay(float y, float mo, float d, float h, float mi, float zone,
+                            int16_t dst) {
         SharedState w{};
         w.WorkYear = y, w.WorkMonth = mo, w.WorkDay = d, w.WorkHour = h, w.WorkMinute = mi;
         w.WorkZoneHoursWest = zone;
@@ -269,8 +270,7 @@ TEST(ConfigureOK, RejectedYearStoresNothing) {
 
 TEST(ConfigureOK, ThirtyFirstOfFebruaryCarriesIntoMarch) {
     OkState st;
-    ASSERT_EQ(st.Apply(NewDate("2001", 1, 30, 12, 0)),
-              ConfigureOutcome::Applied);
+    ASSERT_EQ(st.Apply(NewDate("2001", 1, 30, 12, 0)), ConfigureOutcome::Applied);
     EXPECT_EQ(st.s.LocalMonth, 3.0f);
     EXPECT_EQ(st.s.LocalDay, 3.0f);
 }
@@ -283,36 +283,12 @@ TEST(ConfigureOK, BoundYearsAndYearZeroAreTaken) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         OkState st;
-        ASSERT_EQ(st.Apply(NewDate(c.text, 6, 0, 12, 0)),
-                  ConfigureOutcome::Applied);
+        ASSERT_EQ(st.Apply(NewDate(c.text, 6, 0, 12, 0)), ConfigureOutcome::Applied);
         EXPECT_EQ(st.s.LocalYear, c.year);
     }
 }
 
 // ------------------------------------------------------------ the dialog
-
-struct ConfigureShell : StartedShell {
-    FormConfigure& d() { return w().Configure(); }
-    // Paints the mask with one zone code over a box of longitudes and
-    // latitudes.
-    void PaintMask(int code, float lonWest, float lonEast, float latSouth, float latNorth) {
-        map.mask.FilledBox(LonToMaskX(lonWest), latNorth, LonToMaskX(lonEast), latSouth, qRgb(code, 17, 99));
-    }
-    void PickCity(const char* name) {
-        const int at = d().ComboCityName->findText(QString::fromLatin1(name));
-        ASSERT_GE(at, 0) << name;
-        d().ComboCityName->setCurrentIndex(at);
-        d().ComboCityName_Click();
-    }
-    void ExpectPositions(const LocationPositions& p) {
-        EXPECT_EQ(d().Positions(), p);
-        // Each pair has its one option chosen.
-        EXPECT_EQ(d().OptionSetLat[1]->isChecked(), p.south);
-        EXPECT_EQ(d().OptionSetLat[0]->isChecked(), !p.south);
-        EXPECT_EQ(d().OptionSetLong[1]->isChecked(), p.west);
-        EXPECT_EQ(d().OptionSetLong[0]->isChecked(), !p.west);
-    }
-};
 
 TEST(ConfigureDialog, OpeningCopiesTheStateAndHidesTheMainWindow) {
     ConfigureShell r;
@@ -400,14 +376,14 @@ TEST(ConfigureDialog, BuiltInMaskChoosesTheZonesOfPlaces) {
         const char* city;
         int row;
     } cases[] = {
-        {"Kathmandu, Nepal", 22},   // GMT + 5:45
-        {"Tokyo, Japan", 27},       // GMT + 9:00
-        {"New York, NY, USA", 7},   // GMT - 5:00
-        {"Sydney, Australia", 29},  // GMT + 10:00
-        {"Anchorage, AK, USA", 3},  // GMT - 9:00
+        {"Kathmandu, Nepal", 22},     // GMT + 5:45
+        {"Tokyo, Japan", 27},         // GMT + 9:00
+        {"New York, NY, USA", 7},     // GMT - 5:00
+        {"Sydney, Australia", 29},    // GMT + 10:00
+        {"Anchorage, AK, USA", 3},    // GMT - 9:00
         {"Adelaide, Australia", 28},  // GMT + 9:30
         {"Teheran, Iran", 17},        // GMT + 3:30
-        {"London, England", 13},    // GMT + 0
+        {"London, England", 13},      // GMT + 0
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.city);
@@ -439,7 +415,8 @@ TEST(ConfigureDialog, HandEnteredPlaceReachesOK) {
     r.PaintMask(40, -70, -60, -20, -10);
     r.w().MenuConfigure_Click();
     FormConfigure& d = r.d();
-    d.ComboCityName->setEditText(QStringLiteral("A hilltop of my own with a name longer than forty-six"));
+    d.ComboCityName->setEditText(
+        QStringLiteral("A hilltop of my own with a name longer than forty-six"));
     d.OptionSetLat[1]->click();
     d.ComboSetLatDeg->setCurrentIndex(15);
     d.ComboSetLatDeg_Click();
@@ -472,9 +449,12 @@ TEST(ConfigureDialog, TheNameBoxTakesOnlyWhatAFileCanHold) {
     EXPECT_EQ(box->text(), QString::fromUtf8("Z\xC3\xBCrich \xE2\x82\xAC"));
     // Pasted or typed, a character without a byte is refused, and with it
     // the whole of what came with it.
-    box->insert(QString::fromUtf8(" \xC5\x81\xC3\xB3" "d\xC5\xBA"));  // " Lodz" with L stroke, z acute
+    box->insert(
+        QString::fromUtf8(" \xC5\x81\xC3\xB3"
+                          "d\xC5\xBA"));  // " Lodz" with L stroke, z acute
     EXPECT_EQ(box->text(), QString::fromUtf8("Z\xC3\xBCrich \xE2\x82\xAC"));
-    for (const char* typed : {"\xD0\x96", "\xE6\x9D\xB1", "!"}) {  // Cyrillic, CJK, then one it takes
+    for (const char* typed :
+         {"\xD0\x96", "\xE6\x9D\xB1", "!"}) {  // Cyrillic, CJK, then one it takes
         QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString::fromUtf8(typed));
         QApplication::sendEvent(box, &press);
     }
