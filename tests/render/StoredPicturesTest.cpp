@@ -16,9 +16,9 @@ namespace {
 
 constexpr int kMapWidth = 960;
 constexpr int kMapHeight = 510;
-constexpr QRgb kSeaDay = 0xff0077e1;          // RGB(0, 119, 225)
-constexpr QRgb kSeaNight = 0xff000a36;        // RGB(0, 10, 54)
-constexpr QRgb kSeaPolitNight = 0xff000003;   // RGB(0, 0, 3)
+constexpr QRgb kSeaDay = 0xff0077e1;         // RGB(0, 119, 225)
+constexpr QRgb kSeaNight = 0xff000a36;       // RGB(0, 10, 54)
+constexpr QRgb kSeaPolitNight = 0xff000003;  // RGB(0, 0, 3)
 
 QImage Load(const char* resource) {
     InitBuiltInPictures();
@@ -32,8 +32,18 @@ QPoint PixelOf(double lon, double lat) {
             static_cast<int>(std::floor((80.0 - lat) * 510.0 / 150.0))};
 }
 
+// The mask is laid out for the zone lookup, which reads it in a box 956
+// pixels wide with the scale (956, 80)-(0, -70), a place at the pixel its x
+// and y round to: column p is centred on longitude -180 + 360 p / 956, row r
+// on latitude 80 - r / 3.4. Its last four columns are never read.
+constexpr int kMaskBoxWidth = 956;
+QPoint MaskPixelOf(double lon, double lat) {
+    return {static_cast<int>(std::nearbyint((lon + 180.0) * kMaskBoxWidth / 360.0)),
+            static_cast<int>(std::nearbyint((80.0 - lat) * 510.0 / 150.0))};
+}
+
 int MaskCode(const QImage& mask, double lon, double lat) {
-    return qRed(mask.pixel(PixelOf(lon, lat)));
+    return qRed(mask.pixel(MaskPixelOf(lon, lat)));
 }
 
 TEST(StoredPicturesTest, MapsAndMaskAre960By510WithAPaletteOfTheirOwn) {
@@ -61,7 +71,8 @@ TEST(StoredPicturesTest, FourMapsShareOneLandMaskAndTheExactSeaColours) {
         for (int x = 0; x < kMapWidth; ++x) {
             const bool isSea = day.pixel(x, y) == kSeaDay;
             ASSERT_EQ(night.pixel(x, y) == kSeaNight, isSea) << "night map at " << x << ", " << y;
-            ASSERT_EQ(politDay.pixel(x, y) == kSeaDay, isSea) << "political day map at " << x << ", " << y;
+            ASSERT_EQ(politDay.pixel(x, y) == kSeaDay, isSea)
+                << "political day map at " << x << ", " << y;
             ASSERT_EQ(politNight.pixel(x, y) == kSeaPolitNight, isSea)
                 << "political night map at " << x << ", " << y;
             if (isSea) {
@@ -89,12 +100,12 @@ TEST(StoredPicturesTest, SeaPixelsAtKnownPlaces) {
         bool sea;
     };
     const Case cases[] = {
-        {"mid Pacific", -150.0, 0.0, true},     {"mid Atlantic", -30.0, 30.0, true},
-        {"Indian Ocean", 80.0, -20.0, true},     {"Lake Superior", -87.5, 47.6, true},
-        {"Caspian Sea", 51.0, 42.0, true},       {"Sahara", 10.0, 25.0, false},
-        {"Amazon", -60.0, -5.0, false},          {"Siberia", 100.0, 60.0, false},
-        {"Greenland", -40.0, 72.0, false},       {"Antarctic Peninsula", -63.0, -66.0, false},
-        {"Oahu", -157.8583, 21.3069, false},     {"Australia", 134.0, -25.0, false},
+        {"mid Pacific", -150.0, 0.0, true},  {"mid Atlantic", -30.0, 30.0, true},
+        {"Indian Ocean", 80.0, -20.0, true}, {"Lake Superior", -87.5, 47.6, true},
+        {"Caspian Sea", 51.0, 42.0, true},   {"Sahara", 10.0, 25.0, false},
+        {"Amazon", -60.0, -5.0, false},      {"Siberia", 100.0, 60.0, false},
+        {"Greenland", -40.0, 72.0, false},   {"Antarctic Peninsula", -63.0, -66.0, false},
+        {"Oahu", -157.8583, 21.3069, false}, {"Australia", 134.0, -25.0, false},
     };
     for (const Case& c : cases) {
         const QPoint p = PixelOf(c.lon, c.lat);
@@ -154,16 +165,20 @@ TEST(StoredPicturesTest, MaskCodesAtKnownPlaces) {
 TEST(StoredPicturesTest, OpenSeaFollowsTheNearestWholeHourMeridian) {
     const QImage mask = Load(kZoneMaskResource);
     ASSERT_FALSE(mask.isNull());
-    // 60 S runs over open sea all round the world.
-    const int y = PixelOf(0.0, -60.0).y();
-    for (int x = 0; x < kMapWidth; ++x) {
-        const double lon = -180.0 + 0.375 * (x + 0.5);
-        const int hoursEast = static_cast<int>(std::lround(lon / 15.0));
-        const int code = hoursEast == 0   ? 0
-                         : hoursEast == -12 ? 240
-                         : hoursEast < 0  ? -10 * hoursEast
-                                          : 240 - 10 * hoursEast;
-        ASSERT_EQ(qRed(mask.pixel(x, y)), code) << "longitude " << lon;
+    // 60 S runs over open sea all round the world, beyond every coast's
+    // waters, and so does 45 N from 155 E across the date line to 135 W.
+    for (const double lat : {-60.0, 45.0}) {
+        const int y = MaskPixelOf(0.0, lat).y();
+        for (int x = 0; x < kMaskBoxWidth; ++x) {
+            const double lon = -180.0 + 360.0 * x / kMaskBoxWidth;
+            if (lat > 0 && lon > -135.0 && lon < 155.0) continue;
+            const int hoursEast = static_cast<int>(std::lround(lon / 15.0));
+            const int code = hoursEast == 0     ? 0
+                             : hoursEast == -12 ? 240
+                             : hoursEast < 0    ? -10 * hoursEast
+                                                : 240 - 10 * hoursEast;
+            ASSERT_EQ(qRed(mask.pixel(x, y)), code) << "longitude " << lon << ", latitude " << lat;
+        }
     }
 }
 
