@@ -110,9 +110,9 @@ TEST_F(BuiltInMask, EndsOfTheMaskSelectTheirZones) {
 // outside it.
 TEST_F(BuiltInMask, BeyondTheMaskReadsNothing) {
     const struct {
-        const char* what;
-        float longitude, latitude;
-        bool inside;
+        const char* what{};
+        float longitude{}, latitude{};
+        bool inside{};
     } cases[] = {
         {"180 E, the east edge", 180.0f, 0.0f, false},
         {"179 59' E, the last minute the lists offer", 179.0f + 59.0f / 60, 0.0f, false},
@@ -134,7 +134,7 @@ TEST_F(BuiltInMask, BeyondTheMaskReadsNothing) {
 
 TEST(ZoneFromLocationDialog, APlaceBeyondTheMaskLeavesTheZoneListWithNoMessage) {
     const struct {
-        const char* what;
+        const char* what{};
         LocationPositions place;
     } cases[] = {
         {"10 N, 179 59' E", {10, 0, 179, 59, false, false}},
