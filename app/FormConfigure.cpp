@@ -18,11 +18,11 @@
 #include "app/DialogPlacement.h"
 #include "app/MapView.h"
 #include "app/Recompute.h"
+#include "app/ZoneFromLocation.h"
 #include "core/Numbers.h"
 #include "core/tables/TimeZoneTable.h"
 #include "platform/RecordFile.h"
 #include "platform/Screen.h"
-#include "render/Projection.h"
 
 namespace lumora {
 
@@ -303,14 +303,15 @@ void FormConfigure::SelectLongHemisphere(bool west) {
 
 void FormConfigure::SelectListPosition(QComboBox* list, int position) {
     list->setCurrentIndex(position >= 0 && position < list->count() ? position : -1);
-    if (list == ComboSetLatDeg)
+    if (list == ComboSetLatDeg) {
         ComboSetLatDeg_Click();
-    else if (list == ComboSetLatMin)
+    } else if (list == ComboSetLatMin) {
         ComboSetLatMin_Click();
-    else if (list == ComboSetLongDeg)
+    } else if (list == ComboSetLongDeg) {
         ComboSetLongDeg_Click();
-    else if (list == ComboSetLongMin)
+    } else if (list == ComboSetLongMin) {
         ComboSetLongMin_Click();
+    }
 }
 
 void FormConfigure::SelectLocation(const LocationPositions& p) {
@@ -434,11 +435,10 @@ void FormConfigure::SelectZoneFromLocation() {
     if (p.latDeg < 0 || p.latMin < 0 || p.longDeg < 0 || p.longMin < 0) return;
     CfgLongitude = PositionsLongitude(p);
     CfgLatitude = static_cast<float>(PositionsLatitude(p));
-    const std::optional<QRgb> colour = map_.MaskPoint(LonToMaskX(CfgLongitude), CfgLatitude);
-    if (!colour) return;
-    ZoneMaskCode = static_cast<float>(qRed(*colour));
-    if (const auto row = FindTimeZoneRowByMaskCode(qRed(*colour)))
-        ComboSelTZ->setCurrentIndex(*row);
+    const std::optional<MaskZone> zone = ZoneFromLocation(map_, CfgLongitude, CfgLatitude);
+    if (!zone) return;
+    ZoneMaskCode = static_cast<float>(zone->code);
+    if (zone->row) ComboSelTZ->setCurrentIndex(*zone->row);
 }
 
 // ---------------------------------------------------------- date and time

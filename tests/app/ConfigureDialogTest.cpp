@@ -20,6 +20,7 @@
 #include "core/tables/CityTable.h"
 #include "core/tables/TimeZoneTable.h"
 #include "render/Projection.h"
+#include "tests/app/ConfigureFixture.h"
 #include "tests/app/DialogFixture.h"
 #include "tests/app/StepRecorder.h"
 #include "tests/common/ExpectNear.h"
@@ -293,30 +294,6 @@ TEST(ConfigureOK, BoundYearsAndYearZeroAreTaken) {
 }
 
 // ------------------------------------------------------------ the dialog
-
-struct ConfigureShell : StartedShell {
-    FormConfigure& d() { return w().Configure(); }
-    // Paints the mask with one zone code over a box of longitudes and
-    // latitudes.
-    void PaintMask(int code, float lonWest, float lonEast, float latSouth, float latNorth) {
-        map.mask.FilledBox(LonToMaskX(lonWest), latNorth, LonToMaskX(lonEast), latSouth,
-                           qRgb(code, 17, 99));
-    }
-    void PickCity(const char* name) {
-        const int at = d().ComboCityName->findText(QString::fromLatin1(name));
-        ASSERT_GE(at, 0) << name;
-        d().ComboCityName->setCurrentIndex(at);
-        d().ComboCityName_Click();
-    }
-    void ExpectPositions(const LocationPositions& p) {
-        EXPECT_EQ(d().Positions(), p);
-        // Each pair has its one option chosen.
-        EXPECT_EQ(d().OptionSetLat[1]->isChecked(), p.south);
-        EXPECT_EQ(d().OptionSetLat[0]->isChecked(), !p.south);
-        EXPECT_EQ(d().OptionSetLong[1]->isChecked(), p.west);
-        EXPECT_EQ(d().OptionSetLong[0]->isChecked(), !p.west);
-    }
-};
 
 TEST(ConfigureDialog, OpeningCopiesTheStateAndHidesTheMainWindow) {
     ConfigureShell r;

@@ -32,8 +32,18 @@ QPoint PixelOf(double lon, double lat) {
             static_cast<int>(std::floor((80.0 - lat) * 510.0 / 150.0))};
 }
 
+// The mask is laid out for the zone lookup, which reads it in a box 956
+// pixels wide with the scale (956, 80)-(0, -70), a place at the pixel its x
+// and y round to: column p is centred on longitude -180 + 360 p / 956, row r
+// on latitude 80 - r / 3.4. Its last four columns are never read.
+constexpr int kMaskBoxWidth = 956;
+QPoint MaskPixelOf(double lon, double lat) {
+    return {static_cast<int>(std::nearbyint((lon + 180.0) * kMaskBoxWidth / 360.0)),
+            static_cast<int>(std::nearbyint((80.0 - lat) * 510.0 / 150.0))};
+}
+
 int MaskCode(const QImage& mask, double lon, double lat) {
-    return qRed(mask.pixel(PixelOf(lon, lat)));
+    return qRed(mask.pixel(MaskPixelOf(lon, lat)));
 }
 
 TEST(StoredPicturesTest, MapsAndMaskAre960By510WithAPaletteOfTheirOwn) {
@@ -157,16 +167,20 @@ TEST(StoredPicturesTest, MaskCodesAtKnownPlaces) {
 TEST(StoredPicturesTest, OpenSeaFollowsTheNearestWholeHourMeridian) {
     const QImage mask = Load(kZoneMaskResource);
     ASSERT_FALSE(mask.isNull());
-    // 60 S runs over open sea all round the world.
-    const int y = PixelOf(0.0, -60.0).y();
-    for (int x = 0; x < kMapWidth; ++x) {
-        const double lon = -180.0 + 0.375 * (x + 0.5);
-        const int hoursEast = static_cast<int>(std::lround(lon / 15.0));
-        const int code = hoursEast == 0     ? 0
-                         : hoursEast == -12 ? 240
-                         : hoursEast < 0    ? -10 * hoursEast
-                                            : 240 - 10 * hoursEast;
-        ASSERT_EQ(qRed(mask.pixel(x, y)), code) << "longitude " << lon;
+    // 60 S runs over open sea all round the world, beyond every coast's
+    // waters, and so does 45 N from 155 E across the date line to 135 W.
+    for (const double lat : {-60.0, 45.0}) {
+        const int y = MaskPixelOf(0.0, lat).y();
+        for (int x = 0; x < kMaskBoxWidth; ++x) {
+            const double lon = -180.0 + 360.0 * x / kMaskBoxWidth;
+            if (lat > 0 && lon > -135.0 && lon < 155.0) continue;
+            const int hoursEast = static_cast<int>(std::lround(lon / 15.0));
+            const int code = hoursEast == 0     ? 0
+                             : hoursEast == -12 ? 240
+                             : hoursEast < 0    ? -10 * hoursEast
+                                                : 240 - 10 * hoursEast;
+            ASSERT_EQ(qRed(mask.pixel(x, y)), code) << "longitude " << lon << ", latitude " << lat;
+        }
     }
 }
 

@@ -12,15 +12,16 @@ const path = require('path');
 const G = require('./lib/grid');
 const png = require('./lib/png');
 const { loadEarth } = require('./lib/imagery');
-const { buildGeography, buildCountries } = require('./lib/geography');
+const { buildGeography, landAndWater, buildCountries } = require('./lib/geography');
 const { naturalMaps, politicalMaps } = require('./lib/maps');
-const { buildZoneMask, maskColour } = require('./lib/zones');
+const { buildZoneMask, maskColour, pinPlaces } = require('./lib/zones');
 const { buildOutlines, FIRST_FILL_LAST_ROW } = require('./lib/outlines');
 const { makeSplash, makeIcon } = require('./lib/emblems');
 
 const ROOT = path.resolve(__dirname, '..', '..');
 const PICTURES = path.join(ROOT, 'resources', 'pictures');
 const TABLE_FILE = path.join(ROOT, 'core', 'tables', 'ZoneBoundaryData.inc');
+const CITY_FILE = path.join(ROOT, 'core', 'tables', 'CityTable.cpp');
 
 function log(msg) { process.stdout.write(`${msg}\n`); }
 
@@ -44,6 +45,78 @@ function writeTable(rows) {
   fs.writeFileSync(TABLE_FILE, `${lines.join('\n')}\n`);
 }
 
+// How far off a coast the sea keeps the coast's zone, in pixels of the
+// lookup's grid (0.377 degrees of longitude by 0.294 of latitude): the
+// lookup reads the pixel whose centre lies within half a pixel of the place,
+// and the land raster can leave a pixel of coast to the sea, so a town on
+// the shore may read a pixel up to two pixels off its land; three leaves one
+// to spare for capes and spits, about 100 km at the equator and far less
+// than the 15 degrees of an open-sea band.
+const COASTAL_MARGIN_PIXELS = 3;
+
+// Round to the nearest whole number, halves to the even one.
+function roundHalfEven(v) {
+  const f = Math.floor(v);
+  const d = v - f;
+  if (d > 0.5) return f + 1;
+  if (d < 0.5) return f;
+  return f % 2 === 0 ? f : f + 1;
+}
+
+// The built-in cities and the pixel of the lookup's grid that picking each
+// in the Configure dialog reads: its coordinates (32-bit floats) cut to
+// whole minutes with a guard of 0.005 degree (a minute of 60 carries), then
+// x = (180 - longitude) * 956 / 360 in 32-bit floats and y = latitude in the
+// box's scale, each rounded to a pixel, halves to even.
+function builtInCityPixels() {
+  const source = fs.readFileSync(CITY_FILE, 'utf8');
+  const pattern = /\{\s*"((?:[^"\\]|\\.)*)"\s*,\s*([-+0-9.]+)f\s*,\s*([-+0-9.]+)f\s*\}/g;
+  const toMinutes = (v, lastDeg) => {
+    const a = Math.abs(Math.fround(v));
+    let deg = Math.floor(a);
+    let min = Math.floor((a + 0.005 - deg) * 60);
+    if (min > 59) { min = 0; deg++; }
+    if (deg > lastDeg) { deg = lastDeg; min = 59; }
+    const value = deg + min / 60;
+    return v >= 0 ? value : -value;
+  };
+  const f = Math.fround;
+  const cities = [];
+  let m;
+  while ((m = pattern.exec(source)) !== null) {
+    const lon = Number(m[2]);
+    const lat = Number(m[3]);
+    const pickedLon = f(toMinutes(lon, 179));
+    const pickedLat = f(toMinutes(lat, lat >= 0 ? 79 : 69));
+    const x = f(f(f(180 - pickedLon) * G.LOOKUP.W) / 360);
+    const c = roundHalfEven((x - G.LOOKUP.W) * -1);
+    const r = roundHalfEven((pickedLat - G.LAT_TOP) * (G.H / -150));
+    if (c < 0 || c >= G.LOOKUP.W || r < 0 || r >= G.H) continue;  // beyond the mask: reads nothing
+    cities.push({ name: m[1], lon, lat, c, r });
+  }
+  if (cities.length === 0) throw new Error(`no cities read from ${CITY_FILE}`);
+  return cities;
+}
+
+// The country of each land pixel of a grid, -1 on sea and lakes.
+function countryOfLandPixels(geo, countries) {
+  const id = new Int32Array(geo.land.length).fill(-1);
+  for (let i = 0; i < id.length; i++) if (geo.land[i]) id[i] = countries.id[i];
+  return id;
+}
+
+// The lookup's 956 columns in the stored picture's 960: the four columns the
+// lookup never reaches repeat the east edge.
+function widenToStoredPicture(lookupCodes) {
+  const codes = new Int32Array(G.W * G.H);
+  for (let r = 0; r < G.H; r++) {
+    for (let c = 0; c < G.W; c++) {
+      codes[r * G.W + c] = lookupCodes[r * G.LOOKUP.W + Math.min(c, G.LOOKUP.W - 1)];
+    }
+  }
+  return codes;
+}
+
 function main() {
   fs.mkdirSync(PICTURES, { recursive: true });
   log(`Node ${process.version}, ICU time zones ${process.versions.tz}`);
@@ -62,18 +135,27 @@ function main() {
   for (const [name, m] of maps) png.writePalettePng(path.join(PICTURES, name), G.W, G.H, m.indices, m.palette);
   log('maps written');
 
-  const countryOfLand = new Int32Array(G.W * G.H).fill(-1);
-  for (let i = 0; i < countryOfLand.length; i++) if (geo.land[i]) countryOfLand[i] = countries.id[i];
-  const { codes } = buildZoneMask(geo.ocean, countryOfLand);
-  const present = [...new Set(codes)].sort((a, b) => a - b);
-  const maskIndex = new Uint8Array(codes.length);
-  for (let i = 0; i < codes.length; i++) maskIndex[i] = present.indexOf(codes[i]);
-  png.writePalettePng(path.join(PICTURES, 'zone_mask.png'), G.W, G.H, maskIndex, present.map(maskColour));
-  log(`zone mask written: ${present.length} codes (${present.join(' ')})`);
-
+  // The outlines drawn on the maps follow the zones on the maps' grid, with
+  // the open sea's bands right up to the coast.
+  const { codes } = buildZoneMask(geo.ocean, countryOfLandPixels(geo, countries));
   const outlines = buildOutlines(codes);
   writeTable(outlines.rows);
   log(`zone boundary table written: ${outlines.rows.length} rows`);
+
+  // The mask holds the same zones laid out on the grid the program reads it
+  // on, with the coastal waters given to their shores.
+  const lookupGeo = landAndWater(earth, G.LOOKUP);
+  const lookupCountries = buildCountries(lookupGeo.land, G.LOOKUP);
+  const lookupCodes = buildZoneMask(lookupGeo.ocean, countryOfLandPixels(lookupGeo, lookupCountries),
+    G.LOOKUP, { coastalMargin: COASTAL_MARGIN_PIXELS }).codes;
+  const pinned = pinPlaces(lookupCodes, G.LOOKUP, builtInCityPixels());
+  log(`built-in cities pinned to their zones: ${pinned} pixels changed`);
+  const maskCodes = widenToStoredPicture(lookupCodes);
+  const present = [...new Set(maskCodes)].sort((a, b) => a - b);
+  const maskIndex = new Uint8Array(maskCodes.length);
+  for (let i = 0; i < maskCodes.length; i++) maskIndex[i] = present.indexOf(maskCodes[i]);
+  png.writePalettePng(path.join(PICTURES, 'zone_mask.png'), G.W, G.H, maskIndex, present.map(maskColour));
+  log(`zone mask written: ${present.length} codes (${present.join(' ')})`);
 
   const splash = makeSplash(natural.day, natural.night);
   png.writeRgbaPng(path.join(PICTURES, 'splash.png'), splash.width, splash.height, splash.rgba);

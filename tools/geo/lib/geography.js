@@ -1,5 +1,6 @@
 'use strict';
-// Land, lakes, countries and ground colours on the 960 by 510 grid.
+// Land, lakes, countries and ground colours on the 960 by 510 grid of the
+// maps; land, lakes and countries also on the grid the zone lookup reads.
 
 const topojson = require('topojson-client');
 const G = require('./grid');
@@ -96,15 +97,16 @@ function imageryLakes(earth, landGeoms) {
   return { land, lake };
 }
 
-// Sample points of map pixel (c, r) on the imagery grid, 3 by 3.
-function imagerySamples(earth, c, r) {
+// Sample points of pixel (c, r) of a grid on the imagery grid, 3 by 3.
+function imagerySamples(earth, c, r, grid = G) {
   const pts = [];
   for (let j = 0; j < 3; j++) {
-    const lat = G.yToLat(r + (j + 0.5) / 3);
+    const lat = grid.yToLat(r + (j + 0.5) / 3);
     const y = Math.min(earth.height - 1, Math.floor(((90 - lat) * earth.height) / 180));
     for (let i = 0; i < 3; i++) {
-      const lon = G.xToLon(c + (i + 0.5) / 3);
-      const x = Math.min(earth.width - 1, Math.floor(((lon + 180) * earth.width) / 360));
+      const lon = grid.xToLon(c + (i + 0.5) / 3);
+      // A grid whose first column straddles -180 samples across the edge.
+      const x = (Math.floor(((lon + 180) * earth.width) / 360) + earth.width) % earth.width;
       pts.push(y * earth.width + x);
     }
   }
@@ -177,46 +179,61 @@ function spreadInto(values, channels, have, want, width, height, fallback) {
   }
 }
 
-// The land of the maps and the colours of the ground under it.
+// Land, sea and lakes on a grid:
 //   ocean: 1 where the land polygons leave the pixel to the sea;
 //   lake:  1 where inland water from the imagery covers the pixel;
-//   land:  1 elsewhere (neither ocean nor lake);
-//   ground: RGB per pixel (floats), meaningful on land;
-//   bright: mean luminance of the imagery per pixel, meaningful on land.
-function buildGeography(earth) {
+//   land:  1 elsewhere (neither ocean nor lake).
+// The imagery's land and lakes come back too, for the ground colours.
+function landAndWater(earth, grid = G) {
   const landGeoms = landGeometry();
-  const rings = landGeoms.flatMap((g) => ringsOf(g, G.lonToX, G.latToY));
-  const cov = R.coverage(rings, G.W, G.H, 4);
-  const n = G.W * G.H;
+  const rings = landGeoms.flatMap((g) => ringsOf(g, grid.lonToX, grid.latToY));
+  const cov = R.coverage(rings, grid.W, grid.H, 4);
+  const n = grid.W * grid.H;
   const ocean = new Uint8Array(n);
   for (let i = 0; i < n; i++) ocean[i] = cov[i] >= LAND_SHARE ? 0 : 1;
 
   const { land: eLand, lake: eLake } = imageryLakes(earth, landGeoms);
   const lake = new Uint8Array(n);
   const land = new Uint8Array(n);
-  const ground = new Float64Array(n * 3);
-  const have = new Uint8Array(n);
-  for (let r = 0; r < G.H; r++) {
-    for (let c = 0; c < G.W; c++) {
-      const i = r * G.W + c;
+  for (let r = 0; r < grid.H; r++) {
+    for (let c = 0; c < grid.W; c++) {
+      const i = r * grid.W + c;
       if (ocean[i]) continue;
-      const pts = imagerySamples(earth, c, r);
+      const pts = imagerySamples(earth, c, r, grid);
       let lakeCount = 0;
-      let m = 0;
-      const sum = [0, 0, 0];
-      for (const p of pts) {
-        if (eLake[p]) { lakeCount++; continue; }
-        const [cr, cg, cb] = [earth.rgb[3 * p], earth.rgb[3 * p + 1], earth.rgb[3 * p + 2]];
-        if (!eLand[p] || isWaterColour(cr, cg, cb)) continue;
-        sum[0] += cr; sum[1] += cg; sum[2] += cb;
-        m++;
-      }
+      for (const p of pts) if (eLake[p]) lakeCount++;
       if (2 * lakeCount > pts.length) { lake[i] = 1; continue; }
       land[i] = 1;
-      if (m > 0) {
-        for (let k = 0; k < 3; k++) ground[3 * i + k] = sum[k] / m;
-        have[i] = 1;
-      }
+    }
+  }
+  return { ocean, lake, land, eLand, eLake };
+}
+
+// The land of the maps and the colours of the ground under it: landAndWater
+// on the maps' grid, with
+//   ground: RGB per pixel (floats), meaningful on land;
+//   bright: mean luminance of the imagery per pixel, meaningful on land.
+function buildGeography(earth) {
+  const { ocean, lake, land, eLand, eLake } = landAndWater(earth);
+  const n = G.W * G.H;
+  const ground = new Float64Array(n * 3);
+  const have = new Uint8Array(n);
+  for (let i = 0; i < n; i++) {
+    if (!land[i]) continue;
+    const c = i % G.W;
+    const pts = imagerySamples(earth, c, (i - c) / G.W);
+    let m = 0;
+    const sum = [0, 0, 0];
+    for (const p of pts) {
+      if (eLake[p]) continue;
+      const [cr, cg, cb] = [earth.rgb[3 * p], earth.rgb[3 * p + 1], earth.rgb[3 * p + 2]];
+      if (!eLand[p] || isWaterColour(cr, cg, cb)) continue;
+      sum[0] += cr; sum[1] += cg; sum[2] += cb;
+      m++;
+    }
+    if (m > 0) {
+      for (let k = 0; k < 3; k++) ground[3 * i + k] = sum[k] / m;
+      have[i] = 1;
     }
   }
   spreadInto(ground, 3, have, land, G.W, G.H, (i) => islandColour(earth, i));
@@ -228,16 +245,16 @@ function buildGeography(earth) {
   return { ocean, lake, land, ground, bright };
 }
 
-// Country of every land pixel: the country covering most of it; land that no
-// country covers takes its nearest neighbour's.
-function buildCountries(land) {
+// Country of every land pixel of a grid: the country covering most of it;
+// land that no country covers takes its nearest neighbour's.
+function buildCountries(land, grid = G) {
   const topo = require('world-atlas/countries-50m.json');
   const fc = topojson.feature(topo, topo.objects.countries);
-  const n = G.W * G.H;
+  const n = grid.W * grid.H;
   const best = new Float32Array(n);
   const id = new Int32Array(n).fill(-1);
   fc.features.forEach((f, k) => {
-    const cov = R.coverage(ringsOf(f.geometry, G.lonToX, G.latToY), G.W, G.H, 4);
+    const cov = R.coverage(ringsOf(f.geometry, grid.lonToX, grid.latToY), grid.W, grid.H, 4);
     for (let i = 0; i < n; i++) {
       if (land[i] && cov[i] > best[i]) { best[i] = cov[i]; id[i] = k; }
     }
@@ -245,7 +262,7 @@ function buildCountries(land) {
   const values = new Float64Array(n);
   const have = new Uint8Array(n);
   for (let i = 0; i < n; i++) { values[i] = id[i]; have[i] = id[i] >= 0 ? 1 : 0; }
-  spreadIntoNearest(values, have, land);
+  spreadIntoNearest(values, have, land, grid);
   for (let i = 0; i < n; i++) if (land[i]) id[i] = values[i];
   const names = fc.features.map((f) => f.properties.name);
   const neighbours = topojson.neighbors(topo.objects.countries.geometries);
@@ -253,22 +270,23 @@ function buildCountries(land) {
 }
 
 // Like spreadInto for labels: a missing pixel takes the smallest label among
-// its filled 4-neighbours, pass after pass.
-function spreadIntoNearest(values, have, want) {
+// its filled 4-neighbours, pass after pass (the grid wraps round from east to
+// west).
+function spreadIntoNearest(values, have, want, grid = G) {
   let missing = 0;
   for (let i = 0; i < want.length; i++) if (want[i] && !have[i]) missing++;
   while (missing > 0) {
     const filledNow = [];
     for (let i = 0; i < want.length; i++) {
       if (!want[i] || have[i]) continue;
-      const x = i % G.W;
-      const y = (i - x) / G.W;
+      const x = i % grid.W;
+      const y = (i - x) / grid.W;
       let v = Infinity;
       for (const [dx, dy] of [[-1, 0], [1, 0], [0, -1], [0, 1]]) {
-        const xx = (x + dx + G.W) % G.W;
+        const xx = (x + dx + grid.W) % grid.W;
         const yy = y + dy;
-        if (yy < 0 || yy >= G.H) continue;
-        const q = yy * G.W + xx;
+        if (yy < 0 || yy >= grid.H) continue;
+        const q = yy * grid.W + xx;
         if (have[q] && values[q] < v) v = values[q];
       }
       if (v !== Infinity) filledNow.push([i, v]);
@@ -278,4 +296,4 @@ function spreadIntoNearest(values, have, want) {
   }
 }
 
-module.exports = { buildGeography, buildCountries, components, spreadIntoNearest };
+module.exports = { buildGeography, landAndWater, buildCountries, components, spreadIntoNearest };

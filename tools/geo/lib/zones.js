@@ -98,24 +98,27 @@ function maskColour(code) {
   return [code, (t[0] + frac) % 256, (t[1] + 2 * frac) % 256];
 }
 
-// codes per pixel; ocean: 1 where the maps' land leaves the pixel to the sea;
-// countryId: the country of each land pixel (-1 elsewhere).
+// codes per pixel of a grid (the maps' by default); ocean: 1 where the maps'
+// land leaves the pixel to the sea; countryId: the country of each land pixel
+// (-1 elsewhere).
 // Land and lakes take the zone in force at the pixel's centre; where the zone
 // data has only a nautical zone (its coast lies a little off the map's), the
-// nearest land pixel's zone.
-function buildZoneMask(ocean, countryId = null) {
-  const n = G.W * G.H;
+// nearest land pixel's zone. With coastalMargin, sea pixels take the zone of
+// the coast they lie off (coastalWaters below); without it, the open sea's
+// band, as the outlines drawn on the maps want.
+function buildZoneMask(ocean, countryId = null, grid = G, { coastalMargin = 0 } = {}) {
+  const n = grid.W * grid.H;
   const codes = new Int32Array(n);
   const have = new Uint8Array(n);
   const want = new Uint8Array(n);
   const cache = new Map();
   const zoneNames = new Set();
   geoTz.setCache({ preload: true });
-  for (let r = 0; r < G.H; r++) {
-    const lat = G.yToLat(r + 0.5);
-    for (let c = 0; c < G.W; c++) {
-      const i = r * G.W + c;
-      const lon = G.xToLon(c + 0.5);
+  for (let r = 0; r < grid.H; r++) {
+    const lat = grid.yToLat(r + 0.5);
+    for (let c = 0; c < grid.W; c++) {
+      const i = r * grid.W + c;
+      const lon = grid.xToLon(c + 0.5);
       if (ocean[i]) { codes[i] = seaCode(lon); continue; }
       want[i] = 1;
       const zone = geoTz.find(lat, lon)[0];
@@ -126,10 +129,49 @@ function buildZoneMask(ocean, countryId = null) {
     }
   }
   const values = Float64Array.from(codes);
-  spreadIntoNearestOrSea(values, have, want, ocean);
+  spreadIntoNearestOrSea(values, have, want, ocean, grid);
   for (let i = 0; i < n; i++) codes[i] = values[i];
-  if (countryId) followCountryBorders(codes, countryId);
+  if (countryId) followCountryBorders(codes, countryId, grid);
+  if (coastalMargin > 0) coastalWaters(codes, ocean, grid, coastalMargin, cache);
   return { codes, zoneCount: zoneNames.size };
+}
+
+// The waters off a coast keep the coast's clocks: the time-zone database's
+// own areas take in each country's territorial sea (12 nautical miles, about
+// 22 km), and a port, a pier or a town on a spit whose pixel the land raster
+// leaves to the sea must still select the zone of its shore. A sea pixel
+// whose centre lies in a zone of the database (not a nautical Etc/ zone)
+// takes that zone; any other sea pixel within `margin` pixels (Euclidean, in
+// pixels) of a land or lake pixel takes the zone of the nearest such pixel,
+// the first in reading order among equals. Farther out the open sea keeps its
+// whole-hour band.
+function coastalWaters(codes, ocean, grid, margin, cache) {
+  const n = grid.W * grid.H;
+  const coastal = Int32Array.from(codes);
+  for (let r = 0; r < grid.H; r++) {
+    const lat = grid.yToLat(r + 0.5);
+    for (let c = 0; c < grid.W; c++) {
+      const i = r * grid.W + c;
+      if (!ocean[i]) continue;
+      const lon = grid.xToLon(c + 0.5);
+      const zone = geoTz.find(lat, lon)[0];
+      if (!zone.startsWith('Etc/')) { coastal[i] = codeOfOffset(standardOffset(zone, cache), lon, lat); continue; }
+      let best = Infinity;
+      for (let dy = -margin; dy <= margin; dy++) {
+        const y = r + dy;
+        if (y < 0 || y >= grid.H) continue;
+        for (let dx = -margin; dx <= margin; dx++) {
+          const d = dx * dx + dy * dy;
+          if (d > margin * margin || d >= best) continue;
+          const q = y * grid.W + ((c + dx + grid.W) % grid.W);
+          if (ocean[q]) continue;
+          best = d;
+          coastal[i] = codes[q];
+        }
+      }
+    }
+  }
+  for (let i = 0; i < n; i++) codes[i] = coastal[i];
 }
 
 // The zone data's borders and the map's country borders come from different
@@ -140,8 +182,8 @@ function buildZoneMask(ocean, countryId = null) {
 const WHOLE_SHARE = 0.9;
 const MINOR_SHARE = 0.03;
 const MINOR_PIXELS = 40;
-function followCountryBorders(codes, countryId) {
-  const n = G.W * G.H;
+function followCountryBorders(codes, countryId, grid) {
+  const n = grid.W * grid.H;
   const seen = new Uint8Array(n);
   for (let i = 0; i < n; i++) {
     if (countryId[i] < 0 || seen[i]) continue;
@@ -152,12 +194,12 @@ function followCountryBorders(codes, countryId) {
     while (stack.length) {
       const p = stack.pop();
       members.push(p);
-      const x = p % G.W;
-      const y = (p - x) / G.W;
+      const x = p % grid.W;
+      const y = (p - x) / grid.W;
       for (const [dx, dy] of [[-1, 0], [1, 0], [0, -1], [0, 1]]) {
         const yy = y + dy;
-        if (yy < 0 || yy >= G.H) continue;
-        const q = yy * G.W + ((x + dx + G.W) % G.W);
+        if (yy < 0 || yy >= grid.H) continue;
+        const q = yy * grid.W + ((x + dx + grid.W) % grid.W);
         if (!seen[q] && countryId[q] === id) { seen[q] = 1; stack.push(q); }
       }
     }
@@ -179,14 +221,14 @@ function followCountryBorders(codes, countryId) {
       values[p] = codes[p];
       have[p] = minor.has(codes[p]) ? 0 : 1;
     }
-    spreadIntoNearest(values, have, inPiece);
+    spreadIntoNearest(values, have, inPiece, grid);
     for (const p of members) codes[p] = values[p];
   }
 }
 
 // Land where the database knows no zone anywhere nearby (a lone island)
 // keeps the sea's band.
-function spreadIntoNearestOrSea(values, have, want, ocean) {
+function spreadIntoNearestOrSea(values, have, want, ocean, grid) {
   const island = new Uint8Array(want.length);
   // Islands first: components of wanted pixels with no known pixel.
   const seen = new Uint8Array(want.length);
@@ -200,12 +242,12 @@ function spreadIntoNearestOrSea(values, have, want, ocean) {
       const p = stack.pop();
       members.push(p);
       if (have[p]) known = true;
-      const x = p % G.W;
-      const y = (p - x) / G.W;
+      const x = p % grid.W;
+      const y = (p - x) / grid.W;
       for (const [dx, dy] of [[-1, 0], [1, 0], [0, -1], [0, 1]]) {
         const yy = y + dy;
-        if (yy < 0 || yy >= G.H) continue;
-        const q = yy * G.W + ((x + dx + G.W) % G.W);
+        if (yy < 0 || yy >= grid.H) continue;
+        const q = yy * grid.W + ((x + dx + grid.W) % grid.W);
         if (want[q] && !seen[q] && !ocean[q]) { seen[q] = 1; stack.push(q); }
       }
     }
@@ -215,10 +257,33 @@ function spreadIntoNearestOrSea(values, have, want, ocean) {
     if (island[i]) { have[i] = 1; }  // values[i] already holds 0; give it the sea band
   }
   for (let i = 0; i < want.length; i++) {
-    if (island[i]) values[i] = seaCode(G.xToLon((i % G.W) + 0.5));
+    if (island[i]) values[i] = seaCode(grid.xToLon((i % grid.W) + 0.5));
   }
-  spreadIntoNearest(values, have, want);
+  spreadIntoNearest(values, have, want, grid);
 }
 
-module.exports = { buildZoneMask, maskColour, codeOfOffset, seaCode, wholeHourCode, DATE_LINE,
+// The zone of each named place in the pixel it is read at: a pixel some
+// 40 km wide can hold two zones' land (Singapore and Batam, Abadan on the
+// Shatt al-Arab), and the zone at the pixel's centre is then the other
+// place's. places: { name, lon, lat, c, r }, the pixel (c, r) of the grid.
+// Two places in one pixel must agree.
+function pinPlaces(codes, grid, places) {
+  const cache = new Map();
+  const pinnedBy = new Map();
+  let changed = 0;
+  for (const p of places) {
+    const zone = geoTz.find(p.lat, p.lon)[0];
+    if (zone.startsWith('Etc/')) throw new Error(`${p.name}: no zone of the database at its place (${zone})`);
+    const code = codeOfOffset(standardOffset(zone, cache), p.lon, p.lat);
+    const i = p.r * grid.W + p.c;
+    const other = pinnedBy.get(i);
+    if (other && other.code !== code) throw new Error(`${p.name} and ${other.name} share a pixel but not a zone`);
+    pinnedBy.set(i, { name: p.name, code });
+    if (codes[i] !== code) changed++;
+    codes[i] = code;
+  }
+  return changed;
+}
+
+module.exports = { buildZoneMask, pinPlaces, maskColour, codeOfOffset, seaCode, wholeHourCode, DATE_LINE,
   isEastOfDateLine, standardOffset };
