@@ -1,7 +1,6 @@
 #include "app/AlmanacPanel.h"
 
 #include <cmath>
-#include <optional>
 
 #include "core/Moon.h"
 #include "core/Numbers.h"
@@ -19,15 +18,14 @@ const std::string& ByMonth(const std::array<std::string, 13>& table, float month
     static const std::string kNone;
     const int32_t i = ToInt32(month);
     return i >= 0 && i < static_cast<int32_t>(table.size()) ? table[static_cast<std::size_t>(i)]
-                                                             : kNone;
+                                                            : kNone;
 }
 
-std::string PositionText(double value, int16_t degrees, int16_t minutes,
-                         const char* degreePattern, const char* positiveSide,
-                         const char* negativeSide) {
+std::string PositionText(double value, int16_t degrees, int16_t minutes, const char* degreePattern,
+                         const char* positiveSide, const char* negativeSide) {
     if (value > 0 || value < 0) {
-        return FormatPattern(degrees, degreePattern) + "d " + FormatPattern(minutes, "00") +
-               "m " + (value > 0 ? positiveSide : negativeSide);
+        return FormatPattern(degrees, degreePattern) + "d " + FormatPattern(minutes, "00") + "m " +
+               (value > 0 ? positiveSide : negativeSide);
     }
     return "0d 0m";
 }
@@ -44,22 +42,19 @@ std::string TimeText(float hour, float minute, float second) {
 }
 
 // A sunrise or sunset on the 12-hour clock whose hours run 0 to 11 in both
-// halves of the day (12:30 is 0:30 PM). nullopt for an hour outside the
-// clock: 0 to 23, and 24 where `midnightAsAm` (a sunset after midnight).
-std::optional<std::string> ClockCaption(int16_t hour, int16_t minute, float changeSec,
-                                        const std::string& changeText, bool midnightAsAm) {
-    int shownHour = 0;
-    const char* half = nullptr;
-    if (hour >= 0 && hour <= 11) {
-        shownHour = hour, half = " AM  (";
-    } else if (hour >= 12 && hour <= 23) {
-        shownHour = hour - 12, half = " PM  (";
-    } else if (hour == 24 && midnightAsAm) {
-        shownHour = 0, half = " AM  (";
-    } else {
-        return std::nullopt;
-    }
-    return FormatPattern(shownHour, "#0") + ":" + FormatPattern(minute, "00") + half +
+// halves of the day (12:30 is 0:30 PM). The hour counts from the start of
+// the local date and falls outside 0..23 when the event lies on the clock's
+// day before or after (a zone far from the meridian, daylight saving, the
+// polar circles); the clock shows it all the same, so it is brought into
+// 0..23 by whole days: hour -1 is 11 PM, hour 24 is 0 AM, hour 32 is 8 AM.
+std::string ClockCaption(int16_t hour, int16_t minute, float changeSec,
+                         const std::string& changeText) {
+    constexpr int kHoursPerDay = 24;
+    constexpr int kHoursPerHalfDay = 12;
+    const int onClock = ((hour % kHoursPerDay) + kHoursPerDay) % kHoursPerDay;
+    const bool afternoon = onClock >= kHoursPerHalfDay;
+    return FormatPattern(afternoon ? onClock - kHoursPerHalfDay : onClock, "#0") + ":" +
+           FormatPattern(minute, "00") + (afternoon ? " PM  (" : " AM  (") +
            FormatPattern(changeSec, "###0") + changeText;
 }
 
@@ -97,8 +92,8 @@ void UpdateAlmanacPanel(SharedState& s, AlmanacPanelTexts& texts) {
         PositionText(s.LocLongitude, s.LocLongDeg, s.LocLongMin, "##0", "East", "West");
     texts.LabelLocNameShow = s.LocationName;
 
-    texts.LabelLMLocalDateShow = DateText(s.MonthNames, s.LocalMonth, s.LocalDay,
-                                          FormatPattern(s.LocalYear, "###0"));
+    texts.LabelLMLocalDateShow =
+        DateText(s.MonthNames, s.LocalMonth, s.LocalDay, FormatPattern(s.LocalYear, "###0"));
     texts.LabelLMLocalTimeShow = TimeText(s.LocalHour, s.LocalMinute, s.LocalSecond);
     texts.LabelDaylightStdShow =
         s.DaylightSaving == 1 ? "(Daylight Savings Time)" : "(Standard Time)";
@@ -107,12 +102,10 @@ void UpdateAlmanacPanel(SharedState& s, AlmanacPanelTexts& texts) {
         texts.LabelLocSunriseShow = s.PolarText;
         texts.LabelLocSunsetShow = s.PolarText;
     } else {
-        if (auto sunrise = ClockCaption(s.SunriseHour, s.SunriseMinute, s.SunriseChangeSec,
-                                        s.SunriseChangeText, false))
-            texts.LabelLocSunriseShow = std::move(*sunrise);
-        if (auto sunset = ClockCaption(s.SunsetHour, s.SunsetMinute, s.SunsetChangeSec,
-                                       s.SunsetChangeText, true))
-            texts.LabelLocSunsetShow = std::move(*sunset);
+        texts.LabelLocSunriseShow =
+            ClockCaption(s.SunriseHour, s.SunriseMinute, s.SunriseChangeSec, s.SunriseChangeText);
+        texts.LabelLocSunsetShow =
+            ClockCaption(s.SunsetHour, s.SunsetMinute, s.SunsetChangeSec, s.SunsetChangeText);
     }
 
     texts.MoonPhaseText = PhaseText(s);
@@ -122,8 +115,7 @@ void UpdateAlmanacPanel(SharedState& s, AlmanacPanelTexts& texts) {
         FormatPattern(s.MoonAgeDays, "#0.00") + " Days of 29.53 Day Synodic Cycle";
 
     texts.LabelTimezoneShow = s.ZoneLabel;
-    texts.LabelGreenwichDateShow =
-        DateText(s.MonthNames, s.UTMonth, s.UTDay, NumberText(s.UTYear));
+    texts.LabelGreenwichDateShow = DateText(s.MonthNames, s.UTMonth, s.UTDay, NumberText(s.UTYear));
     texts.LabelGreenwichTimeShow =
         TimeText(s.UTHour, s.UTMinute, s.UTSecond) + "    (Universal Time)";
     texts.LabelLMJDShow = FormatPattern(s.CurrentJulianDay, "0000000.00000");
@@ -134,16 +126,15 @@ void UpdateAlmanacPanel(SharedState& s, AlmanacPanelTexts& texts) {
                                                             : "  Minutes (Sun Behind Clock)");
     texts.LabelTimeOffsetShow = FormatPattern(s.TimeOffsetDays, "#######0.0##") + "  Days";
 
-    texts.LabelSeasonShow =
-        s.SeasonNorth + " in N. Hemi -- " + s.SeasonSouth + " in S. Hemi";
+    texts.LabelSeasonShow = s.SeasonNorth + " in N. Hemi -- " + s.SeasonSouth + " in S. Hemi";
 
     // Single precision throughout, like DaysToNextSeason itself; the pattern
     // rounds the hours, so 23.5 or more shows as 24 Hours.
     const float days = s.DaysToNextSeason;
     const float wholeDays = std::floor(days);
     const float hours = (days - wholeDays) * 24.0f;
-    texts.LabelCountdownShow = FormatPattern(wholeDays, "#0") + " Days, " +
-                               FormatPattern(hours, "#0") + " Hours";
+    texts.LabelCountdownShow =
+        FormatPattern(wholeDays, "#0") + " Days, " + FormatPattern(hours, "#0") + " Hours";
 }
 
 }  // namespace lumora

@@ -16,10 +16,9 @@
 namespace lumora {
 
 // The captions of the panel's value labels, one field per label, named after
-// it, plus the phase words of the last fill. A caption the fill leaves
-// unchanged keeps the text the struct held, so keep one instance for the
-// whole run. A default-constructed instance holds the window design's
-// placeholders: each caption is its own label's name.
+// it, plus the phase words of the last fill. Every fill writes every
+// caption; a default-constructed instance holds the window design's
+// placeholders until then: each caption is its own label's name.
 struct AlmanacPanelTexts {
     std::string LabelLocLatShow = "LabelLocLatShow";
     std::string LabelLocLongShow = "LabelLocLongShow";
@@ -51,8 +50,9 @@ struct AlmanacPanelTexts {
 // SunDeclination, EquationOfTimeMinutes, the moon's elongation, age and
 // illumination, the sunrise and sunset results, the seasons and the tables
 // MonthNames and FullMoonNames. Writes LocLatDeg, LocLatMin, LocLongDeg,
-// LocLongMin into `s` and the captions into `texts`. A sunrise or sunset
-// hour outside the clock's ranges leaves that caption as it was.
+// LocLongMin into `s` and the captions into `texts`. Sunrise and sunset
+// show as the location's clock reads them, their hours brought into 0..23
+// (an hour of 32, on the clock's next day, reads 8 AM).
 void UpdateAlmanacPanel(SharedState& s, AlmanacPanelTexts& texts);
 
 // The fixed texts of the panel, the same in all four copies except the
@@ -67,10 +67,10 @@ struct AlmanacLabelDesign {
 };
 
 inline constexpr std::array<AlmanacLabelDesign, 19> kAlmanacLabelDesign = {{
-    {"LabelLocLatShow", "LabelLocationLat", "Location Lat:",
-     "Latitude of  user-specified Location.  Set with 'Configure' Menu."},
-    {"LabelLocLongShow", "LabelLocationLong", "Location Long:",
-     "Longtitude of  user-specified Location.  Set with 'Configure' Menu."},
+    {"LabelLocLatShow", "LabelLocationLat",
+     "Location Lat:", "Latitude of  user-specified Location.  Set with 'Configure' Menu."},
+    {"LabelLocLongShow", "LabelLocationLong",
+     "Location Long:", "Longtitude of  user-specified Location.  Set with 'Configure' Menu."},
     {"LabelLocNameShow", "LabelLocationName", "Location Name:",
      "Name of city or other landmark designated by user.  Set with 'Configure' Menu."},
     {"LabelLMLocalDateShow", "LabelLMLocalDate", "Lumora Local Date:",
@@ -79,17 +79,17 @@ inline constexpr std::array<AlmanacLabelDesign, 19> kAlmanacLabelDesign = {{
      "User-designated time at specified Location.  Set with 'Configure' Menu."},
     {"LabelDaylightStdShow", "", "",
      "User-designated time at specified Location.  Set with 'Configure' Menu."},
-    {"LabelLocSunriseShow", "LabelLocationSunrise", "Location Sunrise:",
-     "Sunrise time for Lumora Local Date & Time at Location specified."},
-    {"LabelLocSunsetShow", "LabelLocSunset", "Location Sunset:",
-     "Sunset time for Lumora Local Date & Time at Location specified."},
+    {"LabelLocSunriseShow", "LabelLocationSunrise",
+     "Location Sunrise:", "Sunrise time for Lumora Local Date & Time at Location specified."},
+    {"LabelLocSunsetShow", "LabelLocSunset",
+     "Location Sunset:", "Sunset time for Lumora Local Date & Time at Location specified."},
     {"LabelPhaseOfMoonShow", "LabelPhaseOfMoon", "Phase Of Moon:",
      "Shows moon's phase as percent of Full and whether it is increasing (Waxing) or "
      "decreasing (Waning)."},
-    {"LabelAgeOfMoonShow", "LabelAgeOfMoon", "Age Of Moon:",
-     "Number of days into moon's 29.53 day synodic cycle (New Moon to New Moon)."},
-    {"LabelTimezoneShow", "LabelTimezone", "Time Zone:",
-     "Time zone of user-specified Location. Set with 'Configure' Menu."},
+    {"LabelAgeOfMoonShow", "LabelAgeOfMoon",
+     "Age Of Moon:", "Number of days into moon's 29.53 day synodic cycle (New Moon to New Moon)."},
+    {"LabelTimezoneShow", "LabelTimezone",
+     "Time Zone:", "Time zone of user-specified Location. Set with 'Configure' Menu."},
     {"LabelGreenwichDateShow", "LabelGreenwichDate", "Greenwich Date:",
      "Offset from Lumora Local Date by Time Zone & Daylight Savings. (Set with 'Configure' "
      "Menu)."},
@@ -118,7 +118,7 @@ inline constexpr std::array<AlmanacLabelDesign, 19> kAlmanacLabelDesign = {{
 // LabelCountdown's caption by size class: the colon is missing in classes 1
 // and 3.
 inline constexpr std::array<const char*, 4> kCountdownCaption = {
-    "Time Until Next Season:", "Time Until Next Season", "Time Until Next Season:",
-    "Time Until Next Season"};
+    "Time Until Next Season:", "Time Until Next Season",
+    "Time Until Next Season:", "Time Until Next Season"};
 
 }  // namespace lumora
