@@ -17,8 +17,8 @@
 #include "app/DialogPlacement.h"
 #include "app/MapView.h"
 #include "app/Recompute.h"
-#include "core/tables/TimeZoneTable.h"
 #include "core/Numbers.h"
+#include "core/tables/TimeZoneTable.h"
 #include "platform/RecordFile.h"
 #include "platform/Screen.h"
 #include "render/Projection.h"
@@ -81,9 +81,8 @@ QLabel* PlaceLabel(QWidget* parent, const char* name, const char* caption,
     return label;
 }
 
-std::array<QRadioButton*, 2> MakeOptionPair(QWidget* parent, const char* name,
-                                            const char* first, const char* second,
-                                            const LayoutRect& firstTwips,
+std::array<QRadioButton*, 2> MakeOptionPair(QWidget* parent, const char* name, const char* first,
+                                            const char* second, const LayoutRect& firstTwips,
                                             float secondDown) {
     std::array<QRadioButton*, 2> pair{};
     const char* captions[2] = {first, second};
@@ -126,50 +125,72 @@ FormConfigure::FormConfigure(SharedState& s, ShellServices& services, const MapV
     GiveDialogKeys(this, CmdConfigureOK, CmdConfigureCancel);
     // Place, then date and time: the source of the date and time, the
     // pickers it shows beside it, and the daylight pair below.
-    SetFocusOrder({ComboCityName, OptionSetLat[0], OptionSetLat[1], ComboSetLatDeg, ComboSetLatMin,
-                   OptionSetLong[0], OptionSetLong[1], ComboSetLongDeg, ComboSetLongMin, ComboSelTZ,
-                   OptionDateTime[0], OptionDateTime[1], TextSelYear, ComboSelMonth, ComboSelDay,
-                   ComboSelHour, ComboSelMinute, OptionDaylightSavings[0], OptionDaylightSavings[1],
-                   CmdConfigureOK, CmdConfigureCancel});
+    SetFocusOrder({ComboCityName,
+                   OptionSetLat[0],
+                   OptionSetLat[1],
+                   ComboSetLatDeg,
+                   ComboSetLatMin,
+                   OptionSetLong[0],
+                   OptionSetLong[1],
+                   ComboSetLongDeg,
+                   ComboSetLongMin,
+                   ComboSelTZ,
+                   OptionDateTime[0],
+                   OptionDateTime[1],
+                   TextSelYear,
+                   ComboSelMonth,
+                   ComboSelDay,
+                   ComboSelHour,
+                   ComboSelMinute,
+                   OptionDaylightSavings[0],
+                   OptionDaylightSavings[1],
+                   CmdConfigureOK,
+                   CmdConfigureCancel});
 }
 
 void FormConfigure::createLocation() {
     FrameSetLocation = MakeFrame(PictureConfigureLM, "FrameSetLocation", {120, 120, 9015, 3000});
-    LabelSetLocation1 = PlaceLabel(FrameSetLocation, "LabelSetLocation1",
-                                   "Set Lumora Location", {120, 120, 4000, 300});
+    LabelSetLocation1 = PlaceLabel(FrameSetLocation, "LabelSetLocation1", "Set Lumora Location",
+                                   {120, 120, 4000, 300});
     SetFont(LabelSetLocation1, {"MS Sans Serif", 9.75f, true});
-    LabelLocationName = PlaceLabel(FrameSetLocation, "LabelLocationName", "Location Name",
-                                   {120, 540, 1500, 255});
+    LabelLocationName =
+        PlaceLabel(FrameSetLocation, "LabelLocationName", "Location Name", {120, 540, 1500, 255});
     ComboCityName = MakeList(FrameSetLocation, "ComboCityName", {1680, 480, 4200, 330}, true);
     // Typing a name adds nothing to the list and completes nothing: the
     // name is stored as typed.
     ComboCityName->setInsertPolicy(QComboBox::NoInsert);
     ComboCityName->setCompleter(nullptr);
     ComboCityName->setValidator(new SavableNameValidator(ComboCityName));
-    LabelSetLocation2 = PlaceLabel(FrameSetLocation, "LabelSetLocation2",
-                                   "(Use drop-down list or enter your own)",
-                                   {1680, 840, 4200, 255});
+    LabelSetLocation2 =
+        PlaceLabel(FrameSetLocation, "LabelSetLocation2", "(Use drop-down list or enter your own)",
+                   {1680, 840, 4200, 255});
 
     FrameSetLat = MakeFrame(FrameSetLocation, "FrameSetLat", {120, 1140, 4320, 1260});
-    LabelSetLatitude = PlaceLabel(FrameSetLat, "LabelSetLatitude", "Latitude", {120, 120, 1200, 255});
-    OptionSetLat = MakeOptionPair(FrameSetLat, "OptionSetLat", "North", "South",
-                                  {120, 480, 1100, 255}, 420);
-    LabelSetLatDegrees = PlaceLabel(FrameSetLat, "LabelSetLatDegrees", "Degrees", {1440, 120, 1200, 255});
+    LabelSetLatitude =
+        PlaceLabel(FrameSetLat, "LabelSetLatitude", "Latitude", {120, 120, 1200, 255});
+    OptionSetLat =
+        MakeOptionPair(FrameSetLat, "OptionSetLat", "North", "South", {120, 480, 1100, 255}, 420);
+    LabelSetLatDegrees =
+        PlaceLabel(FrameSetLat, "LabelSetLatDegrees", "Degrees", {1440, 120, 1200, 255});
     ComboSetLatDeg = MakeList(FrameSetLat, "ComboSetLatDeg", {1440, 420, 1200, 330});
-    LabelSetLatMinutes = PlaceLabel(FrameSetLat, "LabelSetLatMinutes", "Minutes", {2880, 120, 1200, 255});
+    LabelSetLatMinutes =
+        PlaceLabel(FrameSetLat, "LabelSetLatMinutes", "Minutes", {2880, 120, 1200, 255});
     ComboSetLatMin = MakeList(FrameSetLat, "ComboSetLatMin", {2880, 420, 1200, 330});
 
     FrameSetLong = MakeFrame(FrameSetLocation, "FrameSetLong", {4575, 1140, 4320, 1260});
-    LabelSetLongitude = PlaceLabel(FrameSetLong, "LabelSetLongitude", "Longitude", {120, 120, 1200, 255});
-    OptionSetLong = MakeOptionPair(FrameSetLong, "OptionSetLong", "East", "West",
-                                   {120, 480, 1100, 255}, 420);
-    LabelSetLongDegrees = PlaceLabel(FrameSetLong, "LabelSetLongDegrees", "Degrees", {1440, 120, 1200, 255});
+    LabelSetLongitude =
+        PlaceLabel(FrameSetLong, "LabelSetLongitude", "Longitude", {120, 120, 1200, 255});
+    OptionSetLong =
+        MakeOptionPair(FrameSetLong, "OptionSetLong", "East", "West", {120, 480, 1100, 255}, 420);
+    LabelSetLongDegrees =
+        PlaceLabel(FrameSetLong, "LabelSetLongDegrees", "Degrees", {1440, 120, 1200, 255});
     ComboSetLongDeg = MakeList(FrameSetLong, "ComboSetLongDeg", {1440, 420, 1200, 330});
-    LabelSetLongMinutes = PlaceLabel(FrameSetLong, "LabelSetLongMinutes", "Minutes", {2880, 120, 1200, 255});
+    LabelSetLongMinutes =
+        PlaceLabel(FrameSetLong, "LabelSetLongMinutes", "Minutes", {2880, 120, 1200, 255});
     ComboSetLongMin = MakeList(FrameSetLong, "ComboSetLongMin", {2880, 420, 1200, 330});
 
-    LabelSelTimezone = PlaceLabel(FrameSetLocation, "LabelSelTimezone", "Time Zone:",
-                                  {120, 2580, 1000, 255});
+    LabelSelTimezone =
+        PlaceLabel(FrameSetLocation, "LabelSelTimezone", "Time Zone:", {120, 2580, 1000, 255});
     ComboSelTZ = MakeList(FrameSetLocation, "ComboSelTZ", {1200, 2520, 7700, 330});
 }
 
@@ -180,9 +201,8 @@ void FormConfigure::createDateTime() {
     SetFont(LabelChLMDate, {"MS Sans Serif", 9.75f, true});
 
     FrameOptionSysNew = MakeFrame(FrameSetLMDT, "FrameOptionSysNew", {120, 480, 3000, 900});
-    OptionDateTime = MakeOptionPair(FrameOptionSysNew, "OptionDateTime",
-                                    "Set to System Date/Time", "Set New Date/Time",
-                                    {120, 120, 2760, 255}, 360);
+    OptionDateTime = MakeOptionPair(FrameOptionSysNew, "OptionDateTime", "Set to System Date/Time",
+                                    "Set New Date/Time", {120, 120, 2760, 255}, 360);
     OptionDateTime[0]->setChecked(true);
 
     // Two rows: year, month and day above, hour and minute below.
@@ -210,9 +230,9 @@ void FormConfigure::createDateTime() {
     ComboSelMinute = MakeList(FrameSetLMDate, "ComboSelMinute", {1560, 1140, 1080, 330});
 
     FrameOptionSDTDST = MakeFrame(FrameSetLMDT, "FrameOptionSDTDST", {120, 1500, 3000, 900});
-    OptionDaylightSavings = MakeOptionPair(FrameOptionSDTDST, "OptionDaylightSavings",
-                                           "Standard Time", "Daylight Savings Time",
-                                           {120, 120, 2760, 255}, 360);
+    OptionDaylightSavings =
+        MakeOptionPair(FrameOptionSDTDST, "OptionDaylightSavings", "Standard Time",
+                       "Daylight Savings Time", {120, 120, 2760, 255}, 360);
     OptionDaylightSavings[0]->setChecked(true);
 }
 
@@ -224,9 +244,12 @@ void FormConfigure::connectHandlers() {
     connect(ComboSetLongMin, &QComboBox::activated, this, [this] { ComboSetLongMin_Click(); });
     for (int i = 0; i < 2; ++i) {
         const auto k = static_cast<size_t>(i);
-        connect(OptionSetLat[k], &QRadioButton::clicked, this, [this, i] { OptionSetLat_Click(i); });
-        connect(OptionSetLong[k], &QRadioButton::clicked, this, [this, i] { OptionSetLong_Click(i); });
-        connect(OptionDateTime[k], &QRadioButton::clicked, this, [this, i] { OptionDateTime_Click(i); });
+        connect(OptionSetLat[k], &QRadioButton::clicked, this,
+                [this, i] { OptionSetLat_Click(i); });
+        connect(OptionSetLong[k], &QRadioButton::clicked, this,
+                [this, i] { OptionSetLong_Click(i); });
+        connect(OptionDateTime[k], &QRadioButton::clicked, this,
+                [this, i] { OptionDateTime_Click(i); });
     }
     static_cast<DropDownList*>(ComboSelDay)->dropDown = [this] { ComboSelDay_DropDown(); };
     // A typed name is a name, not a pick: the list's own matching of the
@@ -236,13 +259,15 @@ void FormConfigure::connectHandlers() {
     disconnect(nameBox, &QLineEdit::editingFinished, ComboCityName, nullptr);
     disconnect(nameBox, &QLineEdit::returnPressed, ComboCityName, nullptr);
     connect(CmdConfigureOK, &QPushButton::clicked, this, &FormConfigure::CmdConfigureOK_Click);
-    connect(CmdConfigureCancel, &QPushButton::clicked, this, &FormConfigure::CmdConfigureCancel_Click);
+    connect(CmdConfigureCancel, &QPushButton::clicked, this,
+            &FormConfigure::CmdConfigureCancel_Click);
 }
 
 void FormConfigure::Form_Load() {
     // The restored position of the window; it opens maximized.
     MoveTwips(this, 1000, 1000);
-    const TwipsPoint place = DialogPanelPlace(DialogPanel::Configure, services_.screen.WidthPixels());
+    const TwipsPoint place =
+        DialogPanelPlace(DialogPanel::Configure, services_.screen.WidthPixels());
     MoveTwips(PictureConfigureLM, place.left, place.top);
 }
 
@@ -260,10 +285,14 @@ void FormConfigure::SelectLongHemisphere(bool west) {
 
 void FormConfigure::SelectListPosition(QComboBox* list, int position) {
     list->setCurrentIndex(position >= 0 && position < list->count() ? position : -1);
-    if (list == ComboSetLatDeg) ComboSetLatDeg_Click();
-    else if (list == ComboSetLatMin) ComboSetLatMin_Click();
-    else if (list == ComboSetLongDeg) ComboSetLongDeg_Click();
-    else if (list == ComboSetLongMin) ComboSetLongMin_Click();
+    if (list == ComboSetLatDeg)
+        ComboSetLatDeg_Click();
+    else if (list == ComboSetLatMin)
+        ComboSetLatMin_Click();
+    else if (list == ComboSetLongDeg)
+        ComboSetLongDeg_Click();
+    else if (list == ComboSetLongMin)
+        ComboSetLongMin_Click();
 }
 
 void FormConfigure::SelectLocation(const LocationPositions& p) {
@@ -338,7 +367,10 @@ void FormConfigure::Open() {
     if (s_.DaylightSaving == 1) OptionDaylightSavings[1]->setChecked(true);
 
     showMaximized();
+    // Ready for typing, as Tab leaves a box: a typed name replaces the one
+    // shown instead of joining it.
     ComboCityName->setFocus();
+    ComboCityName->lineEdit()->selectAll();
     host_.HideMainWindow();
 }
 
@@ -398,7 +430,8 @@ void FormConfigure::SelectZoneFromLocation() {
 
 void FormConfigure::ComboSelDay_DropDown() {
     ComboSelDay->clear();
-    const int days = DayListLength(ComboSelMonth->currentIndex(), TextSelYear->text().toStdString());
+    const int days =
+        DayListLength(ComboSelMonth->currentIndex(), TextSelYear->text().toStdString());
     if (days == 0) return;
     FillNumbers(ComboSelDay, 1, days);
     ComboSelDay->setCurrentIndex(0);

@@ -46,10 +46,10 @@ std::string Settings(StartedShell& sh) {
     const SharedState& s = sh.s();
     std::ostringstream o;
     o << s.LocationName << "|" << s.LocLatitude << "|" << s.LocLongitude << "|" << s.ZoneHoursWest
-      << "|" << s.LocalYear << "|" << s.ConfigSaved << "|" << s.AnimStepYears << "|" << s.AnimStepDays
-      << "|" << s.AnimStepHours << "|" << s.AnimForward << "|" << s.SundialLongitudeCorrection << "|"
-      << s.SundialEOTCorrection << "|" << s.SundialDSTCorrection << "|"
-      << sh.w().LabelAnimInfo->text().toStdString();
+      << "|" << s.LocalYear << "|" << s.ConfigSaved << "|" << s.AnimStepYears << "|"
+      << s.AnimStepDays << "|" << s.AnimStepHours << "|" << s.AnimForward << "|"
+      << s.SundialLongitudeCorrection << "|" << s.SundialEOTCorrection << "|"
+      << s.SundialDSTCorrection << "|" << sh.w().LabelAnimInfo->text().toStdString();
     return o.str();
 }
 
@@ -74,10 +74,16 @@ FormConfigure& Configure(StartedShell& sh) { return sh.w().Configure(); }
 
 const Row kRows[] = {
     {"about_return_closes",
-     [](StartedShell& sh) -> QWidget* { sh.w().MenuHelpSubAbout->trigger(); return &sh.w().About(); },
+     [](StartedShell& sh) -> QWidget* {
+         sh.w().MenuHelpSubAbout->trigger();
+         return &sh.w().About();
+     },
      [](QWidget* d) { return static_cast<FormAbout*>(d)->CmdAboutOK; }, Qt::Key_Return},
     {"about_escape_closes",
-     [](StartedShell& sh) -> QWidget* { sh.w().MenuHelpSubAbout->trigger(); return &sh.w().About(); },
+     [](StartedShell& sh) -> QWidget* {
+         sh.w().MenuHelpSubAbout->trigger();
+         return &sh.w().About();
+     },
      [](QWidget* d) { return static_cast<FormAbout*>(d)->CmdAboutOK; }, Qt::Key_Escape},
     {"animation_return_in_a_step_box_is_ok",
      [](StartedShell& sh) -> QWidget* {
@@ -104,7 +110,8 @@ const Row kRows[] = {
          Type(d.TextStepYears, QStringLiteral("7"));
          return &d;
      },
-     [](QWidget* d) { return static_cast<FormAnimation*>(d)->CmdAnimOptionsCancel; }, Qt::Key_Escape},
+     [](QWidget* d) { return static_cast<FormAnimation*>(d)->CmdAnimOptionsCancel; },
+     Qt::Key_Escape},
     {"sundial_return_on_a_check_box_is_ok",
      [](StartedShell& sh) -> QWidget* {
          sh.w().CommandSDOptions->click();
@@ -113,7 +120,8 @@ const Row kRows[] = {
          QTest::keyClick(d.CheckSundialEOTCorrection, Qt::Key_Space);
          return &d;
      },
-     [](QWidget* d) { return static_cast<FormSundialOptions*>(d)->CommandSDOptionsOK; }, Qt::Key_Return},
+     [](QWidget* d) { return static_cast<FormSundialOptions*>(d)->CommandSDOptionsOK; },
+     Qt::Key_Return},
     {"sundial_escape_is_cancel",
      [](StartedShell& sh) -> QWidget* {
          sh.w().CommandSDOptions->click();
@@ -200,7 +208,8 @@ Outcome CloseAndLook(const Row& row, bool byKey) {
     o.mapCalls = sh.map.calls;
     for (const MessageBoxText& m : sh.messages.shown) o.messages.push_back(m.title + ": " + m.text);
     o.beeps = sh.beeper.beeps;
-    if (o.dialogShown && dialog->focusWidget()) o.focus = dialog->focusWidget()->objectName().toStdString();
+    if (o.dialogShown && dialog->focusWidget())
+        o.focus = dialog->focusWidget()->objectName().toStdString();
     o.settings = Settings(sh);
     return o;
 }
@@ -232,9 +241,11 @@ TEST(DialogKeys, ReturnAndEscapeCloseAndApplyAsTheirButtons) {
 
     const Outcome steps = CloseAndLook(RowNamed("animation_return_in_a_step_box_is_ok"), true);
     EXPECT_FALSE(steps.dialogShown);
-    EXPECT_NE(steps.settings.find("0y, 365d, -2.5h   Forward"), std::string::npos) << steps.settings;
+    EXPECT_NE(steps.settings.find("0y, 365d, -2.5h   Forward"), std::string::npos)
+        << steps.settings;
 
-    const Outcome badDays = CloseAndLook(RowNamed("animation_return_on_a_bad_step_gives_the_message"), true);
+    const Outcome badDays =
+        CloseAndLook(RowNamed("animation_return_on_a_bad_step_gives_the_message"), true);
     EXPECT_TRUE(badDays.dialogShown);
     EXPECT_EQ(badDays.messages, (std::vector<std::string>{
                                     "Input Out Of Range: Day steps must be from -365 through +365: "
@@ -247,7 +258,8 @@ TEST(DialogKeys, ReturnAndEscapeCloseAndApplyAsTheirButtons) {
     EXPECT_TRUE(sundial.mainShown);
     EXPECT_NE(sundial.settings.find("|0|-1|0|"), std::string::npos) << sundial.settings;
 
-    const Outcome badYear = CloseAndLook(RowNamed("configure_return_on_a_bad_year_gives_the_message"), true);
+    const Outcome badYear =
+        CloseAndLook(RowNamed("configure_return_on_a_bad_year_gives_the_message"), true);
     EXPECT_TRUE(badYear.dialogShown);
     EXPECT_FALSE(badYear.mainShown);
     EXPECT_EQ(badYear.messages, (std::vector<std::string>{
@@ -255,7 +267,8 @@ TEST(DialogKeys, ReturnAndEscapeCloseAndApplyAsTheirButtons) {
                                     "Please re-enter."}));
     EXPECT_EQ(badYear.focus, "TextSelYear");
 
-    const Outcome cancel = CloseAndLook(RowNamed("configure_return_on_the_focused_cancel_is_cancel"), true);
+    const Outcome cancel =
+        CloseAndLook(RowNamed("configure_return_on_the_focused_cancel_is_cancel"), true);
     EXPECT_FALSE(cancel.dialogShown);
     EXPECT_TRUE(cancel.mainShown);
     EXPECT_EQ(cancel.settings.substr(0, cancel.settings.find('|')), "Cleveland, Ohio");
@@ -309,19 +322,20 @@ TEST(DialogFocus, TabFollowsTheLayout) {
     sh.w().Animation().CmdAnimOptionsCancel->click();
 
     sh.w().CommandSDOptions->click();
-    EXPECT_EQ(TabWalk(&sh.w().SundialOptions(), 6),
-              (std::vector<std::string>{"CheckSundialLongitudeCorrection", "CheckSundialEOTCorrection",
-                                        "CheckSundialDSTCorrection", "CommandSDOptionsOK",
-                                        "CommandSDOptionsCancel", "CheckSundialLongitudeCorrection"}));
+    EXPECT_EQ(
+        TabWalk(&sh.w().SundialOptions(), 6),
+        (std::vector<std::string>{"CheckSundialLongitudeCorrection", "CheckSundialEOTCorrection",
+                                  "CheckSundialDSTCorrection", "CommandSDOptionsOK",
+                                  "CommandSDOptionsCancel", "CheckSundialLongitudeCorrection"}));
     sh.w().SundialOptions().CommandSDOptionsCancel->click();
 
     // Cleveland: North and West; the system's date, standard time.
     sh.w().MenuConfigure->trigger();
     FormConfigure& d = sh.w().Configure();
     // The date pickers are in the walk only while they are shown.
-    const std::vector<std::string> place = {
-        "ComboCityName",   "OptionSetLat_0",  "ComboSetLatDeg",  "ComboSetLatMin",
-        "OptionSetLong_1", "ComboSetLongDeg", "ComboSetLongMin", "ComboSelTZ"};
+    const std::vector<std::string> place = {"ComboCityName",   "OptionSetLat_0",  "ComboSetLatDeg",
+                                            "ComboSetLatMin",  "OptionSetLong_1", "ComboSetLongDeg",
+                                            "ComboSetLongMin", "ComboSelTZ"};
     std::vector<std::string> closed = place;
     for (const char* n : {"OptionDateTime_0", "OptionDaylightSavings_0", "CmdConfigureOK",
                           "CmdConfigureCancel", "ComboCityName"})
@@ -331,9 +345,9 @@ TEST(DialogFocus, TabFollowsTheLayout) {
     QTest::mouseClick(d.OptionDateTime[1], Qt::LeftButton);
     d.ComboCityName->setFocus();
     std::vector<std::string> open = place;
-    for (const char* n : {"OptionDateTime_1", "TextSelYear", "ComboSelMonth", "ComboSelDay",
-                          "ComboSelHour", "ComboSelMinute", "OptionDaylightSavings_0",
-                          "CmdConfigureOK", "CmdConfigureCancel"})
+    for (const char* n :
+         {"OptionDateTime_1", "TextSelYear", "ComboSelMonth", "ComboSelDay", "ComboSelHour",
+          "ComboSelMinute", "OptionDaylightSavings_0", "CmdConfigureOK", "CmdConfigureCancel"})
         open.emplace_back(n);
     EXPECT_EQ(TabWalk(&d, static_cast<int>(open.size())), open);
 }
@@ -451,6 +465,88 @@ TEST(DialogFocus, AnimationSettingsOpenWithTheFocusedStepSelected) {
     }
 }
 
+// The text box that has the focus in `dialog`, an editable list's own box
+// included; none when the focus is on another kind of control.
+QLineEdit* FocusedTextBox(QWidget* dialog) {
+    QWidget* focus = dialog->focusWidget();
+    if (auto* box = qobject_cast<QLineEdit*>(focus)) return box;
+    if (auto* list = qobject_cast<QComboBox*>(focus)) return list->lineEdit();
+    return nullptr;
+}
+
+// Every dialog that opens with the focus in a text box opens with all its
+// text selected, so that the first key typed replaces it: at the first
+// opening and after an earlier closing that left the box unselected.
+TEST(DialogFocus, EveryDialogOpensWithTheFocusedTextSelected) {
+    using Step = std::function<void(StartedShell&)>;
+    const Step openConfigure = [](StartedShell& sh) { sh.w().MenuConfigure->trigger(); };
+    const Step openAnimation = [](StartedShell& sh) { sh.w().MenuAnimationSubOptions->trigger(); };
+    const Step openSundialOptions = [](StartedShell& sh) {
+        sh.w().MenuShowHideSubSundial->trigger();
+        sh.w().CommandSDOptions->click();
+    };
+    const Step openAbout = [](StartedShell& sh) { sh.w().MenuHelpSubAbout->trigger(); };
+    const struct {
+        const char* name;
+        Step open;
+        std::function<QWidget*(StartedShell&)> dialog;
+        // A closing before the opening that is tested; none for the first.
+        Step earlier;
+        // The box that has the focus, or "" when no text box has it.
+        const char* box;
+        const char* typed;
+    } cases[] = {
+        {"configure_first_opening", openConfigure,
+         [](StartedShell& sh) { return &sh.w().Configure(); }, nullptr, "ComboCityName", "2"},
+        {"configure_after_ok_with_a_typed_name", openConfigure,
+         [](StartedShell& sh) { return &sh.w().Configure(); },
+         [](StartedShell& sh) {
+             FormConfigure& d = sh.w().Configure();
+             d.ComboCityName->lineEdit()->selectAll();
+             QTest::keyClicks(d.ComboCityName->lineEdit(), QStringLiteral("Home"));
+             QTest::mouseClick(d.CmdConfigureOK, Qt::LeftButton);
+         },
+         "ComboCityName", "Quito"},
+        {"configure_after_cancel_with_the_cursor_inside", openConfigure,
+         [](StartedShell& sh) { return &sh.w().Configure(); },
+         [](StartedShell& sh) {
+             FormConfigure& d = sh.w().Configure();
+             d.ComboCityName->lineEdit()->setCursorPosition(3);
+             QTest::mouseClick(d.CmdConfigureCancel, Qt::LeftButton);
+         },
+         "ComboCityName", "x"},
+        {"animation_first_opening", openAnimation,
+         [](StartedShell& sh) { return &sh.w().Animation(); }, nullptr, "TextStepYears", "2"},
+        {"sundial_options", openSundialOptions,
+         [](StartedShell& sh) { return &sh.w().SundialOptions(); }, nullptr, "", ""},
+        {"about", openAbout, [](StartedShell& sh) { return &sh.w().About(); }, nullptr, "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartedShell sh;
+        QWidget* dialog = c.dialog(sh);
+        if (c.earlier) {
+            c.open(sh);
+            c.earlier(sh);
+            ASSERT_FALSE(dialog->isVisible());
+        }
+        c.open(sh);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+        QLineEdit* box = FocusedTextBox(dialog);
+        if (*c.box == '\0') {
+            EXPECT_EQ(box, nullptr) << FocusName(dialog);
+            continue;
+        }
+        ASSERT_NE(box, nullptr) << FocusName(dialog);
+        EXPECT_EQ(FocusName(dialog), c.box);
+        const QString shown = box->text();
+        ASSERT_FALSE(shown.isEmpty());
+        EXPECT_EQ(box->selectedText().toStdString(), shown.toStdString());
+        QTest::keyClicks(dialog->focusWidget(), QString::fromLatin1(c.typed));
+        EXPECT_EQ(box->text().toStdString(), c.typed);
+    }
+}
+
 // After "Input Out Of Range" the focus is back in the rejected box with its
 // text selected, so what is typed next replaces it; whether OK was clicked
 // or Return pressed.
@@ -476,8 +572,9 @@ TEST(DialogFocus, RejectedEntryIsSelectedForRetyping) {
             if (byKey) {
                 QTest::keyClick(box, Qt::Key_Return);
             } else {
-                QPushButton* ok = c.dialog == Dialog::Configure ? sh.w().Configure().CmdConfigureOK
-                                                                : sh.w().Animation().CmdAnimOptionsOK;
+                QPushButton* ok = c.dialog == Dialog::Configure
+                                      ? sh.w().Configure().CmdConfigureOK
+                                      : sh.w().Animation().CmdAnimOptionsOK;
                 QTest::mouseClick(ok, Qt::LeftButton);
             }
             ASSERT_EQ(sh.messages.shown.size(), 1u);
