@@ -11,9 +11,10 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <vector>
 
-#include "core/Trig.h"
 #include "core/Numbers.h"
+#include "core/Trig.h"
 #include "platform/PictureBox.h"
 
 namespace lumora {
@@ -63,8 +64,7 @@ struct HourRange {
     double belowLatitude;
     int16_t first, last;
 };
-constexpr HourRange kHourRanges[] = {
-    {kLowLatitude, 7, 17}, {40, 4, 20}, {53, 3, 21}, {60, 2, 22}};
+constexpr HourRange kHourRanges[] = {{kLowLatitude, 7, 17}, {40, 4, 20}, {53, 3, 21}, {60, 2, 22}};
 constexpr HourRange kPolarHourRange = {90, 0, 23};
 
 // Where an hour's number stands against the end of its line (the top-left
@@ -98,6 +98,13 @@ std::array<QRect, 4> BorderLinePixels(const PictureBox& dial) {
             stroke(left, top, left, bottom), stroke(right, top, right, bottom)};
 }
 
+// Hours on the dial's face run 12, 1 ... 11 twice.
+constexpr size_t kHoursPerHalfDay = 12;
+
+// The least clear gap, in pixels, between two hour numbers the dial shows,
+// however small the digits: less reads as one number.
+constexpr int kMinNumberGap = 3;
+
 // Pixels of face an hour number keeps between itself and the border line
 // or the Options button: a digit that touches a line reads as part of it.
 constexpr int kNumberClearance = 1;
@@ -106,7 +113,8 @@ constexpr int kNumberClearance = 1;
 // picture the map shows and clear of the border line and the Options button.
 bool IsClearPlace(QPoint at, const QRect& ink, const SundialNumberRoom& room,
                   const std::array<QRect, 4>& border) {
-    const QMargins clearance(kNumberClearance, kNumberClearance, kNumberClearance, kNumberClearance);
+    const QMargins clearance(kNumberClearance, kNumberClearance, kNumberClearance,
+                             kNumberClearance);
     const QRect r = ink.translated(at);
     if (!room.shown.contains(r) || r.intersects(room.options + clearance)) return false;
     return std::none_of(border.begin(), border.end(),
@@ -140,7 +148,8 @@ QPoint ClearPlace(QPoint drawn, const QRect& ink, const SundialNumberRoom& room,
     const QPoint start =
         drawn + QPoint(ShiftInto(at.left(), at.right(), shown.left(), shown.right()),
                        ShiftInto(at.top(), at.bottom(), shown.top(), shown.bottom()));
-    const QPointF middle = QRectF(QRectF(border[0]).topLeft(), QRectF(border[1]).bottomRight()).center();
+    const QPointF middle =
+        QRectF(QRectF(border[0]).topLeft(), QRectF(border[1]).bottomRight()).center();
     const QPointF centre = QRectF(ink.translated(start)).center();
     const int inX = centre.x() <= middle.x() ? 1 : -1;
     const int inY = centre.y() <= middle.y() ? 1 : -1;
@@ -155,13 +164,24 @@ QPoint ClearPlace(QPoint drawn, const QRect& ink, const SundialNumberRoom& room,
         }
         for (int across = 0; across <= d; ++across) {
             const int vertical = d - across;
-            for (const QPoint step : {QPoint(inX * across, -inY * vertical),
-                                      QPoint(-inX * across, inY * vertical),
-                                      QPoint(-inX * across, -inY * vertical)})
+            for (const QPoint step :
+                 {QPoint(inX * across, -inY * vertical), QPoint(-inX * across, inY * vertical),
+                  QPoint(-inX * across, -inY * vertical)})
                 if (clear(start + step)) return start + step;
         }
     }
     return drawn;
+}
+
+// The widest ink among the one-digit numbers (1 to 9 in either half of
+// the day), in pixels; 0 when none is known.
+int DigitWidth(const SundialNumberRoom& room) {
+    int widest = 0;
+    for (size_t k = 0; k < room.ink.size(); ++k) {
+        const size_t onDial = k % kHoursPerHalfDay;
+        if (onDial >= 1 && onDial <= 9) widest = std::max(widest, room.ink[k].width());
+    }
+    return widest;
 }
 
 // Brings an hour angle into 0..360 by one turn at most.
@@ -176,7 +196,8 @@ double WrapOnce(double angle) {
 void CalcHourLineAngle(const SharedState& s, MapPictureSet& p) {
     SundialValues& v = p.Sundial;
     const double phi = s.LocLatitude;
-    const float dst = IsSet(s.SundialDSTCorrection) ? -15.0f * static_cast<float>(s.DaylightSaving) : 0.0f;
+    const float dst =
+        IsSet(s.SundialDSTCorrection) ? -15.0f * static_cast<float>(s.DaylightSaving) : 0.0f;
     const float eot = IsSet(s.SundialEOTCorrection) ? s.EquationOfTimeMinutes / 4 : 0.0f;
     const float lon = IsSet(s.SundialLongitudeCorrection) ? v.DialLongCorrMinutes / 4 : 0.0f;
 
@@ -260,9 +281,10 @@ void PlaceHourLine(const SharedState& s, MapPictureSet& p) {
     SundialHourLabel& label = p.SundialControls.LabelHour[static_cast<size_t>(k)];
     label.Left = left;
     label.Top = labelTop;
-    const QPoint shown = ClearPlace({p.PictureSundial.PixelX(left), p.PictureSundial.PixelY(labelTop)},
-                                    p.SundialNumbers.ink[static_cast<size_t>(k)], p.SundialNumbers,
-                                    BorderLinePixels(p.PictureSundial));
+    const QPoint shown =
+        ClearPlace({p.PictureSundial.PixelX(left), p.PictureSundial.PixelY(labelTop)},
+                   p.SundialNumbers.ink[static_cast<size_t>(k)], p.SundialNumbers,
+                   BorderLinePixels(p.PictureSundial));
     label.PixelLeft = shown.x();
     label.PixelTop = shown.y();
 }
@@ -308,9 +330,10 @@ void DrawSundialShadow(const SharedState& s, MapPictureSet& p) {
     const float edge = inTurn > 180 ? -v.DialGnomonWidth / 2 : v.DialGnomonWidth / 2;
 
     const float gnomonTop = static_cast<float>(v.DialGnomonBaseY) + v.DialGnomonLength;
-    const double tipX = std::clamp<double>(edge + length * SinD(az), -kShadowTipLimit, kShadowTipLimit);
-    const double tipY = std::clamp<double>(gnomonTop + length * CosD(az), -kShadowTipLimit,
-                                           kShadowTipLimit);
+    const double tipX =
+        std::clamp<double>(edge + length * SinD(az), -kShadowTipLimit, kShadowTipLimit);
+    const double tipY =
+        std::clamp<double>(gnomonTop + length * CosD(az), -kShadowTipLimit, kShadowTipLimit);
 
     // A fan of lines from the tip to the gnomon's edge fills the shadow.
     dial.SetLineWidth(1);
@@ -319,6 +342,67 @@ void DrawSundialShadow(const SharedState& s, MapPictureSet& p) {
     for (int32_t i = v.DialGnomonBaseY; i <= end; i += kShadowFanStep)
         dial.Line(tipX, tipY, edge, i, grey);
 }
+
+int SundialNumberGap(int digitWidth) { return std::max(kMinNumberGap, (digitWidth + 1) / 2); }
+
+std::array<size_t, 24> SundialNumberOrder() {
+    // Noon first, then by the distance in hours from noon, the afternoon
+    // hour before the morning one of the same distance (1 before 11, 11 PM
+    // before 1 AM), midnight last.
+    std::array<size_t, 24> order{};
+    size_t n = 0;
+    order[n++] = kHoursPerHalfDay;
+    for (size_t distance = 1; distance < kHoursPerHalfDay; ++distance) {
+        order[n++] = kHoursPerHalfDay + distance;
+        order[n++] = kHoursPerHalfDay - distance;
+    }
+    order[n] = 0;
+    return order;
+}
+
+std::array<bool, 24> UncrowdedSundialNumbers(const std::array<QRect, 24>& inked,
+                                             const std::array<bool, 24>& shown, int gap) {
+    std::array<bool, 24> kept{};
+    const QMargins around(gap, gap, gap, gap);
+    std::vector<QRect> taken;
+    for (const size_t k : SundialNumberOrder()) {
+        if (!shown[k]) continue;
+        // A box grown by the gap that meets another leaves less than the gap
+        // between them, across or up and down.
+        const QRect room = inked[k] + around;
+        if (std::any_of(taken.begin(), taken.end(),
+                        [&](const QRect& t) { return room.intersects(t); }))
+            continue;
+        kept[k] = true;
+        taken.push_back(inked[k]);
+    }
+    return kept;
+}
+
+namespace {
+
+// Near the equator, and low in the dial at any latitude, the lines close up
+// and their numbers fall onto one another; a number that cannot be told
+// from its neighbour is left out (its line stays). Needs the numbers' ink:
+// without it every number stays.
+void LeaveOutCrowdedNumbers(MapPictureSet& p) {
+    const SundialNumberRoom& room = p.SundialNumbers;
+    const int digit = DigitWidth(room);
+    if (digit == 0) return;
+    std::array<QRect, 24> inked{};
+    std::array<bool, 24> shown{};
+    for (size_t k = 0; k < inked.size(); ++k) {
+        const SundialHourLabel& label = p.SundialControls.LabelHour[k];
+        inked[k] = room.ink[k].translated(label.PixelLeft, label.PixelTop);
+        shown[k] = label.Visible && !room.ink[k].isEmpty();
+    }
+    const std::array<bool, 24> kept =
+        UncrowdedSundialNumbers(inked, shown, SundialNumberGap(digit));
+    for (size_t k = 0; k < kept.size(); ++k)
+        if (shown[k] && !kept[k]) p.SundialControls.LabelHour[k].Visible = false;
+}
+
+}  // namespace
 
 void DrawSundial(SharedState& s, MapPictureSet& p) {
     SundialValues& v = p.Sundial;
@@ -393,6 +477,7 @@ void DrawSundial(SharedState& s, MapPictureSet& p) {
         }
     }
     v.SundialTime = static_cast<float>(v.DialLastHour + 1);
+    LeaveOutCrowdedNumbers(p);
 }
 
 }  // namespace lumora
