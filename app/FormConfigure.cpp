@@ -285,14 +285,15 @@ void FormConfigure::SelectLongHemisphere(bool west) {
 
 void FormConfigure::SelectListPosition(QComboBox* list, int position) {
     list->setCurrentIndex(position >= 0 && position < list->count() ? position : -1);
-    if (list == ComboSetLatDeg)
+    if (list == ComboSetLatDeg) {
         ComboSetLatDeg_Click();
-    else if (list == ComboSetLatMin)
+    } else if (list == ComboSetLatMin) {
         ComboSetLatMin_Click();
-    else if (list == ComboSetLongDeg)
+    } else if (list == ComboSetLongDeg) {
         ComboSetLongDeg_Click();
-    else if (list == ComboSetLongMin)
+    } else if (list == ComboSetLongMin) {
         ComboSetLongMin_Click();
+    }
 }
 
 void FormConfigure::SelectLocation(const LocationPositions& p) {

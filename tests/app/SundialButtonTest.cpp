@@ -80,9 +80,10 @@ TEST(SundialButton, AClickWhereTheHourNumberLiesOpensTheOptions) {
 TEST(SundialButton, TextOnTheMapLetsThePointerReadOutGoOn) {
     SundialShown sh;
     for (QLabel* l : {sh.w().LabelMouseLat, sh.w().LabelMouseLong, sh.w().LabelCity,
-                      sh.w().LabelAnimInfo, sh.w().LabelAnimSteps})
+                      sh.w().LabelAnimInfo, sh.w().LabelAnimSteps}) {
         EXPECT_TRUE(l->testAttribute(Qt::WA_TransparentForMouseEvents))
             << l->objectName().toStdString();
+    }
 }
 
 // The shown main window over the real map pictures, so that the hour
@@ -452,9 +453,10 @@ std::string CrowdedNumbers(FormLMMain& w, const NumberInk& ink, double latitude)
             if (gap < nearest) nearest = gap, nearestHour = other;
         }
         if (shown(k)) {
-            if (nearest < ink.gap)
+            if (nearest < ink.gap) {
                 misses << "hour " << k << " " << nearest << " pixels from hour " << nearestHour
                        << "\n";
+            }
             kept.push_back(k);
         } else if (nearest >= ink.gap) {
             misses << "hour " << k << " left out with " << nearest << " pixels to spare\n";
@@ -500,10 +502,11 @@ TEST_P(SundialNumberSweep, EveryNumberShownIsWholeAndClearOfTheOthers) {
             std::ostringstream where;
             where << "latitude " << latitude << ", corrections " << k.name << ": ";
             std::string found = CrowdedNumbers(w, ink, latitude);
-            if (room.border.size() == 4)
+            if (room.border.size() == 4) {
                 found += NumbersOutOfPlace(w, sh.map.Pictures().SundialControls, room);
-            else
+            } else {
                 found += "no border line found\n";
+            }
             std::istringstream lines(found);
             for (std::string line; std::getline(lines, line);) misses += where.str() + line + "\n";
             ++places;

@@ -134,9 +134,10 @@ TEST(Sundial, TheHourRangeWidensWithTheLatitude) {
         EXPECT_EQ(d.v().DialGnomonLength, c.gnomonLength) << c.latitude;
         EXPECT_NEAR(d.v().DialGnomonHeight,
                     std::abs(c.gnomonLength * std::tan(c.latitude * std::numbers::pi / 180)), 0.05);
-        for (int k = 0; k < 24; ++k)
+        for (int k = 0; k < 24; ++k) {
             EXPECT_EQ(d.Label(k).Visible, k >= c.first && k <= c.last)
                 << c.latitude << " hour " << k;
+        }
     }
 }
 
