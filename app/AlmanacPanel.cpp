@@ -1,7 +1,6 @@
 #include "app/AlmanacPanel.h"
 
 #include <cmath>
-#include <optional>
 
 #include "core/Moon.h"
 #include "core/Numbers.h"
@@ -43,22 +42,19 @@ std::string TimeText(float hour, float minute, float second) {
 }
 
 // A sunrise or sunset on the 12-hour clock whose hours run 0 to 11 in both
-// halves of the day (12:30 is 0:30 PM). nullopt for an hour outside the
-// clock: 0 to 23, and 24 where `midnightAsAm` (a sunset after midnight).
-std::optional<std::string> ClockCaption(int16_t hour, int16_t minute, float changeSec,
-                                        const std::string& changeText, bool midnightAsAm) {
-    int shownHour = 0;
-    const char* half = nullptr;
-    if (hour >= 0 && hour <= 11) {
-        shownHour = hour, half = " AM  (";
-    } else if (hour >= 12 && hour <= 23) {
-        shownHour = hour - 12, half = " PM  (";
-    } else if (hour == 24 && midnightAsAm) {
-        shownHour = 0, half = " AM  (";
-    } else {
-        return std::nullopt;
-    }
-    return FormatPattern(shownHour, "#0") + ":" + FormatPattern(minute, "00") + half +
+// halves of the day (12:30 is 0:30 PM). The hour counts from the start of
+// the local date and falls outside 0..23 when the event lies on the clock's
+// day before or after (a zone far from the meridian, daylight saving, the
+// polar circles); the clock shows it all the same, so it is brought into
+// 0..23 by whole days: hour -1 is 11 PM, hour 24 is 0 AM, hour 32 is 8 AM.
+std::string ClockCaption(int16_t hour, int16_t minute, float changeSec,
+                         const std::string& changeText) {
+    constexpr int kHoursPerDay = 24;
+    constexpr int kHoursPerHalfDay = 12;
+    const int onClock = ((hour % kHoursPerDay) + kHoursPerDay) % kHoursPerDay;
+    const bool afternoon = onClock >= kHoursPerHalfDay;
+    return FormatPattern(afternoon ? onClock - kHoursPerHalfDay : onClock, "#0") + ":" +
+           FormatPattern(minute, "00") + (afternoon ? " PM  (" : " AM  (") +
            FormatPattern(changeSec, "###0") + changeText;
 }
 
@@ -106,12 +102,10 @@ void UpdateAlmanacPanel(SharedState& s, AlmanacPanelTexts& texts) {
         texts.LabelLocSunriseShow = s.PolarText;
         texts.LabelLocSunsetShow = s.PolarText;
     } else {
-        if (auto sunrise = ClockCaption(s.SunriseHour, s.SunriseMinute, s.SunriseChangeSec,
-                                        s.SunriseChangeText, false))
-            texts.LabelLocSunriseShow = std::move(*sunrise);
-        if (auto sunset = ClockCaption(s.SunsetHour, s.SunsetMinute, s.SunsetChangeSec,
-                                       s.SunsetChangeText, true))
-            texts.LabelLocSunsetShow = std::move(*sunset);
+        texts.LabelLocSunriseShow =
+            ClockCaption(s.SunriseHour, s.SunriseMinute, s.SunriseChangeSec, s.SunriseChangeText);
+        texts.LabelLocSunsetShow =
+            ClockCaption(s.SunsetHour, s.SunsetMinute, s.SunsetChangeSec, s.SunsetChangeText);
     }
 
     texts.MoonPhaseText = PhaseText(s);

@@ -16,10 +16,9 @@
 namespace lumora {
 
 // The captions of the panel's value labels, one field per label, named after
-// it, plus the phase words of the last fill. A caption the fill leaves
-// unchanged keeps the text the struct held, so keep one instance for the
-// whole run. A default-constructed instance holds the window design's
-// placeholders: each caption is its own label's name.
+// it, plus the phase words of the last fill. Every fill writes every
+// caption; a default-constructed instance holds the window design's
+// placeholders until then: each caption is its own label's name.
 struct AlmanacPanelTexts {
     std::string LabelLocLatShow = "LabelLocLatShow";
     std::string LabelLocLongShow = "LabelLocLongShow";
@@ -51,8 +50,9 @@ struct AlmanacPanelTexts {
 // SunDeclination, EquationOfTimeMinutes, the moon's elongation, age and
 // illumination, the sunrise and sunset results, the seasons and the tables
 // MonthNames and FullMoonNames. Writes LocLatDeg, LocLatMin, LocLongDeg,
-// LocLongMin into `s` and the captions into `texts`. A sunrise or sunset
-// hour outside the clock's ranges leaves that caption as it was.
+// LocLongMin into `s` and the captions into `texts`. Sunrise and sunset
+// show as the location's clock reads them, their hours brought into 0..23
+// (an hour of 32, on the clock's next day, reads 8 AM).
 void UpdateAlmanacPanel(SharedState& s, AlmanacPanelTexts& texts);
 
 // The fixed texts of the panel, the same in all four copies except the

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <vector>
 
 #include "core/Numbers.h"
 #include "core/Trig.h"
@@ -97,6 +98,13 @@ std::array<QRect, 4> BorderLinePixels(const PictureBox& dial) {
             stroke(left, top, left, bottom), stroke(right, top, right, bottom)};
 }
 
+// Hours on the dial's face run 12, 1 ... 11 twice.
+constexpr size_t kHoursPerHalfDay = 12;
+
+// The least clear gap, in pixels, between two hour numbers the dial shows,
+// however small the digits: less reads as one number.
+constexpr int kMinNumberGap = 3;
+
 // Pixels of face an hour number keeps between itself and the border line
 // or the Options button: a digit that touches a line reads as part of it.
 constexpr int kNumberClearance = 1;
@@ -163,6 +171,17 @@ QPoint ClearPlace(QPoint drawn, const QRect& ink, const SundialNumberRoom& room,
         }
     }
     return drawn;
+}
+
+// The widest ink among the one-digit numbers (1 to 9 in either half of
+// the day), in pixels; 0 when none is known.
+int DigitWidth(const SundialNumberRoom& room) {
+    int widest = 0;
+    for (size_t k = 0; k < room.ink.size(); ++k) {
+        const size_t onDial = k % kHoursPerHalfDay;
+        if (onDial >= 1 && onDial <= 9) widest = std::max(widest, room.ink[k].width());
+    }
+    return widest;
 }
 
 // Brings an hour angle into 0..360 by one turn at most.
@@ -324,6 +343,67 @@ void DrawSundialShadow(const SharedState& s, MapPictureSet& p) {
         dial.Line(tipX, tipY, edge, i, grey);
 }
 
+int SundialNumberGap(int digitWidth) { return std::max(kMinNumberGap, (digitWidth + 1) / 2); }
+
+std::array<size_t, 24> SundialNumberOrder() {
+    // Noon first, then by the distance in hours from noon, the afternoon
+    // hour before the morning one of the same distance (1 before 11, 11 PM
+    // before 1 AM), midnight last.
+    std::array<size_t, 24> order{};
+    size_t n = 0;
+    order[n++] = kHoursPerHalfDay;
+    for (size_t distance = 1; distance < kHoursPerHalfDay; ++distance) {
+        order[n++] = kHoursPerHalfDay + distance;
+        order[n++] = kHoursPerHalfDay - distance;
+    }
+    order[n] = 0;
+    return order;
+}
+
+std::array<bool, 24> UncrowdedSundialNumbers(const std::array<QRect, 24>& inked,
+                                             const std::array<bool, 24>& shown, int gap) {
+    std::array<bool, 24> kept{};
+    const QMargins around(gap, gap, gap, gap);
+    std::vector<QRect> taken;
+    for (const size_t k : SundialNumberOrder()) {
+        if (!shown[k]) continue;
+        // A box grown by the gap that meets another leaves less than the gap
+        // between them, across or up and down.
+        const QRect room = inked[k] + around;
+        if (std::any_of(taken.begin(), taken.end(),
+                        [&](const QRect& t) { return room.intersects(t); }))
+            continue;
+        kept[k] = true;
+        taken.push_back(inked[k]);
+    }
+    return kept;
+}
+
+namespace {
+
+// Near the equator, and low in the dial at any latitude, the lines close up
+// and their numbers fall onto one another; a number that cannot be told
+// from its neighbour is left out (its line stays). Needs the numbers' ink:
+// without it every number stays.
+void LeaveOutCrowdedNumbers(MapPictureSet& p) {
+    const SundialNumberRoom& room = p.SundialNumbers;
+    const int digit = DigitWidth(room);
+    if (digit == 0) return;
+    std::array<QRect, 24> inked{};
+    std::array<bool, 24> shown{};
+    for (size_t k = 0; k < inked.size(); ++k) {
+        const SundialHourLabel& label = p.SundialControls.LabelHour[k];
+        inked[k] = room.ink[k].translated(label.PixelLeft, label.PixelTop);
+        shown[k] = label.Visible && !room.ink[k].isEmpty();
+    }
+    const std::array<bool, 24> kept =
+        UncrowdedSundialNumbers(inked, shown, SundialNumberGap(digit));
+    for (size_t k = 0; k < kept.size(); ++k)
+        if (shown[k] && !kept[k]) p.SundialControls.LabelHour[k].Visible = false;
+}
+
+}  // namespace
+
 void DrawSundial(SharedState& s, MapPictureSet& p) {
     SundialValues& v = p.Sundial;
     PictureBox& dial = p.PictureSundial;
@@ -397,6 +477,7 @@ void DrawSundial(SharedState& s, MapPictureSet& p) {
         }
     }
     v.SundialTime = static_cast<float>(v.DialLastHour + 1);
+    LeaveOutCrowdedNumbers(p);
 }
 
 }  // namespace lumora

@@ -10,6 +10,10 @@
 #pragma once
 
 #include <QColor>
+#include <QRect>
+
+#include <array>
+#include <cstddef>
 
 #include "core/SharedState.h"
 #include "render/MapPictureSet.h"
@@ -38,5 +42,24 @@ void PlaceHourLine(const SharedState& s, MapPictureSet& p);
 // corrections the flags switch on, and the gnomon edge its line starts from.
 // The horizontal-dial formula: tan(angle) = sin(latitude) tan(hour angle).
 void CalcHourLineAngle(const SharedState& s, MapPictureSet& p);
+
+// Which hour numbers the dial shows where their lines close up. Of the
+// numbers in `shown` (element k: hour k), with `inked` the box of each
+// one's ink in pixels where it stands, noon is kept first; then each other
+// number in SundialNumberOrder is kept when its box leaves a clear gap of
+// at least `gap` pixels, across or up and down, to every number already
+// kept, and left out otherwise. One rule for every latitude: the numbers
+// kept are those nearest noon in hours that the room allows.
+std::array<bool, 24> UncrowdedSundialNumbers(const std::array<QRect, 24>& inked,
+                                             const std::array<bool, 24>& shown, int gap);
+
+// The order in which UncrowdedSundialNumbers considers the hours: 12, 13,
+// 11, 14, 10, ..., 23, 1, 0 (by the distance in hours from noon; of two as
+// far, the afternoon one first).
+std::array<size_t, 24> SundialNumberOrder();
+
+// The clear gap kept between two hour numbers, in pixels: half the width of
+// a digit's ink (`digitWidth` pixels), rounded up, and never less than 3.
+int SundialNumberGap(int digitWidth);
 
 }  // namespace lumora

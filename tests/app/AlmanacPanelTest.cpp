@@ -117,12 +117,12 @@ INSTANTIATE_TEST_SUITE_P(
                     "0d 0m"},
         CaptionCase{"latitude 0.004", [](S s) { s.LocLatitude = 0.004; }, &T::LabelLocLatShow,
                     "0d 00m North"},
-        CaptionCase{"southern latitude", [](S s) { s.LocLatitude = -33.8688; },
-                    &T::LabelLocLatShow, "33d 52m South"},
+        CaptionCase{"southern latitude", [](S s) { s.LocLatitude = -33.8688; }, &T::LabelLocLatShow,
+                    "33d 52m South"},
         CaptionCase{"fraction 0.996 shows 60 minutes", [](S s) { s.LocLatitude = 10.996; },
                     &T::LabelLocLatShow, "10d 60m North"},
-        CaptionCase{"longitude exactly 0", [](S s) { s.LocLongitude = 0; },
-                    &T::LabelLocLongShow, "0d 0m"},
+        CaptionCase{"longitude exactly 0", [](S s) { s.LocLongitude = 0; }, &T::LabelLocLongShow,
+                    "0d 0m"},
         CaptionCase{"float just below 81 42 West", [](S s) { s.LocLongitude = -81.699997f; },
                     &T::LabelLocLongShow, "81d 42m West"},
         CaptionCase{"eastern longitude", [](S s) { s.LocLongitude = 151.2093f; },
@@ -144,16 +144,19 @@ INSTANTIATE_TEST_SUITE_P(
         CaptionCase{"daylight -1 is not daylight", [](S s) { s.DaylightSaving = -1; },
                     &T::LabelDaylightStdShow, "(Standard Time)"},
         // Sunrise and sunset on the 0 to 11 clock
-        CaptionCase{"sunrise 12:05 is 0:05 PM", [](S s) { s.SunriseHour = 12, s.SunriseMinute = 5; },
-                    &T::LabelLocSunriseShow, "0:05 PM  (12 Sec Earlier Than Yesterday)"},
-        CaptionCase{"sunrise 00:30 is 0:30 AM", [](S s) { s.SunriseHour = 0, s.SunriseMinute = 30; },
-                    &T::LabelLocSunriseShow, "0:30 AM  (12 Sec Earlier Than Yesterday)"},
+        CaptionCase{"sunrise 12:05 is 0:05 PM",
+                    [](S s) { s.SunriseHour = 12, s.SunriseMinute = 5; }, &T::LabelLocSunriseShow,
+                    "0:05 PM  (12 Sec Earlier Than Yesterday)"},
+        CaptionCase{"sunrise 00:30 is 0:30 AM",
+                    [](S s) { s.SunriseHour = 0, s.SunriseMinute = 30; }, &T::LabelLocSunriseShow,
+                    "0:30 AM  (12 Sec Earlier Than Yesterday)"},
         CaptionCase{"sunrise 11:59 AM", [](S s) { s.SunriseHour = 11, s.SunriseMinute = 59; },
                     &T::LabelLocSunriseShow, "11:59 AM  (12 Sec Earlier Than Yesterday)"},
         CaptionCase{"sunset 23:59 is 11:59 PM", [](S s) { s.SunsetHour = 23, s.SunsetMinute = 59; },
                     &T::LabelLocSunsetShow, "11:59 PM  (61 Sec Later Than Yesterday)"},
-        CaptionCase{"sunset hour 24 is 0:10 AM", [](S s) { s.SunsetHour = 24, s.SunsetMinute = 10; },
-                    &T::LabelLocSunsetShow, "0:10 AM  (61 Sec Later Than Yesterday)"},
+        CaptionCase{"sunset hour 24 is 0:10 AM",
+                    [](S s) { s.SunsetHour = 24, s.SunsetMinute = 10; }, &T::LabelLocSunsetShow,
+                    "0:10 AM  (61 Sec Later Than Yesterday)"},
         CaptionCase{"change seconds rounded half away", [](S s) { s.SunriseChangeSec = 52.5f; },
                     &T::LabelLocSunriseShow, "7:52 AM  (53 Sec Earlier Than Yesterday)"},
         CaptionCase{"polar sunrise ignores the hours",
@@ -162,7 +165,8 @@ INSTANTIATE_TEST_SUITE_P(
                         s.SunriseHour = -30;
                     },
                     &T::LabelLocSunriseShow, "24 hour night"},
-        CaptionCase{"polar sunset", [](S s) { s.PolarDayNight = kTrue, s.PolarText = "24 hour day"; },
+        CaptionCase{"polar sunset",
+                    [](S s) { s.PolarDayNight = kTrue, s.PolarText = "24 hour day"; },
                     &T::LabelLocSunsetShow, "24 hour day"},
         CaptionCase{"polar flag 1 is not set",
                     [](S s) { s.PolarDayNight = 1, s.PolarText = "24 hour day"; },
@@ -176,8 +180,8 @@ INSTANTIATE_TEST_SUITE_P(
                     [](S s) { s.MoonElongationHours = 5.23f; }, &T::MoonPhaseText, "(Waxing)"},
         CaptionCase{"A 5.24 first quarter", [](S s) { s.MoonElongationHours = 5.24f; },
                     &T::MoonPhaseText, "(1st Quarter)"},
-        CaptionCase{"A 6.78 gibbous", [](S s) { s.MoonElongationHours = 6.78f; },
-                    &T::MoonPhaseText, "(Gibbous)"},
+        CaptionCase{"A 6.78 gibbous", [](S s) { s.MoonElongationHours = 6.78f; }, &T::MoonPhaseText,
+                    "(Gibbous)"},
         CaptionCase{"A 11.459 gibbous", [](S s) { s.MoonElongationHours = 11.459f; },
                     &T::MoonPhaseText, "(Gibbous)"},
         CaptionCase{"A 11.46 full with the month's name",
@@ -197,20 +201,20 @@ INSTANTIATE_TEST_SUITE_P(
         CaptionCase{"A 23.5 new", [](S s) { s.MoonElongationHours = 23.5f; }, &T::MoonPhaseText,
                     "(New)"},
         CaptionCase{"full moon on day 29 is blue",
-                    [](S s) { s.MoonElongationHours = 12.0f, s.LocalDay = 29; },
-                    &T::MoonPhaseText, "(2nd Full Moon of Month -- Blue Moon)"},
+                    [](S s) { s.MoonElongationHours = 12.0f, s.LocalDay = 29; }, &T::MoonPhaseText,
+                    "(2nd Full Moon of Month -- Blue Moon)"},
         CaptionCase{"full moon on day 31 is blue",
-                    [](S s) { s.MoonElongationHours = 12.0f, s.LocalDay = 31; },
-                    &T::MoonPhaseText, "(2nd Full Moon of Month -- Blue Moon)"},
+                    [](S s) { s.MoonElongationHours = 12.0f, s.LocalDay = 31; }, &T::MoonPhaseText,
+                    "(2nd Full Moon of Month -- Blue Moon)"},
         CaptionCase{"new moon at 0.2 on day 29 is black",
-                    [](S s) { s.MoonElongationHours = 0.2f, s.LocalDay = 29; },
-                    &T::MoonPhaseText, "(2nd New Moon of Month -- Black Moon)"},
+                    [](S s) { s.MoonElongationHours = 0.2f, s.LocalDay = 29; }, &T::MoonPhaseText,
+                    "(2nd New Moon of Month -- Black Moon)"},
         CaptionCase{"new moon at 23.9 on day 30 is black",
-                    [](S s) { s.MoonElongationHours = 23.9f, s.LocalDay = 30; },
-                    &T::MoonPhaseText, "(2nd New Moon of Month -- Black Moon)"},
+                    [](S s) { s.MoonElongationHours = 23.9f, s.LocalDay = 30; }, &T::MoonPhaseText,
+                    "(2nd New Moon of Month -- Black Moon)"},
         CaptionCase{"waxing on day 30 stays waxing",
-                    [](S s) { s.MoonElongationHours = 3.0f, s.LocalDay = 30; },
-                    &T::MoonPhaseText, "(Waxing)"},
+                    [](S s) { s.MoonElongationHours = 3.0f, s.LocalDay = 30; }, &T::MoonPhaseText,
+                    "(Waxing)"},
         CaptionCase{"full moon name follows the local month",
                     [](S s) { s.MoonElongationHours = 12.0f, s.LocalMonth = 12; },
                     &T::LabelPhaseOfMoonShow, "41.6 %  (Full -- Cold Moon)"},
@@ -224,27 +228,38 @@ INSTANTIATE_TEST_SUITE_P(
         CaptionCase{"Julian day J2000", [](S s) { s.CurrentJulianDay = 2451545.0; },
                     &T::LabelLMJDShow, "2451545.00000"},
         CaptionCase{"Julian day at the lower year limit",
-                    [](S s) { s.CurrentJulianDay = 260057.5; }, &T::LabelLMJDShow,
-                    "0260057.50000"},
+                    [](S s) { s.CurrentJulianDay = 260057.5; }, &T::LabelLMJDShow, "0260057.50000"},
         CaptionCase{"declination 0", [](S s) { s.SunDeclination = 0; }, &T::LabelSolDecShow,
                     "0.00  Degrees"},
-        CaptionCase{"equation of time exactly 0 is ahead",
-                    [](S s) { s.EquationOfTimeMinutes = 0; }, &T::LabelEqtnTimeShow,
-                    "0.00  Minutes (Sun Ahead of Clock)"},
+        CaptionCase{"equation of time exactly 0 is ahead", [](S s) { s.EquationOfTimeMinutes = 0; },
+                    &T::LabelEqtnTimeShow, "0.00  Minutes (Sun Ahead of Clock)"},
         CaptionCase{"equation of time -3.25 is behind",
                     [](S s) { s.EquationOfTimeMinutes = -3.25f; }, &T::LabelEqtnTimeShow,
                     "-3.25  Minutes (Sun Behind Clock)"},
-        CaptionCase{"equation of time 16.4 is ahead",
-                    [](S s) { s.EquationOfTimeMinutes = 16.4f; }, &T::LabelEqtnTimeShow,
-                    "16.40  Minutes (Sun Ahead of Clock)"},
+        CaptionCase{"declination -0.25 keeps its sign", [](S s) { s.SunDeclination = -0.25; },
+                    &T::LabelSolDecShow, "-0.25  Degrees"},
+        CaptionCase{"declination -0.004 rounds to 0", [](S s) { s.SunDeclination = -0.004; },
+                    &T::LabelSolDecShow, "0.00  Degrees"},
+        CaptionCase{"declination -9.996 carries to -10", [](S s) { s.SunDeclination = -9.996; },
+                    &T::LabelSolDecShow, "-10.00  Degrees"},
+        CaptionCase{"equation of time -0.4 keeps its sign",
+                    [](S s) { s.EquationOfTimeMinutes = -0.4f; }, &T::LabelEqtnTimeShow,
+                    "-0.40  Minutes (Sun Behind Clock)"},
+        CaptionCase{"equation of time -0.004 rounds to 0 behind",
+                    [](S s) { s.EquationOfTimeMinutes = -0.004f; }, &T::LabelEqtnTimeShow,
+                    "0.00  Minutes (Sun Behind Clock)"},
+        CaptionCase{"equation of time -9.999 carries to -10",
+                    [](S s) { s.EquationOfTimeMinutes = -9.999f; }, &T::LabelEqtnTimeShow,
+                    "-10.00  Minutes (Sun Behind Clock)"},
+        CaptionCase{"equation of time 16.4 is ahead", [](S s) { s.EquationOfTimeMinutes = 16.4f; },
+                    &T::LabelEqtnTimeShow, "16.40  Minutes (Sun Ahead of Clock)"},
         // Offset and seasons
         CaptionCase{"offset one and a half days back", [](S s) { s.TimeOffsetDays = -1.5; },
                     &T::LabelTimeOffsetShow, "-1.5  Days"},
         CaptionCase{"offset rounded to three decimals", [](S s) { s.TimeOffsetDays = 1.23456; },
                     &T::LabelTimeOffsetShow, "1.235  Days"},
-        CaptionCase{"countdown 10.99 days shows 24 hours",
-                    [](S s) { s.DaysToNextSeason = 10.99f; }, &T::LabelCountdownShow,
-                    "10 Days, 24 Hours"},
+        CaptionCase{"countdown 10.99 days shows 24 hours", [](S s) { s.DaysToNextSeason = 10.99f; },
+                    &T::LabelCountdownShow, "10 Days, 24 Hours"},
         CaptionCase{"countdown half a day", [](S s) { s.DaysToNextSeason = 0.5f; },
                     &T::LabelCountdownShow, "0 Days, 12 Hours"},
         CaptionCase{"countdown 0", [](S s) { s.DaysToNextSeason = 0; }, &T::LabelCountdownShow,
@@ -252,40 +267,98 @@ INSTANTIATE_TEST_SUITE_P(
     // clang-format on
     RowName);
 
-struct KeptCase {
+// A sunrise or sunset hour counts from the start of the local date and can
+// lie on the clock's day before (below 0) or after (24 and above); the
+// panel shows the time the location's clock reads then, at the first fill
+// and in place of whatever an earlier fill showed.
+struct ClockCase {
     const char* name;
     std::function<void(SharedState&)> set;
     Label label;
+    std::string expected;
 };
 
-TEST(AlmanacPanel, HoursOffTheClockLeaveTheirCaptionAsItWas) {
-    const KeptCase cases[] = {
-        {"sunrise hour 24", [](S s) { s.SunriseHour = 24; }, &T::LabelLocSunriseShow},
-        {"sunrise hour -1", [](S s) { s.SunriseHour = -1; }, &T::LabelLocSunriseShow},
-        {"sunset hour 25", [](S s) { s.SunsetHour = 25; }, &T::LabelLocSunsetShow},
-        {"sunset hour -1", [](S s) { s.SunsetHour = -1; }, &T::LabelLocSunsetShow},
+TEST(AlmanacPanel, EveryHourShowsAsTheClockReadsIt) {
+    const std::string rise = "  (12 Sec Earlier Than Yesterday)";
+    const std::string set = "  (61 Sec Later Than Yesterday)";
+    // clang-format off
+    const ClockCase cases[] = {
+        // The limits of the clock's day, both captions.
+        {"sunrise hour -1", [](S s) { s.SunriseHour = -1, s.SunriseMinute = 52; }, &T::LabelLocSunriseShow, "11:52 PM" + rise},
+        {"sunrise hour 0", [](S s) { s.SunriseHour = 0, s.SunriseMinute = 52; }, &T::LabelLocSunriseShow, "0:52 AM" + rise},
+        {"sunrise hour 23", [](S s) { s.SunriseHour = 23, s.SunriseMinute = 52; }, &T::LabelLocSunriseShow, "11:52 PM" + rise},
+        {"sunrise hour 24", [](S s) { s.SunriseHour = 24, s.SunriseMinute = 52; }, &T::LabelLocSunriseShow, "0:52 AM" + rise},
+        {"sunrise hour 25", [](S s) { s.SunriseHour = 25, s.SunriseMinute = 52; }, &T::LabelLocSunriseShow, "1:52 AM" + rise},
+        {"sunset hour -1", [](S s) { s.SunsetHour = -1, s.SunsetMinute = 13; }, &T::LabelLocSunsetShow, "11:13 PM" + set},
+        {"sunset hour 0", [](S s) { s.SunsetHour = 0, s.SunsetMinute = 13; }, &T::LabelLocSunsetShow, "0:13 AM" + set},
+        {"sunset hour 23", [](S s) { s.SunsetHour = 23, s.SunsetMinute = 13; }, &T::LabelLocSunsetShow, "11:13 PM" + set},
+        {"sunset hour 24", [](S s) { s.SunsetHour = 24, s.SunsetMinute = 13; }, &T::LabelLocSunsetShow, "0:13 AM" + set},
+        {"sunset hour 25", [](S s) { s.SunsetHour = 25, s.SunsetMinute = 13; }, &T::LabelLocSunsetShow, "1:13 AM" + set},
+        // 170 East kept on the zone 12 hours West: both events on the
+        // clock's day before, a morning and an evening.
+        {"170 East on GMT - 12 sunrise", [](S s) { s.SunriseHour = -18, s.SunriseMinute = 44; }, &T::LabelLocSunriseShow, "6:44 AM" + rise},
+        {"170 East on GMT - 12 sunset", [](S s) { s.SunsetHour = -6, s.SunsetMinute = 51; }, &T::LabelLocSunsetShow, "6:51 PM" + set},
+        // Zurich on GMT + 12 with daylight saving in June: the sunset at
+        // 32:18 falls on the clock's next morning.
+        {"Zurich on GMT + 12 sunrise", [](S s) { s.SunriseHour = 16, s.SunriseMinute = 23; }, &T::LabelLocSunriseShow, "4:23 PM" + rise},
+        {"Zurich on GMT + 12 sunset", [](S s) { s.SunsetHour = 32, s.SunsetMinute = 18; }, &T::LabelLocSunsetShow, "8:18 AM" + set},
+        // Two whole days off either way.
+        {"sunrise hour -25", [](S s) { s.SunriseHour = -25, s.SunriseMinute = 0; }, &T::LabelLocSunriseShow, "11:00 PM" + rise},
+        {"sunset hour 47", [](S s) { s.SunsetHour = 47, s.SunsetMinute = 59; }, &T::LabelLocSunsetShow, "11:59 PM" + set},
     };
-    for (const KeptCase& c : cases) {
-        // Before any fill: the window design's placeholder, the label's own name.
+    // clang-format on
+    for (const ClockCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The first fill, over the window design's placeholder.
         SharedState first = Morning();
         c.set(first);
         AlmanacPanelTexts fresh;
-        const std::string placeholder = fresh.*c.label;
         UpdateAlmanacPanel(first, fresh);
-        EXPECT_EQ(fresh.*c.label, placeholder) << c.name;
+        EXPECT_EQ(fresh.*c.label, c.expected);
 
-        // After a fill: the earlier text, while the rest moves on.
+        // After a fill of another place or day: the new time, not the old.
         SharedState s = Morning();
         AlmanacPanelTexts t;
         UpdateAlmanacPanel(s, t);
-        const std::string earlier = t.*c.label;
+        ASSERT_NE(t.*c.label, c.expected);
         c.set(s);
-        s.LocalSecond = 10;
         UpdateAlmanacPanel(s, t);
-        EXPECT_EQ(t.*c.label, earlier) << c.name;
-        EXPECT_EQ(t.LabelLMLocalTimeShow, "07:05:10") << c.name;
+        EXPECT_EQ(t.*c.label, c.expected);
     }
-    EXPECT_EQ(AlmanacPanelTexts{}.LabelLocSunriseShow, "LabelLocSunriseShow");
+}
+
+// The computed times of a place far from its zone's meridian reach the
+// panel. 170 East, on the equator, kept on the zone 12 hours West, at the
+// March equinox of 2002 (declination about 0, equation of time about -7.5
+// minutes): by hand, H0 = acos(-0.014538) = 90.833 degrees, sunrise
+// (720 - 4 (170 + 90.833) + 7.5) / 60 - 12 = -17.26 h (6:44 on the clock's
+// day before), sunset (720 - 4 (170 - 90.833) + 7.5) / 60 - 12 = -5.15 h
+// (18:51).
+TEST(AlmanacPanel, AZoneFarWestOfThePlaceShowsTheClocksTimes) {
+    SharedState s{};
+    ApplyStartupDefaults(s);
+    s.LocLatitude = 0;
+    s.LocLongitude = 170.0f;
+    s.ZoneHoursWest = 12.0f;
+    s.DaylightSaving = 0;
+    s.CurrentJulianDay = 2452354.5;  // 20 March 2002, 0 h Universal Time
+    CalcSunPosition(s);
+    CalcSunriseSunset(s);
+    SplitCurrentJulianDay(s);
+    ASSERT_LT(s.SunriseHour, 0);
+    ASSERT_LT(s.SunsetHour, 0);
+    AlmanacPanelTexts t;
+    UpdateAlmanacPanel(s, t);
+    // The minutes to within one of the hand computation.
+    const auto minuteOf = [](const std::string& caption) {
+        return std::stoi(caption.substr(2, 2));
+    };
+    EXPECT_EQ(t.LabelLocSunriseShow.substr(0, 2), "6:");
+    EXPECT_NEAR(minuteOf(t.LabelLocSunriseShow), 44, 1);
+    EXPECT_EQ(t.LabelLocSunriseShow.substr(4, 6), " AM  (");
+    EXPECT_EQ(t.LabelLocSunsetShow.substr(0, 2), "6:");
+    EXPECT_NEAR(minuteOf(t.LabelLocSunsetShow), 51, 1);
+    EXPECT_EQ(t.LabelLocSunsetShow.substr(4, 6), " PM  (");
 }
 
 TEST(AlmanacPanel, StoresWholeDegreesAndMinutesForTheConfigureDialog) {

@@ -75,10 +75,16 @@ FormConfigure& Configure(StartedShell& sh) { return sh.w().Configure(); }
 // clang-format off
 const Row kRows[] = {
     {"about_return_closes",
-     [](StartedShell& sh) -> QWidget* { sh.w().MenuHelpSubAbout->trigger(); return &sh.w().About(); },
+     [](StartedShell& sh) -> QWidget* {
+         sh.w().MenuHelpSubAbout->trigger();
+         return &sh.w().About();
+     },
      [](QWidget* d) { return static_cast<FormAbout*>(d)->CmdAboutOK; }, Qt::Key_Return},
     {"about_escape_closes",
-     [](StartedShell& sh) -> QWidget* { sh.w().MenuHelpSubAbout->trigger(); return &sh.w().About(); },
+     [](StartedShell& sh) -> QWidget* {
+         sh.w().MenuHelpSubAbout->trigger();
+         return &sh.w().About();
+     },
      [](QWidget* d) { return static_cast<FormAbout*>(d)->CmdAboutOK; }, Qt::Key_Escape},
     {"animation_return_in_a_step_box_is_ok",
      [](StartedShell& sh) -> QWidget* {
@@ -105,7 +111,8 @@ const Row kRows[] = {
          Type(d.TextStepYears, QStringLiteral("7"));
          return &d;
      },
-     [](QWidget* d) { return static_cast<FormAnimation*>(d)->CmdAnimOptionsCancel; }, Qt::Key_Escape},
+     [](QWidget* d) { return static_cast<FormAnimation*>(d)->CmdAnimOptionsCancel; },
+     Qt::Key_Escape},
     {"sundial_return_on_a_check_box_is_ok",
      [](StartedShell& sh) -> QWidget* {
          sh.w().CommandSDOptions->click();
@@ -114,7 +121,8 @@ const Row kRows[] = {
          QTest::keyClick(d.CheckSundialEOTCorrection, Qt::Key_Space);
          return &d;
      },
-     [](QWidget* d) { return static_cast<FormSundialOptions*>(d)->CommandSDOptionsOK; }, Qt::Key_Return},
+     [](QWidget* d) { return static_cast<FormSundialOptions*>(d)->CommandSDOptionsOK; },
+     Qt::Key_Return},
     {"sundial_escape_is_cancel",
      [](StartedShell& sh) -> QWidget* {
          sh.w().CommandSDOptions->click();
@@ -456,6 +464,88 @@ TEST(DialogFocus, AnimationSettingsOpenWithTheFocusedStepSelected) {
         EXPECT_EQ(d.TextStepYears->selectedText(), steps);
         QTest::keyClicks(d.focusWidget(), QString::fromLatin1(c.typed));
         EXPECT_EQ(d.TextStepYears->text().toStdString(), c.typed);
+    }
+}
+
+// The text box that has the focus in `dialog`, an editable list's own box
+// included; none when the focus is on another kind of control.
+QLineEdit* FocusedTextBox(QWidget* dialog) {
+    QWidget* focus = dialog->focusWidget();
+    if (auto* box = qobject_cast<QLineEdit*>(focus)) return box;
+    if (auto* list = qobject_cast<QComboBox*>(focus)) return list->lineEdit();
+    return nullptr;
+}
+
+// Every dialog that opens with the focus in a text box opens with all its
+// text selected, so that the first key typed replaces it: at the first
+// opening and after an earlier closing that left the box unselected.
+TEST(DialogFocus, EveryDialogOpensWithTheFocusedTextSelected) {
+    using Step = std::function<void(StartedShell&)>;
+    const Step openConfigure = [](StartedShell& sh) { sh.w().MenuConfigure->trigger(); };
+    const Step openAnimation = [](StartedShell& sh) { sh.w().MenuAnimationSubOptions->trigger(); };
+    const Step openSundialOptions = [](StartedShell& sh) {
+        sh.w().MenuShowHideSubSundial->trigger();
+        sh.w().CommandSDOptions->click();
+    };
+    const Step openAbout = [](StartedShell& sh) { sh.w().MenuHelpSubAbout->trigger(); };
+    const struct {
+        const char* name;
+        Step open;
+        std::function<QWidget*(StartedShell&)> dialog;
+        // A closing before the opening that is tested; none for the first.
+        Step earlier;
+        // The box that has the focus, or "" when no text box has it.
+        const char* box;
+        const char* typed;
+    } cases[] = {
+        {"configure_first_opening", openConfigure,
+         [](StartedShell& sh) { return &sh.w().Configure(); }, nullptr, "ComboCityName", "2"},
+        {"configure_after_ok_with_a_typed_name", openConfigure,
+         [](StartedShell& sh) { return &sh.w().Configure(); },
+         [](StartedShell& sh) {
+             FormConfigure& d = sh.w().Configure();
+             d.ComboCityName->lineEdit()->selectAll();
+             QTest::keyClicks(d.ComboCityName->lineEdit(), QStringLiteral("Home"));
+             QTest::mouseClick(d.CmdConfigureOK, Qt::LeftButton);
+         },
+         "ComboCityName", "Quito"},
+        {"configure_after_cancel_with_the_cursor_inside", openConfigure,
+         [](StartedShell& sh) { return &sh.w().Configure(); },
+         [](StartedShell& sh) {
+             FormConfigure& d = sh.w().Configure();
+             d.ComboCityName->lineEdit()->setCursorPosition(3);
+             QTest::mouseClick(d.CmdConfigureCancel, Qt::LeftButton);
+         },
+         "ComboCityName", "x"},
+        {"animation_first_opening", openAnimation,
+         [](StartedShell& sh) { return &sh.w().Animation(); }, nullptr, "TextStepYears", "2"},
+        {"sundial_options", openSundialOptions,
+         [](StartedShell& sh) { return &sh.w().SundialOptions(); }, nullptr, "", ""},
+        {"about", openAbout, [](StartedShell& sh) { return &sh.w().About(); }, nullptr, "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartedShell sh;
+        QWidget* dialog = c.dialog(sh);
+        if (c.earlier) {
+            c.open(sh);
+            c.earlier(sh);
+            ASSERT_FALSE(dialog->isVisible());
+        }
+        c.open(sh);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+        QLineEdit* box = FocusedTextBox(dialog);
+        if (*c.box == '\0') {
+            EXPECT_EQ(box, nullptr) << FocusName(dialog);
+            continue;
+        }
+        ASSERT_NE(box, nullptr) << FocusName(dialog);
+        EXPECT_EQ(FocusName(dialog), c.box);
+        const QString shown = box->text();
+        ASSERT_FALSE(shown.isEmpty());
+        EXPECT_EQ(box->selectedText().toStdString(), shown.toStdString());
+        QTest::keyClicks(dialog->focusWidget(), QString::fromLatin1(c.typed));
+        EXPECT_EQ(box->text().toStdString(), c.typed);
     }
 }
 

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <sstream>
 #include <vector>
 
@@ -79,9 +80,10 @@ TEST(SundialButton, AClickWhereTheHourNumberLiesOpensTheOptions) {
 TEST(SundialButton, TextOnTheMapLetsThePointerReadOutGoOn) {
     SundialShown sh;
     for (QLabel* l : {sh.w().LabelMouseLat, sh.w().LabelMouseLong, sh.w().LabelCity,
-                      sh.w().LabelAnimInfo, sh.w().LabelAnimSteps})
+                      sh.w().LabelAnimInfo, sh.w().LabelAnimSteps}) {
         EXPECT_TRUE(l->testAttribute(Qt::WA_TransparentForMouseEvents))
             << l->objectName().toStdString();
+    }
 }
 
 // The shown main window over the real map pictures, so that the hour
@@ -301,20 +303,11 @@ struct DialCase {
 // one within, north and south.
 // clang-format off
 const DialCase kLatitudes[] = {
-    {"equator", 0},
-    {"below_10_north", 9.99},
-    {"below_10_south", -5},
-    {"from_10", 10},
-    {"below_40", 39.99},
-    {"from_10_south", -25},
-    {"from_40", 40},
-    {"cleveland", 41.598},
-    {"below_53_south", -52.99},
-    {"from_53", 53},
-    {"below_60_south", -59.99},
-    {"from_60", 60},
-    {"polar_south", -65},
-    {"near_the_pole", 89.9},
+    {"equator", 0},       {"below_10_north", 9.99},   {"below_10_south", -5},
+    {"from_10", 10},      {"below_40", 39.99},        {"from_10_south", -25},
+    {"from_40", 40},      {"cleveland", 41.598},      {"below_53_south", -52.99},
+    {"from_53", 53},      {"below_60_south", -59.99}, {"from_60", 60},
+    {"polar_south", -65}, {"near_the_pole", 89.9},
 };
 // clang-format on
 
@@ -384,6 +377,155 @@ TEST_P(SundialNumbers, EveryNumberIsWholeInsideTheDial) {
 }
 
 INSTANTIATE_TEST_SUITE_P(SizeClasses, SundialNumbers, ::testing::Values(640, 800, 1024, 1280),
+                         [](const auto& info) { return "screen_" + std::to_string(info.param); });
+
+// The hours whose lines the dial draws, by the latitude's magnitude: the
+// longest day's hours from sunrise to sunset, roughly.
+std::pair<int, int> HourRange(double latitude) {
+    const double a = std::abs(latitude);
+    if (a < 10) return {7, 17};
+    if (a < 40) return {4, 20};
+    if (a < 53) return {3, 21};
+    if (a < 60) return {2, 22};
+    return {0, 23};
+}
+
+// The order in which numbers are weighed for a place: noon, then by the
+// distance in hours from noon, the afternoon hour first, midnight last.
+// clang-format off
+constexpr std::array<int, 24> kNumberOrder = {12, 13, 11, 14, 10, 15, 9, 16, 8, 17, 7, 18,
+                                              6, 19, 5, 20, 4, 21, 3, 22, 2, 23, 1, 0};
+// clang-format on
+
+// The clear pixels between two boxes, across or up and down, whichever is
+// more; negative when they overlap on both axes.
+int ClearGap(const QRect& a, const QRect& b) {
+    const int across = std::max(b.left() - a.right(), a.left() - b.right()) - 1;
+    const int upDown = std::max(b.top() - a.bottom(), a.top() - b.bottom()) - 1;
+    return std::max(across, upDown);
+}
+
+// The ink of every hour number as its label draws it (its own columns, the
+// rows of all the digits, as the numbers are set on one line), from the
+// label's top-left, and the gap two numbers keep: half the widest digit,
+// rounded up, and 3 pixels at least.
+struct NumberInk {
+    std::array<QRect, 24> box{};
+    int gap = 0;
+};
+
+NumberInk MeasureNumbers(FormLMMain& w) {
+    NumberInk ink;
+    int top = std::numeric_limits<int>::max();
+    int bottom = std::numeric_limits<int>::min();
+    int digit = 0;
+    for (size_t k = 0; k < w.LabelHour.size(); ++k) {
+        const QRect whole = WholeInk(w.LabelHour[k]).box;
+        ink.box[k] = whole;
+        top = std::min(top, whole.top());
+        bottom = std::max(bottom, whole.bottom());
+        if (w.LabelHour[k]->text().size() == 1) digit = std::max(digit, whole.width());
+    }
+    for (QRect& box : ink.box) box = QRect(QPoint(box.left(), top), QPoint(box.right(), bottom));
+    ink.gap = std::max(3, (digit + 1) / 2);
+    return ink;
+}
+
+// What the dial shows of its numbers at one place: noon always, every two
+// shown numbers a clear gap apart, every hour left out only because it
+// would crowd one nearer noon, and no hour outside the range.
+std::string CrowdedNumbers(FormLMMain& w, const NumberInk& ink, double latitude) {
+    std::ostringstream misses;
+    const auto [first, last] = HourRange(latitude);
+    std::array<QRect, 24> at{};
+    for (size_t k = 0; k < at.size(); ++k) at[k] = ink.box[k].translated(w.LabelHour[k]->pos());
+    const auto shown = [&](int k) { return !w.LabelHour[static_cast<size_t>(k)]->isHidden(); };
+    if (!shown(12)) misses << "noon left out\n";
+    std::vector<int> kept;
+    for (const int k : kNumberOrder) {
+        const bool inRange = k >= first && k <= last;
+        if (!inRange) {
+            if (shown(k)) misses << "hour " << k << " shown outside the range\n";
+            continue;
+        }
+        int nearest = std::numeric_limits<int>::max();
+        int nearestHour = -1;
+        for (const int other : kept) {
+            const int gap = ClearGap(at[static_cast<size_t>(k)], at[static_cast<size_t>(other)]);
+            if (gap < nearest) nearest = gap, nearestHour = other;
+        }
+        if (shown(k)) {
+            if (nearest < ink.gap) {
+                misses << "hour " << k << " " << nearest << " pixels from hour " << nearestHour
+                       << "\n";
+            }
+            kept.push_back(k);
+        } else if (nearest >= ink.gap) {
+            misses << "hour " << k << " left out with " << nearest << " pixels to spare\n";
+        }
+    }
+    return misses.str();
+}
+
+class SundialNumberSweep : public ::testing::TestWithParam<int> {};
+
+// Every latitude from pole to pole in half degrees, uncorrected and with all
+// three corrections on as far as they go each way: the numbers shown are
+// whole inside the dial and clear of each other, noon among them.
+TEST_P(SundialNumberSweep, EveryNumberShownIsWholeAndClearOfTheOthers) {
+    TempWorkDir dir;
+    ShellWith<RenderedMapView> sh(GetParam());
+    FormLMMain& w = sh.w();
+    w.Form_Load();
+    w.resize(GetParam(), GetParam() * 3 / 4);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    w.MenuShowHideSubSundial->trigger();
+    ASSERT_TRUE(w.PictureSundial->isVisibleTo(&w));
+    const NumberInk ink = MeasureNumbers(w);
+    ASSERT_GE(ink.gap, 3);
+    std::string misses;
+    int places = 0;
+    int leftOut = 0;
+    for (const Corrections& k : kCorrections) {
+        for (int half = -180; half <= 180; ++half) {
+            const double latitude = half / 2.0;
+            SharedState& s = sh.s();
+            s.LocLatitude = latitude;
+            s.LocLongitude = k.longitude;
+            s.DaylightSaving = k.daylight;
+            s.EquationOfTimeMinutes = k.eotMinutes;
+            s.SundialLongitudeCorrection = s.SundialEOTCorrection = s.SundialDSTCorrection =
+                k.flags;
+            w.MenuShowHideSubSundial->trigger();
+            w.MenuShowHideSubSundial->trigger();
+            const DialRoom room{ShownArea(w.PictureSundial), w.CommandSDOptions->geometry(),
+                                BorderLines(sh.map.SundialPicture())};
+            std::ostringstream where;
+            where << "latitude " << latitude << ", corrections " << k.name << ": ";
+            std::string found = CrowdedNumbers(w, ink, latitude);
+            if (room.border.size() == 4) {
+                found += NumbersOutOfPlace(w, sh.map.Pictures().SundialControls, room);
+            } else {
+                found += "no border line found\n";
+            }
+            std::istringstream lines(found);
+            for (std::string line; std::getline(lines, line);) misses += where.str() + line + "\n";
+            ++places;
+            const auto [first, last] = HourRange(latitude);
+            for (int h = first; h <= last; ++h)
+                if (w.LabelHour[static_cast<size_t>(h)]->isHidden()) ++leftOut;
+        }
+    }
+    // Each miss on a line of its own; the first few are enough to see.
+    const auto count = std::count(misses.begin(), misses.end(), '\n');
+    EXPECT_EQ(count, 0) << misses.substr(0, 3000);
+    EXPECT_EQ(places, 3 * 361);
+    // Near the equator the lines close up: numbers were left out there.
+    EXPECT_GT(leftOut, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(SizeClasses, SundialNumberSweep, ::testing::Values(640, 800, 1024, 1280),
                          [](const auto& info) { return "screen_" + std::to_string(info.param); });
 
 }  // namespace

@@ -110,19 +110,27 @@ TEST_P(DisplayPattern, Formats) {
 
 INSTANTIATE_TEST_SUITE_P(
     Conventions, DisplayPattern,
-    ::testing::Values(PatternCase{0, "#0", "0"}, PatternCase{123, "#0", "123"},
-                      PatternCase{7, "00", "07"}, PatternCase{41.598, "#0.00", "41.60"},
-                      PatternCase{23.5, "#0", "24"}, PatternCase{22.5, "#0", "23"},
-                      PatternCase{-23.5, "#0", "-24"}, PatternCase{0, "#######0.0##", "0.0"},
-                      PatternCase{1.23456, "#######0.0##", "1.235"},
-                      PatternCase{1.2, "#######0.0##", "1.2"},
-                      PatternCase{12.3456, "##0.0", "12.3"}, PatternCase{-0.04, "##0.0", "0.0"},
-                      PatternCase{-5.75, "##0.0", "-5.8"}, PatternCase{5, "##0", "5"},
-                      PatternCase{2459000.5, "0000000.00000", "2459000.50000"},
-                      PatternCase{42, "0000000.00000", "0000042.00000"},
-                      PatternCase{1234, "###0", "1234"}, PatternCase{0.125, "#0.00", "0.13"},
-                      PatternCase{9.995, "#0.00", "10.00"}, PatternCase{59.96, "00", "60"},
-                      PatternCase{-81.697, "#0.00", "-81.70"}, PatternCase{0.999, "#0", "1"}),
+    ::testing::Values(
+        PatternCase{0, "#0", "0"}, PatternCase{123, "#0", "123"}, PatternCase{7, "00", "07"},
+        PatternCase{41.598, "#0.00", "41.60"}, PatternCase{23.5, "#0", "24"},
+        PatternCase{22.5, "#0", "23"}, PatternCase{-23.5, "#0", "-24"},
+        PatternCase{0, "#######0.0##", "0.0"}, PatternCase{1.23456, "#######0.0##", "1.235"},
+        PatternCase{1.2, "#######0.0##", "1.2"}, PatternCase{12.3456, "##0.0", "12.3"},
+        PatternCase{-0.04, "##0.0", "0.0"}, PatternCase{-5.75, "##0.0", "-5.8"},
+        PatternCase{5, "##0", "5"}, PatternCase{2459000.5, "0000000.00000", "2459000.50000"},
+        PatternCase{42, "0000000.00000", "0000042.00000"}, PatternCase{1234, "###0", "1234"},
+        PatternCase{0.125, "#0.00", "0.13"}, PatternCase{9.995, "#0.00", "10.00"},
+        PatternCase{59.96, "00", "60"}, PatternCase{-81.697, "#0.00", "-81.70"},
+        PatternCase{0.999, "#0", "1"},
+        // Between -1 and 0 the sign stays unless the value
+        // rounds to zero; a carry across a leading 9 keeps it.
+        PatternCase{-0.25, "#0.00", "-0.25"}, PatternCase{-0.4, "#0.00", "-0.40"},
+        PatternCase{-0.005, "#0.00", "-0.01"}, PatternCase{-0.004, "#0.00", "0.00"},
+        PatternCase{-9.995, "#0.00", "-10.00"}, PatternCase{-0.96, "##0.0", "-1.0"},
+        PatternCase{-0.05, "##0.0", "-0.1"}, PatternCase{-0.5, "#0", "-1"},
+        PatternCase{-0.49, "#0", "0"}, PatternCase{-99.96, "##0.0", "-100.0"},
+        PatternCase{-0.0005, "#######0.0##", "-0.001"}, PatternCase{-0.0004, "#######0.0##", "0.0"},
+        PatternCase{-0.9999, "#######0.0##", "-1.0"}),
     [](const auto& info) { return std::to_string(info.index); });
 
 TEST(Numbers, A32BitValueRoundsFromItsOwnDigits) {
@@ -134,6 +142,11 @@ TEST(Numbers, A32BitValueRoundsFromItsOwnDigits) {
     EXPECT_EQ(FormatPattern(static_cast<int16_t>(7), "00"), "07");
     EXPECT_EQ(FormatPattern(0.6f, "#0"), "1");
     EXPECT_EQ(FormatPattern(0.4f, "#0"), "0");
+    // The panel's declination and equation of time are 32-bit values too.
+    EXPECT_EQ(FormatPattern(-0.25f, "#0.00"), "-0.25");
+    EXPECT_EQ(FormatPattern(-0.4f, "#0.00"), "-0.40");
+    EXPECT_EQ(FormatPattern(-0.004f, "#0.00"), "0.00");
+    EXPECT_EQ(FormatPattern(-9.996f, "#0.00"), "-10.00");
 }
 
 TEST(Numbers, NumberTextIsTheShortestDecimalForm) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -132,9 +134,10 @@ TEST(Sundial, TheHourRangeWidensWithTheLatitude) {
         EXPECT_EQ(d.v().DialGnomonLength, c.gnomonLength) << c.latitude;
         EXPECT_NEAR(d.v().DialGnomonHeight,
                     std::abs(c.gnomonLength * std::tan(c.latitude * std::numbers::pi / 180)), 0.05);
-        for (int k = 0; k < 24; ++k)
+        for (int k = 0; k < 24; ++k) {
             EXPECT_EQ(d.Label(k).Visible, k >= c.first && k <= c.last)
                 << c.latitude << " hour " << k;
+        }
     }
 }
 
@@ -300,24 +303,54 @@ TEST(Sundial, AnHourNumberMovesOnlyWhereItIsCutAndOnlyAsFarAsNeeded) {
         {"clear_right_of_the_border_stays", 240, 180, 65, 18, options2, {231, 111}},
         // (-15, -500): row 169.4, its ink on rows 171-177, on the line and
         // with no room below it: up over the line, ink on rows 161-167.
-        {"first_hour_below_the_dial_moves_up_over_the_border", 240, 180, 65, 0, options2, {118, 159}},
+        {"first_hour_below_the_dial_moves_up_over_the_border",
+         240,
+         180,
+         65,
+         0,
+         options2,
+         {118, 159}},
         // The bottom edge at 106.42 units: column 131.6.
-        {"last_hour_below_the_dial_moves_up_over_the_border", 240, 180, 65, 23, options2, {132, 159}},
+        {"last_hour_below_the_dial_moves_up_over_the_border",
+         240,
+         180,
+         65,
+         23,
+         options2,
+         {132, 159}},
         {"last_hour_in_the_south", 240, 180, -65, 23, options2, {105, 159}},
         // Cleveland's 5 o'clock at (-1080, -383.6): row 157.1, ink on rows
         // 159-165 against the button's top at 160: up by 7 rather than
         // right by 39, past the button.
-        {"five_under_the_options_button_moves_up_above_it", 240, 180, 41.598, 5, options2, {2, 150}},
+        {"five_under_the_options_button_moves_up_above_it",
+         240,
+         180,
+         41.598,
+         5,
+         options2,
+         {2, 150}},
         // 7 o'clock at 9.99 degrees ends far below the picture (-1405.4
         // units, row 265): it comes into the picture and up above the
         // button.
-        {"a_number_below_the_picture_comes_in_above_the_button", 240, 180, 9.99, 7, options2, {2, 150}},
+        {"a_number_below_the_picture_comes_in_above_the_button",
+         240,
+         180,
+         9.99,
+         7,
+         options2,
+         {2, 150}},
         // Noon at (-15, 1100) in class 0: column 93.7, ink on rows 2-8 on
         // the top line: up by 2 to rows 0-6, nearer than down by 9.
         {"top_row_on_the_border_moves_up_clear_of_it", 190, 142, 65, 12, options0, {94, -2}},
         // A button laid over 6 o'clock's digit (columns 3-6, rows 116-122):
         // up and down are 8 pixels each; the dial's middle is up.
-        {"of_two_places_as_near_the_one_toward_the_middle", 240, 180, 65, 6, QRect(3, 116, 4, 7), {2, 106}},
+        {"of_two_places_as_near_the_one_toward_the_middle",
+         240,
+         180,
+         65,
+         6,
+         QRect(3, 116, 4, 7),
+         {2, 106}},
         // One o'clock at (227.8, 1100), column 144.9, its digit on columns
         // 146-149 under a button 10 rows high: left and right are 5 pixels
         // each; the middle (column 120.5) is left.
@@ -344,6 +377,131 @@ TEST(Sundial, AnHourNumberMovesOnlyWhereItIsCutAndOnlyAsFarAsNeeded) {
     Dial d(65);
     DrawSundial(d.s, d.p);
     EXPECT_EQ(QPoint(d.Label(0).PixelLeft, d.Label(0).PixelTop), QPoint(118, 169));
+}
+
+// Which numbers stand where their lines close up: noon, then by the
+// distance in hours from noon (the afternoon hour first), each one kept
+// only when its ink leaves the gap to every number already kept. The boxes
+// are designed: a digit 5 pixels wide, 8 high.
+TEST(Sundial, CrowdedNumbersAreLeftOutNearestNoonFirst) {
+    const auto digitAt = [](int x, int y) { return QRect(x, y, 5, 8); };
+    struct Case {
+        const char* name;
+        std::vector<std::pair<int, QRect>> numbers;  // hour, ink where it stands
+        int gap;
+        std::vector<int> kept;
+    };
+    const Case cases[] = {
+        {"all on one spot: noon alone",
+         {{7, digitAt(50, 10)},
+          {8, digitAt(50, 10)},
+          {11, digitAt(50, 10)},
+          {12, digitAt(50, 10)},
+          {13, digitAt(50, 10)},
+          {17, digitAt(50, 10)}},
+         3,
+         {12}},
+        // 1 PM and 11 AM, an hour from noon each, clear of noon but not of
+        // each other: the afternoon one stays.
+        {"of two as far from noon the afternoon one",
+         {{12, digitAt(50, 10)}, {11, digitAt(52, 30)}, {13, digitAt(50, 30)}},
+         3,
+         {12, 13}},
+        // 11 AM before 2 PM: nearer noon comes first whichever side.
+        {"nearer noon first",
+         {{12, digitAt(50, 10)}, {14, digitAt(80, 30)}, {11, digitAt(82, 32)}},
+         3,
+         {12, 11}},
+        // 11 PM and 1 AM, eleven hours from noon, the wrap of the clock;
+        // midnight, twelve hours away, last.
+        {"late evening before early morning, midnight last",
+         {{12, digitAt(50, 10)},
+          {0, digitAt(50, 100)},
+          {1, digitAt(53, 100)},
+          {23, digitAt(47, 100)}},
+         3,
+         {12, 23}},
+        // Exactly the gap between the boxes across (columns 55-57 clear),
+        // and up and down (rows 18-20): kept. One pixel less: left out.
+        {"gap across exactly kept", {{12, digitAt(50, 10)}, {13, digitAt(58, 10)}}, 3, {12, 13}},
+        {"gap across one short left out", {{12, digitAt(50, 10)}, {13, digitAt(57, 10)}}, 3, {12}},
+        {"gap up and down exactly kept",
+         {{12, digitAt(50, 10)}, {13, digitAt(50, 21)}},
+         3,
+         {12, 13}},
+        {"gap up and down one short left out",
+         {{12, digitAt(50, 10)}, {13, digitAt(50, 20)}},
+         3,
+         {12}},
+        {"diagonal neighbour clear across kept",
+         {{12, digitAt(50, 10)}, {13, digitAt(59, 14)}},
+         4,
+         {12, 13}},
+        {"diagonal neighbour within the gap both ways left out",
+         {{12, digitAt(50, 10)}, {13, digitAt(58, 14)}},
+         4,
+         {12}},
+        // A number left out does not keep another from its place: 1 PM
+        // crowds noon and goes; 2 PM crowds only 1 PM and stays.
+        {"only kept numbers take room",
+         {{12, digitAt(50, 10)}, {13, digitAt(56, 10)}, {14, digitAt(62, 10)}},
+         3,
+         {12, 14}},
+        // Noon stays whatever crowds it, and nothing else shows unasked.
+        {"noon stays and hidden hours stay hidden", {{12, digitAt(50, 10)}}, 3, {12}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::array<QRect, 24> inked{};
+        std::array<bool, 24> shown{};
+        for (const auto& [hour, box] : c.numbers) {
+            inked[static_cast<size_t>(hour)] = box;
+            shown[static_cast<size_t>(hour)] = true;
+        }
+        const std::array<bool, 24> kept = UncrowdedSundialNumbers(inked, shown, c.gap);
+        std::vector<int> keptHours;
+        for (int k = 0; k < 24; ++k)
+            if (kept[static_cast<size_t>(k)]) keptHours.push_back(k);
+        std::vector<int> expected = c.kept;
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(keptHours, expected);
+    }
+}
+
+TEST(Sundial, NumbersAreWeighedByTheirDistanceFromNoon) {
+    const std::array<size_t, 24> expected = {12, 13, 11, 14, 10, 15, 9, 16, 8, 17, 7, 18,
+                                             6,  19, 5,  20, 4,  21, 3, 22, 2, 23, 1, 0};
+    EXPECT_EQ(SundialNumberOrder(), expected);
+}
+
+TEST(Sundial, TheGapBetweenNumbersIsHalfADigitAndThreePixelsAtLeast) {
+    struct Case {
+        int digitWidth, gap;
+    };
+    for (const Case& c : {Case{0, 3}, Case{1, 3}, Case{5, 3}, Case{6, 3}, Case{7, 4}, Case{8, 4},
+                          Case{9, 5}, Case{12, 6}}) {
+        EXPECT_EQ(SundialNumberGap(c.digitWidth), c.gap) << c.digitWidth;
+    }
+}
+
+// On the whole dial: at the equator every uncorrected line is the noon line
+// and only noon keeps its number; the lines are all still drawn. Without
+// the numbers' ink nothing is known of their crowding, and every number
+// shows.
+TEST(Sundial, AtTheEquatorOnlyNoonKeepsItsNumber) {
+    Dial d(0);
+    SundialNumberRoom room;
+    room.shown = QRect(0, 0, 240, 178);
+    room.options = QRect(0, 160, 41, 17);
+    room.ink.fill(QRect(1, 2, 4, 7));
+    PlaceOverlayPictures({1024, 20, 64, 240, 180, room}, d.p);
+    DrawSundial(d.s, d.p);
+    for (int k = 0; k < 24; ++k) EXPECT_EQ(d.Label(k).Visible, k == 12) << k;
+    EXPECT_EQ(*d.p.PictureSundial.Point(8, 500), kBlack);
+
+    Dial unknown(0);
+    DrawSundial(unknown.s, unknown.p);
+    for (int k = 0; k < 24; ++k) EXPECT_EQ(unknown.Label(k).Visible, k >= 7 && k <= 17) << k;
 }
 
 // A sun just above the threshold casts a shadow far beyond the picture (the
