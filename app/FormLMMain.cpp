@@ -570,9 +570,10 @@ void FormLMMain::FillDialogLists() {
     fill(dialog.ComboSelMonth, MonthListItems());
     for (const NumberPickList& list : NumberPickLists()) {
         auto* combo = dialog.findChild<QComboBox*>(QString::fromLatin1(list.control));
-        if (!combo)
+        if (!combo) {
             throw std::logic_error("the Configure dialog has no list named " +
                                    std::string(list.control));
+        }
         fill(combo, NumberListItems(list.first, list.last));
     }
     QComboBox* cities = dialog.ComboCityName;

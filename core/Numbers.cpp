@@ -56,10 +56,11 @@ PatternShape ShapeOf(std::string_view pattern) {
         shape.hasPoint ? pattern.substr(point + 1) : std::string_view{};
     shape.minIntDigits = static_cast<int>(std::count(intPart.begin(), intPart.end(), '0'));
     for (char c : fracPart) {
-        if (c == '0')
+        if (c == '0') {
             shape.requiredDecimals = ++shape.decimals;
-        else if (c == '#')
+        } else if (c == '#') {
             ++shape.decimals;
+        }
     }
     return shape;
 }
@@ -91,10 +92,11 @@ std::string ScaledDigits(double value, int significantDigits, int decimals) {
             kept[static_cast<size_t>(i)] = '0';
             --i;
         }
-        if (i < 0)
+        if (i < 0) {
             kept.insert(kept.begin(), '1');
-        else
+        } else {
             ++kept[static_cast<size_t>(i)];
+        }
     }
     if (kept.empty()) kept = "0";
     return kept;

@@ -114,9 +114,10 @@ NameStep StepThrough(FileDescriptor& folder, const std::string& name, bool last,
     struct stat st {};
     if (::fstatat(entry.get(), "", &st, AT_EMPTY_PATH | AT_SYMLINK_NOFOLLOW) != 0)
         return NameStep::kFailed;
-    if (S_ISLNK(st.st_mode))
+    if (S_ISLNK(st.st_mode)) {
         return FollowLink(folder, entry, st, links, pending) ? NameStep::kGoesOn
                                                              : NameStep::kFailed;
+    }
     if (last) return NameStep::kArrived;
     if (!S_ISDIR(st.st_mode)) return NameStep::kFailed;
     folder = std::move(entry);

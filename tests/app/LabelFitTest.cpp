@@ -98,9 +98,10 @@ QStringList AnimationSummaries() {
     for (const char* years : {"-100", "100"}) {
         for (const char* days : {"-365", "365"}) {
             for (const char* hours : {"-24", "24"}) {
-                for (const char* way : {"Forward", "Backward"})
+                for (const char* way : {"Forward", "Backward"}) {
                     texts << QStringLiteral("%1y, %2d, %3h   %4")
                                  .arg(L1(years), L1(days), L1(hours), L1(way));
+                }
             }
         }
     }
@@ -111,10 +112,11 @@ QStringList SunTimes() {
     QStringList texts{QStringLiteral("24 hour day"), QStringLiteral("24 hour night")};
     for (const char* half : {"AM", "PM"}) {
         for (const char* change : {"Later", "Earlier"}) {
-            for (int hour : {0, 10, 11})
+            for (int hour : {0, 10, 11}) {
                 texts << QStringLiteral("%1:59 %2  (9999 Sec %3 Than Yesterday)")
                              .arg(hour)
                              .arg(L1(half), L1(change));
+            }
         }
     }
     return texts;

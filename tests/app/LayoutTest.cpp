@@ -332,16 +332,18 @@ TEST(Layout, MenuBarHoldsEveryEntryWithItsSeparators) {
         }
         seen.push_back(entry);
     }
+    // One menu a row, whole, however long.
+    // clang-format off
     const std::vector<std::string> expected = {
         "&File: &Open - &Save - Save&As - &Quit",
         "&Configure",
-        "&Show/Hide: &Sun - &Moon - &Analemma - &Cities - &Map Gridlines - &Time Zones - S&undial "
-        "-",
+        "&Show/Hide: &Sun - &Moon - &Analemma - &Cities - &Map Gridlines - &Time Zones - S&undial -",
         "&Map: &Natural - &Political -",
         "&Animation: &Settings - &Start - Sto&p",
         "&Help: Contents - &About Lumora",
         "&Quit",
     };
+    // clang-format on
     EXPECT_EQ(seen, expected);
 
     // Each separator takes room on the screen, the ones that end Show/Hide

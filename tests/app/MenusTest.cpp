@@ -272,9 +272,10 @@ TEST(HelpViewer, EveryLinkLeadsToATopicAndTheTopicsAreThere) {
     std::set<QString> anchors;
     std::set<QString> links;
     for (const auto& m :
-         QRegularExpression(QStringLiteral("<a name=\"([^\"]+)\">")).globalMatch(html))
+         QRegularExpression(QStringLiteral("<a name=\"([^\"]+)\">")).globalMatch(html)) {
         EXPECT_TRUE(anchors.insert(m.captured(1)).second)
             << "twice: " << m.captured(1).toStdString();
+    }
     for (const auto& m :
          QRegularExpression(QStringLiteral("<a href=\"#([^\"]+)\">")).globalMatch(html))
         links.insert(m.captured(1));

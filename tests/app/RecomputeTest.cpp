@@ -69,14 +69,16 @@ void ExpectFresh(const Seen& v, const Fresh& f) {
     // J2000.0 noon: the sun's declination -23.033 and the moon 20.075 h
     // east of it (the J2000.0 rows of SunTest and MoonTest), local date
     // 1 January 2000 at 7:00 five hours West, sunrise about 7:54, winter.
-    if (f.sun)
+    if (f.sun) {
         EXPECT_NEAR17(v.SunDeclination, -23.033, 5e-4);
-    else
+    } else {
         EXPECT_EQ(v.SunDeclination, 99);
-    if (f.moon)
+    }
+    if (f.moon) {
         EXPECT_NEAR17(v.MoonElongationHours, 20.075, 5e-4);
-    else
+    } else {
         EXPECT_EQ(v.MoonElongationHours, 99);
+    }
     if (f.split) {
         EXPECT_EQ(v.LocalYear, 2000.0f);
         EXPECT_EQ(v.LocalDay, 1.0f);

@@ -977,9 +977,10 @@ TEST(FileReplacement, AFlagTheSaverMayNotSetIsLeftOffAndTheOthersGiven) {
     ASSERT_EQ(::chown(file.c_str(), ann.uid, ann.gid), 0);
     const std::optional<int> plain = AttributeFlags(file);
     const int userFlags = FS_NODUMP_FL | FS_NOATIME_FL;
-    if (!plain || !SetAttributeFlags(file, *plain | userFlags | FS_JOURNAL_DATA_FL))
+    if (!plain || !SetAttributeFlags(file, *plain | userFlags | FS_JOURNAL_DATA_FL)) {
         GTEST_SKIP() << "this file system or this machine does not let the superuser set "
                         "journalled data (chattr +j)";
+    }
     EXPECT_EQ(test::SaveAs(ann, 022, [&] { return Save(file, Bytes(10, 0x22)); }),
               FileError::kNone);
     const std::optional<int> after = AttributeFlags(file);

@@ -488,9 +488,10 @@ TEST(BlockTransfers, ReadAnEightBitSourceAsItsThirtyTwoBitForm) {
         QList<QRgb> table;
         for (int i = 0; i < colours; ++i) table.append(qRgb(i, 255 - i, 3 * i % 256));
         image.setColorTable(table);
-        for (int r = 0; r < h; ++r)
+        for (int r = 0; r < h; ++r) {
             for (int c = 0; c < w; ++c)
                 image.scanLine(r)[c] = static_cast<uchar>((5 * c + 11 * r) % 256);
+        }
         return image;
     };
     using Copy = void (*)(PictureBox&, const PictureBox&);
@@ -516,9 +517,10 @@ TEST(BlockTransfers, ReadAnEightBitSourceAsItsThirtyTwoBitForm) {
         c.copy(fromIndexed, PictureBox::FromPicture(picture));
         c.copy(fromRgb, PictureBox::FromPicture(picture.convertToFormat(QImage::Format_RGB32)));
         for (int r = 0; r < 30; ++r) {
-            for (int col = 0; col < 40; ++col)
+            for (int col = 0; col < 40; ++col) {
                 ASSERT_EQ(*fromIndexed.PixelAt(col, r), *fromRgb.PixelAt(col, r))
                     << c.name << " at " << col << "," << r;
+            }
         }
     }
 }

@@ -31,10 +31,11 @@ public:
         tzset();
     }
     ~ZoneForTest() {
-        if (previous_)
+        if (previous_) {
             setenv("TZ", previous_->c_str(), 1);
-        else
+        } else {
             unsetenv("TZ");
+        }
         tzset();
     }
     ZoneForTest(const ZoneForTest&) = delete;

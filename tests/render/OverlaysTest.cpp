@@ -171,9 +171,10 @@ TEST(MapGrid, DrawsParallelsMeridiansTurnedWithTheMapAndDottedCircles) {
     const PictureBox& map = f.p.PictureNightSplit;
     // Parallels at -60 .. 60 every 20 degrees, rows (80 - lat) * 284 / 150,
     // across the whole width; the equator at 151.47.
-    for (int row : {38, 76, 114, 151, 189, 227, 265})
+    for (int row : {38, 76, 114, 151, 189, 227, 265}) {
         for (int col = 0; col < 580; ++col)
             ASSERT_EQ(*map.PixelAt(col, row), kGrey) << col << "," << row;
+    }
     // The tropics (+/-23.4393) and the polar circles (+/-66.5607, row
     // 277.49): dotted.
     for (int row : {107, 196, 25, 277}) {

@@ -142,9 +142,10 @@ TEST(LoadStoredPictures, ReplacesAMissingOrWrongSizedPictureByAPlainFill) {
         } else {
             EXPECT_EQ(fill, (builtIn.*c.box).Picture().pixel(80, 272));
         }
-        for (int r = 0; r < 510; r += 17)
+        for (int r = 0; r < 510; r += 17) {
             for (int col = 0; col < 960; col += 23)
                 ASSERT_EQ(picture.pixel(col, r), fill) << col << "," << r;
+        }
         EXPECT_EQ(picture.pixel(959, 509), fill);
         // The others are the built-in pictures, sea and land apart (France
         // at 0 E, 44.7 N: stored column 480, row 120).

@@ -74,10 +74,11 @@ TEST_P(StripTable, CopiesTheExpectedRectangle) {
     f.SetSun(c.declination, c.eotPixels);
     const std::vector<TerminatorStrip> strips = Strips(f);
     const TerminatorStrip* found = nullptr;
-    for (const TerminatorStrip& t : strips)
+    for (const TerminatorStrip& t : strips) {
         if (t.band == c.band &&
             (!found || std::fabs(t.lat - c.lat) < std::fabs(found->lat - c.lat)))
             found = &t;
+    }
     ASSERT_NE(found, nullptr);
     ASSERT_NEAR(found->lat, c.lat, 1e-3) << c.name;
     EXPECT_EQ(found->rect.x, c.expected.x) << c.name;
