@@ -327,6 +327,17 @@ const Corrections kCorrections[] = {
     {"all_on_hours_later", kTrue, 0, 16.4f, 97.49f},
 };
 
+// Loads and shows the main window as on a 4:3 screen `width` pixels wide,
+// the whole strip in the window, with the sundial on.
+void ShowWithTheSundial(FormLMMain& w, int width) {
+    w.Form_Load();
+    w.resize(width, width * 3 / 4);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    w.MenuShowHideSubSundial->trigger();
+    ASSERT_TRUE(w.PictureSundial->isVisibleTo(&w));
+}
+
 class SundialNumbers : public ::testing::TestWithParam<int> {};
 
 // Every hour number shows whole inside the dial, clear of the border line
@@ -336,13 +347,8 @@ TEST_P(SundialNumbers, EveryNumberIsWholeInsideTheDial) {
     TempWorkDir dir;
     ShellWith<RenderedMapView> sh(GetParam());
     FormLMMain& w = sh.w();
-    w.Form_Load();
-    // The whole strip in the window, as on a 4:3 screen of that width.
-    w.resize(GetParam(), GetParam() * 3 / 4);
-    w.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-    w.MenuShowHideSubSundial->trigger();
-    ASSERT_TRUE(w.PictureSundial->isVisibleTo(&w));
+    ShowWithTheSundial(w, GetParam());
+    if (HasFatalFailure()) return;
     std::string misses;
     int shown = 0;
     for (const Corrections& k : kCorrections) {
@@ -476,12 +482,8 @@ TEST_P(SundialNumberSweep, EveryNumberShownIsWholeAndClearOfTheOthers) {
     TempWorkDir dir;
     ShellWith<RenderedMapView> sh(GetParam());
     FormLMMain& w = sh.w();
-    w.Form_Load();
-    w.resize(GetParam(), GetParam() * 3 / 4);
-    w.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-    w.MenuShowHideSubSundial->trigger();
-    ASSERT_TRUE(w.PictureSundial->isVisibleTo(&w));
+    ShowWithTheSundial(w, GetParam());
+    if (HasFatalFailure()) return;
     const NumberInk ink = MeasureNumbers(w);
     ASSERT_GE(ink.gap, 3);
     std::string misses;
