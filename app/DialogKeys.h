@@ -27,8 +27,9 @@ void GiveDialogKeys(QWidget* dialog, QPushButton* ok, QPushButton* cancel);
 // are hidden or disabled are passed over.
 void SetFocusOrder(std::initializer_list<QWidget*> controls);
 
-// After "Input Out Of Range": the focus back in the rejected `box` with all
-// its text selected, so that what the user types next replaces it.
+// The focus in `box` with all its text selected, so that what the user
+// types next replaces it: where a dialog opens, and after "Input Out Of
+// Range" in the rejected box.
 void FocusForRetyping(QLineEdit* box);
 
 }  // namespace lumora

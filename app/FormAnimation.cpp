@@ -93,10 +93,7 @@ void FormAnimation::Form_Load() {
 
 void FormAnimation::Open() {
     showMaximized();
-    // Ready for typing, as when Tab reaches a box: what is typed replaces
-    // the step instead of joining it.
-    TextStepYears->setFocus();
-    TextStepYears->selectAll();
+    FocusForRetyping(TextStepYears);
 }
 
 void FormAnimation::LoadSettings() {

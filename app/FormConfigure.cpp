@@ -386,10 +386,7 @@ void FormConfigure::Open() {
     if (s_.DaylightSaving == 1) OptionDaylightSavings[1]->setChecked(true);
 
     showMaximized();
-    // Ready for typing, as Tab leaves a box: a typed name replaces the one
-    // shown instead of joining it.
-    ComboCityName->setFocus();
-    ComboCityName->lineEdit()->selectAll();
+    FocusForRetyping(ComboCityName->lineEdit());
     host_.HideMainWindow();
 }
 

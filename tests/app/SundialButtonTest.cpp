@@ -338,6 +338,23 @@ void ShowWithTheSundial(FormLMMain& w, int width) {
     ASSERT_TRUE(w.PictureSundial->isVisibleTo(&w));
 }
 
+// Redraws the shown dial for a place at `latitude` with the corrections
+// `k`, and gives the room its numbers have there.
+DialRoom RedrawDialAt(ShellWith<RenderedMapView>& sh, double latitude, const Corrections& k) {
+    SharedState& s = sh.s();
+    s.LocLatitude = latitude;
+    s.LocLongitude = k.longitude;
+    s.DaylightSaving = k.daylight;
+    s.EquationOfTimeMinutes = k.eotMinutes;
+    s.SundialLongitudeCorrection = s.SundialEOTCorrection = s.SundialDSTCorrection = k.flags;
+    // Off and on again: a redraw.
+    FormLMMain& w = sh.w();
+    w.MenuShowHideSubSundial->trigger();
+    w.MenuShowHideSubSundial->trigger();
+    return {ShownArea(w.PictureSundial), w.CommandSDOptions->geometry(),
+            BorderLines(sh.map.SundialPicture())};
+}
+
 class SundialNumbers : public ::testing::TestWithParam<int> {};
 
 // Every hour number shows whole inside the dial, clear of the border line
@@ -353,18 +370,7 @@ TEST_P(SundialNumbers, EveryNumberIsWholeInsideTheDial) {
     int shown = 0;
     for (const Corrections& k : kCorrections) {
         for (const DialCase& c : kLatitudes) {
-            SharedState& s = sh.s();
-            s.LocLatitude = c.latitude;
-            s.LocLongitude = k.longitude;
-            s.DaylightSaving = k.daylight;
-            s.EquationOfTimeMinutes = k.eotMinutes;
-            s.SundialLongitudeCorrection = s.SundialEOTCorrection = s.SundialDSTCorrection =
-                k.flags;
-            // Off and on again: a redraw.
-            w.MenuShowHideSubSundial->trigger();
-            w.MenuShowHideSubSundial->trigger();
-            const DialRoom room{ShownArea(w.PictureSundial), w.CommandSDOptions->geometry(),
-                                BorderLines(sh.map.SundialPicture())};
+            const DialRoom room = RedrawDialAt(sh, c.latitude, k);
             const std::string where = std::string(c.name) + ", corrections " + k.name + ": ";
             if (room.border.size() != 4) {
                 misses += where + "no border line found\n";
@@ -492,17 +498,7 @@ TEST_P(SundialNumberSweep, EveryNumberShownIsWholeAndClearOfTheOthers) {
     for (const Corrections& k : kCorrections) {
         for (int half = -180; half <= 180; ++half) {
             const double latitude = half / 2.0;
-            SharedState& s = sh.s();
-            s.LocLatitude = latitude;
-            s.LocLongitude = k.longitude;
-            s.DaylightSaving = k.daylight;
-            s.EquationOfTimeMinutes = k.eotMinutes;
-            s.SundialLongitudeCorrection = s.SundialEOTCorrection = s.SundialDSTCorrection =
-                k.flags;
-            w.MenuShowHideSubSundial->trigger();
-            w.MenuShowHideSubSundial->trigger();
-            const DialRoom room{ShownArea(w.PictureSundial), w.CommandSDOptions->geometry(),
-                                BorderLines(sh.map.SundialPicture())};
+            const DialRoom room = RedrawDialAt(sh, latitude, k);
             std::ostringstream where;
             where << "latitude " << latitude << ", corrections " << k.name << ": ";
             std::string found = CrowdedNumbers(w, ink, latitude);
