@@ -9,7 +9,6 @@
 // straight up; angles on the dial run clockwise from straight up.
 #pragma once
 
-#include <QColor>
 #include <QRect>
 
 #include <array>
@@ -19,10 +18,6 @@
 #include "render/MapPictureSet.h"
 
 namespace lumora {
-
-// The face of the dial by daylight, light sandstone; the window shows it
-// behind the picture until the first drawing.
-inline constexpr QColor kSundialFace{255, 224, 192};
 
 // Draws the whole sundial on p.PictureSundial and sets p.SundialControls.
 // Reads LocLatitude, LocLongitude, LocalHour, LocalMinute, DaylightSaving,
