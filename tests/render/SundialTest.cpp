@@ -1,5 +1,6 @@
 #include "render/Sundial.h"
 
+#include <QSize>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -287,85 +288,58 @@ TEST(Sundial, EachCorrectionMovesTheLinesOnlyWhenItsFlagIsSet) {
 TEST(Sundial, AnHourNumberMovesOnlyWhereItIsCutAndOnlyAsFarAsNeeded) {
     struct Case {
         const char* name{};
-        int width{}, height{};
+        QSize picture;
         double latitude{};
         int hour{};
         QRect options;
         QPoint shown;  // the label's top-left, pixels
     };
+    const QSize class2(240, 180);
+    const QSize class0(190, 142);
     const QRect options2(0, 160, 41, 17);
     const QRect options0(0, 123, 41, 17);
+    // A button laid over 6 o'clock's digit (columns 3-6, rows 116-122):
+    // up and down are 8 pixels each; the dial's middle is up.
+    const QRect overSix(3, 116, 4, 7);
+    // One o'clock at (227.8, 1100), column 144.9, its digit on columns
+    // 146-149 under a button 10 rows high: left and right are 5 pixels
+    // each; the middle (column 120.5) is left.
+    const QRect overOne(146, 0, 4, 10);
     // clang-format off
     const Case cases[] = {
         // (-1080, 20) units: column 2.18, row 114.4; clear of the left edge.
-        {"clear_where_drawn_stays", 240, 180, 65, 6, options2, {2, 114}},
+        {"clear_where_drawn_stays",                  class2,  65,     6, options2, {  2, 114}},
         // (1015, 50): column 230.7, row 111.2; its ink starts at column 232.
-        {"clear_right_of_the_border_stays", 240, 180, 65, 18, options2, {231, 111}},
+        {"clear_right_of_the_border_stays",          class2,  65,    18, options2, {231, 111}},
         // (-15, -500): row 169.4, its ink on rows 171-177, on the line and
         // with no room below it: up over the line, ink on rows 161-167.
-        {"first_hour_below_the_dial_moves_up_over_the_border",
-         240,
-         180,
-         65,
-         0,
-         options2,
-         {118, 159}},
+        {"hour_0_below_the_dial_moves_up_over_it",   class2,  65,     0, options2, {118, 159}},
         // The bottom edge at 106.42 units: column 131.6.
-        {"last_hour_below_the_dial_moves_up_over_the_border",
-         240,
-         180,
-         65,
-         23,
-         options2,
-         {132, 159}},
-        {"last_hour_in_the_south", 240, 180, -65, 23, options2, {105, 159}},
+        {"hour_23_below_the_dial_moves_up_over_it",  class2,  65,    23, options2, {132, 159}},
+        {"hour_23_in_the_south",                     class2, -65,    23, options2, {105, 159}},
         // Cleveland's 5 o'clock at (-1080, -383.6): row 157.1, ink on rows
         // 159-165 against the button's top at 160: up by 7 rather than
         // right by 39, past the button.
-        {"five_under_the_options_button_moves_up_above_it",
-         240,
-         180,
-         41.598,
-         5,
-         options2,
-         {2, 150}},
+        {"five_under_the_button_moves_up_above_it",  class2,  41.598, 5, options2, {  2, 150}},
         // 7 o'clock at 9.99 degrees ends far below the picture (-1405.4
         // units, row 265): it comes into the picture and up above the
         // button.
-        {"a_number_below_the_picture_comes_in_above_the_button",
-         240,
-         180,
-         9.99,
-         7,
-         options2,
-         {2, 150}},
+        {"below_the_picture_comes_in_above_button",  class2,   9.99,  7, options2, {  2, 150}},
         // Noon at (-15, 1100) in class 0: column 93.7, ink on rows 2-8 on
         // the top line: up by 2 to rows 0-6, nearer than down by 9.
-        {"top_row_on_the_border_moves_up_clear_of_it", 190, 142, 65, 12, options0, {94, -2}},
-        // A button laid over 6 o'clock's digit (columns 3-6, rows 116-122):
-        // up and down are 8 pixels each; the dial's middle is up.
-        {"of_two_places_as_near_the_one_toward_the_middle",
-         240,
-         180,
-         65,
-         6,
-         QRect(3, 116, 4, 7),
-         {2, 106}},
-        // One o'clock at (227.8, 1100), column 144.9, its digit on columns
-        // 146-149 under a button 10 rows high: left and right are 5 pixels
-        // each; the middle (column 120.5) is left.
-        {"of_two_places_as_near_across_the_one_toward_the_middle", 240, 180, 65, 13, QRect(146, 0, 4, 10),
-         {140, 0}},
+        {"top_row_on_the_border_moves_up_off_it",    class0,  65,    12, options0, { 94,  -2}},
+        {"of_two_as_near_up_down_toward_the_middle", class2,  65,     6, overSix,  {  2, 106}},
+        {"of_two_as_near_across_toward_the_middle",  class2,  65,    13, overOne,  {140,   0}},
     };
     // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Dial d(c.latitude);
         SundialNumberRoom room;
-        room.shown = QRect(0, 0, c.width, c.height - 2);
+        room.shown = QRect(0, 0, c.picture.width(), c.picture.height() - 2);
         room.options = c.options;
         room.ink.fill(QRect(1, 2, 4, 7));
-        PlaceOverlayPictures({1024, 20, 64, c.width, c.height, room}, d.p);
+        PlaceOverlayPictures({1024, 20, 64, c.picture.width(), c.picture.height(), room}, d.p);
         DrawSundial(d.s, d.p);
         const SundialHourLabel& label = d.Label(c.hour);
         EXPECT_TRUE(label.Visible);
