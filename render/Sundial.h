@@ -20,9 +20,9 @@
 namespace lumora {
 
 // Draws the whole sundial on p.PictureSundial and sets p.SundialControls.
-// Reads LocLatitude, LocLongitude, LocalHour, LocalMinute, DaylightSaving,
-// EquationOfTimeMinutes, SunDeclination and the three sundial corrections
-// (a correction counts only when its flag holds -1).
+// Reads LocLatitude, LocLongitude, ZoneHoursWest, LocalHour, LocalMinute,
+// DaylightSaving, EquationOfTimeMinutes, SunDeclination and the three
+// sundial corrections (a correction counts only when its flag holds -1).
 void DrawSundial(SharedState& s, MapPictureSet& p);
 
 // The sun's altitude and azimuth for p.Sundial.SundialTime, the face colour,
