@@ -328,7 +328,9 @@ struct Direction {
 // and `declination` degrees, seen from `latitude` (the equatorial to
 // horizontal turn of Meeus, Astronomical Algorithms, ch. 13).
 Direction Toward(double latitude, double declination, double hourAngle) {
-    const double f = Rad(latitude), d = Rad(declination), h = Rad(hourAngle);
+    const double f = Rad(latitude);
+    const double d = Rad(declination);
+    const double h = Rad(hourAngle);
     return {-std::cos(d) * std::sin(h),
             std::cos(f) * std::sin(d) - std::sin(f) * std::cos(d) * std::cos(h),
             std::sin(f) * std::sin(d) + std::cos(f) * std::cos(d) * std::cos(h)};
@@ -356,10 +358,9 @@ double HourLine(double latitude, double hourAngle) {
     const Direction u = Toward(latitude, 0, hourAngle);
     const Direction n{p.north * u.up - p.up * u.north, p.up * u.east - p.east * u.up,
                       p.east * u.north - p.north * u.east};
-    double east = n.north;
-    double north = -n.east;
-    if (east * -u.east + north * -u.north < 0) east = -east, north = -north;
-    return OnTheDial(latitude, east, north);
+    // Of the cut's two halves, the one on the far side from the sun.
+    const double side = n.north * -u.east - n.east * -u.north < 0 ? -1 : 1;
+    return OnTheDial(latitude, side * n.north, side * -n.east);
 }
 
 // The difference of two angles, -180 up to 180 degrees.
