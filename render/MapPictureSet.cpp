@@ -8,7 +8,6 @@
 #include <utility>
 
 #include "render/Projection.h"
-#include "render/Sundial.h"
 #include "resources/Pictures.h"
 
 namespace lumora {

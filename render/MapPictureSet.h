@@ -11,6 +11,7 @@
 // result becomes the displayed map `PictureLM`.
 #pragma once
 
+#include <QColor>
 #include <QImage>
 #include <QRect>
 
@@ -39,14 +40,20 @@ struct RedrawValues {
     float TermRightX = 0;
 };
 
+// The face of the sundial by daylight, light sandstone; the window shows it
+// behind the picture until the first drawing.
+inline constexpr QColor kSundialFace{255, 224, 192};
+
 // The sundial's own values, recomputed by every drawing. The colours are
 // colour values (red + 256 green + 65536 blue) held in 32-bit floats.
 struct SundialValues {
-    float DialColorFace = 0;        // RGB(255, 224, 192)
-    float DialColorLines = 0;       // border and hour lines, black
-    float DialColorGnomon = 0;      // black
-    float DialColorGray = 0;        // night face and shadow, RGB(128, 128, 128)
-    float DialLongCorrMinutes = 0;  // minutes of time from the nearest 15-degree meridian
+    float DialColorFace = 0;    // kSundialFace
+    float DialColorLines = 0;   // border and hour lines, black
+    float DialColorGnomon = 0;  // black
+    float DialColorGray = 0;    // night face and shadow, RGB(128, 128, 128)
+    // Minutes of time from the meridian of the zone in force, -720 up to
+    // 720, negative to the west of it.
+    float DialLongCorrMinutes = 0;
     float DialGnomonWidth = 0;
     int16_t DialGnomonBaseY = 0;  // y of the gnomon's foot
     float DialGnomonLength = 0;

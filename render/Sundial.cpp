@@ -418,16 +418,24 @@ void DrawSundial(SharedState& s, MapPictureSet& p) {
     c.LabelTwilightNight = false;
     c.LabelSundialMotto = false;
 
-    // Minutes of time (4 per degree) from the nearest meridian at a multiple
-    // of 15 degrees, negative to the west of it.
-    const double t = (s.LocLongitude + 187.5) / 15;
-    v.DialLongCorrMinutes = static_cast<float>((t - std::floor(t)) * 60 - 30);
+    // Minutes of time (4 per degree) from the meridian of the zone in force,
+    // 15 degrees for each hour West of Greenwich, negative to the west of
+    // it; daylight saving is taken off the clock below, not counted here. A
+    // whole day turns nothing on the dial: the offset is kept within half a
+    // day either way (std::fmod is exact, whatever zone a file holds).
+    const double offset =
+        4 * (static_cast<double>(s.LocLongitude) + 15 * static_cast<double>(s.ZoneHoursWest));
+    double turn = std::fmod(offset + 720, 1440);
+    if (turn < 0) turn += 1440;
+    v.DialLongCorrMinutes = static_cast<float>(turn - 720);
     v.DialGnomonWidth = kGnomonWidth;
 
-    // Apparent solar time at the location whenever its zone is that of the
-    // nearest 15-degree meridian.
+    // The apparent solar time at the location, as hours of the day: the
+    // zone's standard time (the clock less daylight saving), moved by the
+    // offset from the zone's meridian and by the equation of time.
     v.SundialTime = s.LocalHour - static_cast<float>(s.DaylightSaving) +
                     (s.EquationOfTimeMinutes + s.LocalMinute + v.DialLongCorrMinutes) / 60;
+    v.SundialTime -= 24 * std::floor(v.SundialTime / 24);
 
     const double a = std::abs(s.LocLatitude);
     const bool low = a < kLowLatitude;

@@ -9,7 +9,6 @@
 // straight up; angles on the dial run clockwise from straight up.
 #pragma once
 
-#include <QColor>
 #include <QRect>
 
 #include <array>
@@ -20,14 +19,10 @@
 
 namespace lumora {
 
-// The face of the dial by daylight, light sandstone; the window shows it
-// behind the picture until the first drawing.
-inline constexpr QColor kSundialFace{255, 224, 192};
-
 // Draws the whole sundial on p.PictureSundial and sets p.SundialControls.
-// Reads LocLatitude, LocLongitude, LocalHour, LocalMinute, DaylightSaving,
-// EquationOfTimeMinutes, SunDeclination and the three sundial corrections
-// (a correction counts only when its flag holds -1).
+// Reads LocLatitude, LocLongitude, ZoneHoursWest, LocalHour, LocalMinute,
+// DaylightSaving, EquationOfTimeMinutes, SunDeclination and the three
+// sundial corrections (a correction counts only when its flag holds -1).
 void DrawSundial(SharedState& s, MapPictureSet& p);
 
 // The sun's altitude and azimuth for p.Sundial.SundialTime, the face colour,

@@ -1,11 +1,13 @@
 #include "render/Sundial.h"
 
+#include <QSize>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <string>
 #include <vector>
 
 #include "common/ExpectNear.h"
@@ -54,19 +56,47 @@ struct Dial {
     }
 };
 
-TEST(Sundial, LongitudeCorrectionIsTheOffsetFromTheNearest15DegreeMeridian) {
+// Minutes of time, 4 for each degree, from the meridian of the zone in
+// force (15 degrees for each hour West, half hours too), negative to the
+// west of it, and kept within half a day either way: a whole day turns
+// nothing on the dial. Each row's minutes worked by hand from 4 x
+// (longitude + 15 x hours West).
+TEST(Sundial, LongitudeCorrectionIsTheOffsetFromTheZoneMeridian) {
     struct Case {
-        float longitude;
+        const char* name;
+        float longitude, zoneHoursWest;
         float minutes;
     };
-    for (const Case& c : {Case{-81.697f, -26.788f}, Case{0, 0}, Case{7.4f, 29.6f}, Case{7.5f, -30},
-                          Case{-7.5f, -30}, Case{-75, 0}, Case{179.9f, -0.4f}, Case{-180, 0}}) {
+    // clang-format off
+    const Case cases[] = {
+        {"Cleveland on 5 hours West",                 -81.697f,    5,       -26.788f},
+        {"Greenwich on GMT + 0",                        0,         0,         0},
+        {"7.4 E on GMT + 0",                            7.4f,      0,        29.6f},
+        {"7.5 E on GMT + 0 stays east of it",           7.5f,      0,        30},
+        {"7.5 W on GMT + 0",                           -7.5f,      0,       -30},
+        {"Madrid on GMT + 1",                          -3.7038f,  -1,       -74.8152f},
+        {"Honolulu on 10 hours West",                -157.8583f,  10,       -31.4332f},
+        {"Kashgar on GMT + 8",                         76.0f,     -8,      -176},
+        {"Mumbai on GMT + 5:30",                       72.8777f,  -5.5f,    -38.4892f},
+        {"Kathmandu on GMT + 5:45",                    85.324f,   -5.75f,    -3.704f},
+        {"St. John's on 3:30 West",                   -52.7126f,   3.5f,     -0.8504f},
+        {"Reykjavik on GMT + 0",                      -21.9426f,   0,       -87.7704f},
+        {"179.9 E on 12 hours West: a day less",      179.9f,     12,        -0.4f},
+        {"179.9 W on GMT + 12: a day more",          -179.9f,    -12,         0.4f},
+        {"180 E on GMT + 0: half a day, to the west",  180,        0,      -720},
+        {"180 W on GMT + 0",                          -180,        0,      -720},
+        {"a zone of 1000 hours West from a file",       0,      1000,      -480},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         Dial d(41.598);
         d.s.LocLongitude = c.longitude;
+        d.s.ZoneHoursWest = c.zoneHoursWest;
         DrawSundial(d.s, d.p);
-        EXPECT_NEAR(d.v().DialLongCorrMinutes, c.minutes, 0.005) << c.longitude;
-        EXPECT_GE(d.v().DialLongCorrMinutes, -30.0f);
-        EXPECT_LT(d.v().DialLongCorrMinutes, 30.0f);
+        EXPECT_NEAR(d.v().DialLongCorrMinutes, c.minutes, 0.005);
+        EXPECT_GE(d.v().DialLongCorrMinutes, -720.0f);
+        EXPECT_LT(d.v().DialLongCorrMinutes, 720.0f);
     }
 }
 
@@ -208,20 +238,22 @@ TEST(Sundial, TheShadowFallsAwayFromTheSun) {
 
 // With all three corrections on, the hour lines are clock time: the shadow
 // of the gnomon's top end lies on the line of the local clock time, hour and
-// minutes, here in summer time at Cleveland's longitude.
+// minutes, here at Cleveland on 5 hours West, in summer time and not, and
+// at Sydney on GMT + 10 in summer time.
 TEST(Sundial, WithAllCorrectionsTheShadowLiesOnTheLineOfTheClockTime) {
     struct Case {
         double latitude;
-        float longitude;
+        float longitude, zoneHoursWest;
         int16_t daylight;
         float hour, minute, eotMinutes;
         double declination;
     };
-    for (const Case& c : {Case{41.598, -81.697f, 1, 15, 30, 5.4f, 18},
-                          Case{41.598, -81.697f, 0, 10, 12, -14.2f, -12},
-                          Case{-33.87, 151.2f, 1, 16, 45, 3.0f, -20}}) {
+    for (const Case& c : {Case{41.598, -81.697f, 5, 1, 15, 30, 5.4f, 18},
+                          Case{41.598, -81.697f, 5, 0, 10, 12, -14.2f, -12},
+                          Case{-33.87, 151.2f, -10, 1, 16, 45, 3.0f, -20}}) {
         Dial d(c.latitude, c.hour, c.minute, c.declination);
         d.s.LocLongitude = c.longitude;
+        d.s.ZoneHoursWest = c.zoneHoursWest;
         d.s.DaylightSaving = c.daylight;
         d.s.EquationOfTimeMinutes = c.eotMinutes;
         d.s.SundialLongitudeCorrection = kTrue;
@@ -249,7 +281,8 @@ TEST(Sundial, WithAllCorrectionsTheShadowLiesOnTheLineOfTheClockTime) {
 TEST(Sundial, EachCorrectionMovesTheLinesOnlyWhenItsFlagIsSet) {
     auto angle = [](int16_t dstFlag, int16_t daylight, int16_t eotFlag, int16_t lonFlag) {
         Dial d(41.598);
-        d.s.LocLongitude = -81.697f;
+        d.s.LocLongitude = -81.697f;  // 6.697 degrees west of its zone's meridian
+        d.s.ZoneHoursWest = 5;
         d.s.EquationOfTimeMinutes = 10;
         d.s.DaylightSaving = daylight;
         d.s.SundialDSTCorrection = dstFlag;
@@ -271,6 +304,155 @@ TEST(Sundial, EachCorrectionMovesTheLinesOnlyWhenItsFlagIsSet) {
     EXPECT_NEAR(angle(1, 1, 1, 1).second, lineFor(30), 1e-4);
 }
 
+// The sun as seen from a place, worked out apart from the dial: apparent
+// solar time from the Greenwich time, the longitude and the equation of
+// time, and the sun's direction from its hour angle and declination.
+namespace sun {
+
+double Rad(double degrees) { return degrees * std::numbers::pi / 180; }
+double Deg(double radians) { return radians * 180 / std::numbers::pi; }
+
+// Hours of the day, 0 up to 24, of the apparent sun at `longitude` (degrees
+// East) while Greenwich shows `utHours`: the mean sun runs 4 minutes ahead
+// for each degree East, the true sun `eotMinutes` ahead of the mean one.
+double ApparentSolarHours(double utHours, double longitude, double eotMinutes) {
+    const double t = utHours + longitude / 15 + eotMinutes / 60;
+    return t - 24 * std::floor(t / 24);
+}
+
+struct Direction {
+    double east, north, up;
+};
+
+// Unit vector toward a body at `hourAngle` degrees West of the meridian
+// and `declination` degrees, seen from `latitude` (the equatorial to
+// horizontal turn of Meeus, Astronomical Algorithms, ch. 13).
+Direction Toward(double latitude, double declination, double hourAngle) {
+    const double f = Rad(latitude);
+    const double d = Rad(declination);
+    const double h = Rad(hourAngle);
+    return {-std::cos(d) * std::sin(h),
+            std::cos(f) * std::sin(d) - std::sin(f) * std::cos(d) * std::cos(h),
+            std::sin(f) * std::sin(d) + std::cos(f) * std::cos(d) * std::cos(h)};
+}
+
+// A direction on the plate as the dial measures it: degrees clockwise from
+// the dial's top, which points to the elevated pole, 0 up to 360.
+double OnTheDial(double latitude, double east, double north) {
+    double a = Deg(std::atan2(east, north));
+    if (latitude < 0) a -= 180;  // the top points south
+    return a - 360 * std::floor(a / 360);
+}
+
+// Where the shadow of an upright stick points.
+double StickShadow(double latitude, double declination, double hourAngle) {
+    const Direction s = Toward(latitude, declination, hourAngle);
+    return OnTheDial(latitude, -s.east, -s.north);
+}
+
+// The hour line of `hourAngle`: where the plane through the polar style and
+// that hour circle cuts the plate, on the side away from the sun.
+double HourLine(double latitude, double hourAngle) {
+    const double pole = latitude < 0 ? -1 : 1;
+    const Direction p{0, pole * std::cos(Rad(latitude)), pole * std::sin(Rad(latitude))};
+    const Direction u = Toward(latitude, 0, hourAngle);
+    const Direction n{p.north * u.up - p.up * u.north, p.up * u.east - p.east * u.up,
+                      p.east * u.north - p.north * u.east};
+    // Of the cut's two halves, the one on the far side from the sun.
+    const double side = n.north * -u.east - n.east * -u.north < 0 ? -1 : 1;
+    return OnTheDial(latitude, side * n.north, side * -n.east);
+}
+
+// The difference of two angles, -180 up to 180 degrees.
+double Apart(double a, double b) { return std::remainder(a - b, 360.0); }
+
+}  // namespace sun
+
+// The shadow follows the sun wherever the zone in force is not the nearest
+// 15-degree meridian (a zone an hour east, ten hours West, three hours
+// east of the sun in western China, a half hour, a zone across the world),
+// in summer time and not: the shadow's time and direction are the sun's,
+// whichever corrections are on. The hour line of the clock time is the
+// apparent sun's with no correction, the mean sun's at the zone's standard
+// time with the longitude correction alone, and the true sun's with all
+// three, so the shadow falls on it. The clock times are worked by hand
+// from the Greenwich time, the zone and daylight saving.
+TEST(Sundial, TheShadowFollowsTheSunInEveryZone) {
+    struct Row {
+        const char* name;
+        double latitude;
+        float longitude, zoneHoursWest;
+        int16_t daylight;
+        double utHours;
+        float clockHour, clockMinute, eotMinutes;
+        double declination;
+    };
+    // clang-format off
+    const Row rows[] = {
+        // name                            lat        long   west  DST    UT   h  min     EoT  dec
+        {"Madrid on GMT + 1, summer",  40.4168,   -3.7038f,    -1,   1, 12.0, 14,   0,  -6.0f,  21},
+        {"Honolulu on 10 hours West",  21.3069, -157.8583f,    10,   0, 18.0,  8,   0,   3.6f,  19},
+        {"Kashgar kept on GMT + 8",       39.5,      76.0f,    -8,   0,  3.0, 11,   0,   0.5f,  10},
+        {"Mumbai on GMT + 5:30",        19.076,   72.8777f, -5.5f,   0,  6.5, 12,   0,  16.4f, -15},
+        {"Reykjavik on GMT + 0",       64.1466,  -21.9426f,     0,   0, 17.0, 17,   0,  -1.5f,  23},
+        {"Cleveland, 5 West, summer",  41.4993,  -81.6944f,     5,   1, 17.5, 13,  30,  -6.3f,  19},
+        {"Cleveland, 5 West, winter",  41.4993,  -81.6944f,     5,   0, 15.0, 10,   0, -14.0f, -13},
+        {"Buenos Aires on 3 West",    -34.6037,  -58.3816f,     3,   0, 15.0, 12,   0, -13.6f, -16},
+        // The zone a world away: half past midnight on the clock is 23:30
+        // standard time the day before, 11:30 at Greenwich.
+        {"Paris on GMT + 12, summer",  48.8566,    2.3522f,   -12,   1, 11.5,  0,  30,   2.0f,  15},
+    };
+    // clang-format on
+    enum class Flags { None, Longitude, All };
+    struct Corrections {
+        Flags flags;
+        const char* name;
+    };
+    const Corrections corrections[] = {
+        {Flags::None, "off"}, {Flags::Longitude, "longitude"}, {Flags::All, "all"}};
+    for (const Row& r : rows) {
+        const double sunHours = sun::ApparentSolarHours(r.utHours, r.longitude, r.eotMinutes);
+        const double sunHourAngle = 15 * (sunHours - 12);
+        const double clock = r.clockHour + r.clockMinute / 60.0;
+        for (const auto& [f, name] : corrections) {
+            SCOPED_TRACE(std::string(r.name) + ", corrections " + name);
+            Dial d(r.latitude, r.clockHour, r.clockMinute, r.declination);
+            d.s.LocLongitude = r.longitude;
+            d.s.ZoneHoursWest = r.zoneHoursWest;
+            d.s.DaylightSaving = r.daylight;
+            d.s.EquationOfTimeMinutes = r.eotMinutes;
+            d.s.SundialLongitudeCorrection = f != Flags::None ? kTrue : kFalse;
+            d.s.SundialEOTCorrection = d.s.SundialDSTCorrection = f == Flags::All ? kTrue : kFalse;
+            DrawSundial(d.s, d.p);
+            ASSERT_TRUE(d.p.SundialControls.LabelSundialMotto);  // the sun is up
+
+            // The shadow's time as its hour angle, 4 minutes to the degree
+            // (the hour loop leaves the time itself at the hour after the last).
+            const double sunMinutes = 4 * sunHourAngle;
+            const double dialMinutes = 4 * d.v().DialShadowHourAngle;
+            EXPECT_NEAR(std::remainder(dialMinutes - sunMinutes, 1440.0), 0, 0.01)
+                << "the sun " << sunMinutes << " minutes from noon, the shadow " << dialMinutes;
+            const double shadow = sun::StickShadow(r.latitude, r.declination, sunHourAngle);
+            EXPECT_NEAR(sun::Apart(d.v().DialSunAzimuth, shadow), 0, 0.01)
+                << "the shadow points to " << shadow << ", the dial's to " << d.v().DialSunAzimuth;
+
+            // The hour angle whose line the dial draws for the clock time.
+            double lineHourAngle = 15 * (clock - 12);
+            // The mean sun's when the zone's standard time is the clock time,
+            // Greenwich then showing the clock time plus the hours West.
+            if (f == Flags::Longitude)
+                lineHourAngle = 15 * (clock + r.zoneHoursWest - 12) + r.longitude;
+            if (f == Flags::All) lineHourAngle = sunHourAngle;
+            d.p.Sundial.SundialTime = static_cast<float>(clock);
+            CalcHourLineAngle(d.s, d.p);
+            const double line = sun::HourLine(r.latitude, lineHourAngle);
+            EXPECT_NEAR(sun::Apart(d.v().DialLineAngle, line), 0, 0.01)
+                << "the line of " << clock << " h at " << line << ", the dial's at "
+                << d.v().DialLineAngle;
+        }
+    }
+}
+
 // Where an hour number is shown when the main window has said where it can
 // be read: where the drawing puts it when it is whole there, else at the
 // nearest place where it is whole in the rows the map shows and keeps a
@@ -287,85 +469,58 @@ TEST(Sundial, EachCorrectionMovesTheLinesOnlyWhenItsFlagIsSet) {
 TEST(Sundial, AnHourNumberMovesOnlyWhereItIsCutAndOnlyAsFarAsNeeded) {
     struct Case {
         const char* name{};
-        int width{}, height{};
+        QSize picture;
         double latitude{};
         int hour{};
         QRect options;
         QPoint shown;  // the label's top-left, pixels
     };
+    const QSize class2(240, 180);
+    const QSize class0(190, 142);
     const QRect options2(0, 160, 41, 17);
     const QRect options0(0, 123, 41, 17);
+    // A button laid over 6 o'clock's digit (columns 3-6, rows 116-122):
+    // up and down are 8 pixels each; the dial's middle is up.
+    const QRect overSix(3, 116, 4, 7);
+    // One o'clock at (227.8, 1100), column 144.9, its digit on columns
+    // 146-149 under a button 10 rows high: left and right are 5 pixels
+    // each; the middle (column 120.5) is left.
+    const QRect overOne(146, 0, 4, 10);
     // clang-format off
     const Case cases[] = {
         // (-1080, 20) units: column 2.18, row 114.4; clear of the left edge.
-        {"clear_where_drawn_stays", 240, 180, 65, 6, options2, {2, 114}},
+        {"clear_where_drawn_stays",                  class2,  65,     6, options2, {  2, 114}},
         // (1015, 50): column 230.7, row 111.2; its ink starts at column 232.
-        {"clear_right_of_the_border_stays", 240, 180, 65, 18, options2, {231, 111}},
+        {"clear_right_of_the_border_stays",          class2,  65,    18, options2, {231, 111}},
         // (-15, -500): row 169.4, its ink on rows 171-177, on the line and
         // with no room below it: up over the line, ink on rows 161-167.
-        {"first_hour_below_the_dial_moves_up_over_the_border",
-         240,
-         180,
-         65,
-         0,
-         options2,
-         {118, 159}},
+        {"hour_0_below_the_dial_moves_up_over_it",   class2,  65,     0, options2, {118, 159}},
         // The bottom edge at 106.42 units: column 131.6.
-        {"last_hour_below_the_dial_moves_up_over_the_border",
-         240,
-         180,
-         65,
-         23,
-         options2,
-         {132, 159}},
-        {"last_hour_in_the_south", 240, 180, -65, 23, options2, {105, 159}},
+        {"hour_23_below_the_dial_moves_up_over_it",  class2,  65,    23, options2, {132, 159}},
+        {"hour_23_in_the_south",                     class2, -65,    23, options2, {105, 159}},
         // Cleveland's 5 o'clock at (-1080, -383.6): row 157.1, ink on rows
         // 159-165 against the button's top at 160: up by 7 rather than
         // right by 39, past the button.
-        {"five_under_the_options_button_moves_up_above_it",
-         240,
-         180,
-         41.598,
-         5,
-         options2,
-         {2, 150}},
+        {"five_under_the_button_moves_up_above_it",  class2,  41.598, 5, options2, {  2, 150}},
         // 7 o'clock at 9.99 degrees ends far below the picture (-1405.4
         // units, row 265): it comes into the picture and up above the
         // button.
-        {"a_number_below_the_picture_comes_in_above_the_button",
-         240,
-         180,
-         9.99,
-         7,
-         options2,
-         {2, 150}},
+        {"below_the_picture_comes_in_above_button",  class2,   9.99,  7, options2, {  2, 150}},
         // Noon at (-15, 1100) in class 0: column 93.7, ink on rows 2-8 on
         // the top line: up by 2 to rows 0-6, nearer than down by 9.
-        {"top_row_on_the_border_moves_up_clear_of_it", 190, 142, 65, 12, options0, {94, -2}},
-        // A button laid over 6 o'clock's digit (columns 3-6, rows 116-122):
-        // up and down are 8 pixels each; the dial's middle is up.
-        {"of_two_places_as_near_the_one_toward_the_middle",
-         240,
-         180,
-         65,
-         6,
-         QRect(3, 116, 4, 7),
-         {2, 106}},
-        // One o'clock at (227.8, 1100), column 144.9, its digit on columns
-        // 146-149 under a button 10 rows high: left and right are 5 pixels
-        // each; the middle (column 120.5) is left.
-        {"of_two_places_as_near_across_the_one_toward_the_middle", 240, 180, 65, 13, QRect(146, 0, 4, 10),
-         {140, 0}},
+        {"top_row_on_the_border_moves_up_off_it",    class0,  65,    12, options0, { 94,  -2}},
+        {"of_two_as_near_up_down_toward_the_middle", class2,  65,     6, overSix,  {  2, 106}},
+        {"of_two_as_near_across_toward_the_middle",  class2,  65,    13, overOne,  {140,   0}},
     };
     // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Dial d(c.latitude);
         SundialNumberRoom room;
-        room.shown = QRect(0, 0, c.width, c.height - 2);
+        room.shown = QRect(0, 0, c.picture.width(), c.picture.height() - 2);
         room.options = c.options;
         room.ink.fill(QRect(1, 2, 4, 7));
-        PlaceOverlayPictures({1024, 20, 64, c.width, c.height, room}, d.p);
+        PlaceOverlayPictures({1024, 20, 64, c.picture.width(), c.picture.height(), room}, d.p);
         DrawSundial(d.s, d.p);
         const SundialHourLabel& label = d.Label(c.hour);
         EXPECT_TRUE(label.Visible);
