@@ -8,35 +8,8 @@
 const geoTz = require('geo-tz/now');
 const G = require('./grid');
 const { spreadIntoNearest } = require('./geography');
-
-// The International Date Line as the program draws it: polylines of
-// [longitude, latitude]. A place east of it keeps the clock of the hours
-// West; the outline tables hold the same points.
-const DATE_LINE = [
-  [[-180, 80], [-180, 75], [-168.5, 67.5], [-168.5, 65], [-180, 57.5]],
-  [[180, 57.5], [172.5, 52], [180, 47.66]],
-  [[-180, 47.66], [-180, -6], [-172.5, -15], [-172.5, -45], [-180, -54], [-180, -70]],
-];
-
-// Longitude of the date line at a latitude, counted west of Greenwich
-// (-180 .. -168.5; the bend round the Aleutians counts as -180).
-function dateLineLon(lat) {
-  for (const line of DATE_LINE) {
-    for (let k = 0; k + 1 < line.length; k++) {
-      const [lon0, lat0] = line[k];
-      const [lon1, lat1] = line[k + 1];
-      if (lat <= Math.max(lat0, lat1) && lat >= Math.min(lat0, lat1) && lat0 !== lat1) {
-        const lon = lon0 + ((lat - lat0) * (lon1 - lon0)) / (lat1 - lat0);
-        return lon > 0 ? -180 : lon;
-      }
-    }
-  }
-  return -180;
-}
-
-function isEastOfDateLine(lon, lat) {
-  return lon < 0 && lon > dateLineLon(lat);
-}
+const { isEastOfDateLine } = require('./program-tables');
+const { standardOffset } = require('./standard-offset');
 
 // The whole-hour codes: 0 for Greenwich, 10 h for h hours West (240 for
 // twelve), 240 - 10 h for h hours East; and the six fractional zones.
@@ -59,26 +32,6 @@ function codeOfOffset(hoursEast, lon, lat) {
   h = Math.floor(h);
   if (h > 12) h = isEastOfDateLine(lon, lat) ? h - 24 : 12;
   return wholeHourCode(h);
-}
-
-// Standard offset (hours East) of an IANA zone: the smaller of its January
-// and July offsets in a fixed year, from the tz database that Node's ICU holds.
-const OFFSET_YEAR = 2025;
-function standardOffset(zone, cache) {
-  if (cache.has(zone)) return cache.get(zone);
-  const fmt = new Intl.DateTimeFormat('en-US', { timeZone: zone, timeZoneName: 'longOffset' });
-  const offsetAt = (month) => {
-    const part = fmt.formatToParts(new Date(Date.UTC(OFFSET_YEAR, month, 15, 12)))
-      .find((p) => p.type === 'timeZoneName').value;  // "GMT", "GMT+05:45", "GMT-03:30"
-    const m = /^GMT(?:([+-])(\d\d):(\d\d))?$/.exec(part);
-    if (!m) throw new Error(`${zone}: unexpected offset ${part}`);
-    if (!m[1]) return 0;
-    const v = Number(m[2]) + Number(m[3]) / 60;
-    return m[1] === '-' ? -v : v;
-  };
-  const v = Math.min(offsetAt(0), offsetAt(6));
-  cache.set(zone, v);
-  return v;
 }
 
 // Sea: the whole-hour band of the nearest meridian at a multiple of 15 degrees.
@@ -111,7 +64,6 @@ function buildZoneMask(ocean, countryId = null, grid = G, { coastalMargin = 0 } 
   const codes = new Int32Array(n);
   const have = new Uint8Array(n);
   const want = new Uint8Array(n);
-  const cache = new Map();
   const zoneNames = new Set();
   geoTz.setCache({ preload: true });
   for (let r = 0; r < grid.H; r++) {
@@ -124,7 +76,7 @@ function buildZoneMask(ocean, countryId = null, grid = G, { coastalMargin = 0 } 
       const zone = geoTz.find(lat, lon)[0];
       if (zone.startsWith('Etc/')) continue;
       zoneNames.add(zone);
-      codes[i] = codeOfOffset(standardOffset(zone, cache), lon, lat);
+      codes[i] = codeOfOffset(standardOffset(zone), lon, lat);
       have[i] = 1;
     }
   }
@@ -132,7 +84,7 @@ function buildZoneMask(ocean, countryId = null, grid = G, { coastalMargin = 0 } 
   spreadIntoNearestOrSea(values, have, want, ocean, grid);
   for (let i = 0; i < n; i++) codes[i] = values[i];
   if (countryId) followCountryBorders(codes, countryId, grid);
-  if (coastalMargin > 0) coastalWaters(codes, ocean, grid, coastalMargin, cache);
+  if (coastalMargin > 0) coastalWaters(codes, ocean, grid, coastalMargin);
   return { codes, zoneCount: zoneNames.size };
 }
 
@@ -145,7 +97,7 @@ function buildZoneMask(ocean, countryId = null, grid = G, { coastalMargin = 0 } 
 // pixels) of a land or lake pixel takes the zone of the nearest such pixel,
 // the first in reading order among equals. Farther out the open sea keeps its
 // whole-hour band.
-function coastalWaters(codes, ocean, grid, margin, cache) {
+function coastalWaters(codes, ocean, grid, margin) {
   const n = grid.W * grid.H;
   const coastal = Int32Array.from(codes);
   for (let r = 0; r < grid.H; r++) {
@@ -155,7 +107,7 @@ function coastalWaters(codes, ocean, grid, margin, cache) {
       if (!ocean[i]) continue;
       const lon = grid.xToLon(c + 0.5);
       const zone = geoTz.find(lat, lon)[0];
-      if (!zone.startsWith('Etc/')) { coastal[i] = codeOfOffset(standardOffset(zone, cache), lon, lat); continue; }
+      if (!zone.startsWith('Etc/')) { coastal[i] = codeOfOffset(standardOffset(zone), lon, lat); continue; }
       let best = Infinity;
       for (let dy = -margin; dy <= margin; dy++) {
         const y = r + dy;
@@ -268,13 +220,12 @@ function spreadIntoNearestOrSea(values, have, want, ocean, grid) {
 // place's. places: { name, lon, lat, c, r }, the pixel (c, r) of the grid.
 // Two places in one pixel must agree.
 function pinPlaces(codes, grid, places) {
-  const cache = new Map();
   const pinnedBy = new Map();
   let changed = 0;
   for (const p of places) {
     const zone = geoTz.find(p.lat, p.lon)[0];
     if (zone.startsWith('Etc/')) throw new Error(`${p.name}: no zone of the database at its place (${zone})`);
-    const code = codeOfOffset(standardOffset(zone, cache), p.lon, p.lat);
+    const code = codeOfOffset(standardOffset(zone), p.lon, p.lat);
     const i = p.r * grid.W + p.c;
     const other = pinnedBy.get(i);
     if (other && other.code !== code) throw new Error(`${p.name} and ${other.name} share a pixel but not a zone`);
@@ -285,5 +236,4 @@ function pinPlaces(codes, grid, places) {
   return changed;
 }
 
-module.exports = { buildZoneMask, pinPlaces, maskColour, codeOfOffset, seaCode, wholeHourCode, DATE_LINE,
-  isEastOfDateLine, standardOffset };
+module.exports = { buildZoneMask, pinPlaces, maskColour, codeOfOffset, seaCode, wholeHourCode };
