@@ -127,15 +127,38 @@ function coastalWaters(codes, ocean, grid, margin) {
 }
 
 // The zone data's borders and the map's country borders come from different
-// surveys and part by a pixel here and there. Most zones end at a border, so
-// within each piece of a country (a 4-connected patch of its land)
-// a zone that holds nine tenths of the piece takes all of it, and in a piece
-// of several zones those with a tiny share give way to their neighbours.
+// surveys and part by a pixel or two here and there: along a border, land
+// that the map gives to one country can lie in the zone of the country
+// across it. Within each piece of a country (a 4-connected patch of its
+// land) the zones that may be such slivers are those other than one that
+// holds nine tenths of the piece, or else those with a tiny share of it;
+// of their pixels, those within SLIVER_PIXELS of the land of another
+// country in the same zone give way to the piece's zones around them. A
+// zone's pixels farther from such a border are an area of its own (a state,
+// an island joined to its neighbour in the land raster, a district that
+// keeps other clocks) and keep their zone, however small their share.
 const WHOLE_SHARE = 0.9;
 const MINOR_SHARE = 0.03;
 const MINOR_PIXELS = 40;
+const SLIVER_PIXELS = 2;
 function followCountryBorders(codes, countryId, grid) {
   const n = grid.W * grid.H;
+  const before = Int32Array.from(codes);
+  // Whether land of another country in zone `code` lies within
+  // SLIVER_PIXELS (in both directions) of pixel p.
+  const foreignZoneNear = (p, id, code) => {
+    const x = p % grid.W;
+    const y = (p - x) / grid.W;
+    for (let dy = -SLIVER_PIXELS; dy <= SLIVER_PIXELS; dy++) {
+      const yy = y + dy;
+      if (yy < 0 || yy >= grid.H) continue;
+      for (let dx = -SLIVER_PIXELS; dx <= SLIVER_PIXELS; dx++) {
+        const q = yy * grid.W + ((x + dx + grid.W) % grid.W);
+        if (countryId[q] >= 0 && countryId[q] !== id && before[q] === code) return true;
+      }
+    }
+    return false;
+  };
   const seen = new Uint8Array(n);
   for (let i = 0; i < n; i++) {
     if (countryId[i] < 0 || seen[i]) continue;
@@ -158,21 +181,22 @@ function followCountryBorders(codes, countryId, grid) {
     const counts = new Map();
     for (const p of members) counts.set(codes[p], (counts.get(codes[p]) || 0) + 1);
     const ranked = [...counts.entries()].sort((a, b) => b[1] - a[1] || a[0] - b[0]);
-    if (ranked[0][1] >= WHOLE_SHARE * members.length) {
-      for (const p of members) codes[p] = ranked[0][0];
-      continue;
-    }
-    const minor = new Set(ranked.filter(([, k]) => k < MINOR_SHARE * members.length && k < MINOR_PIXELS)
-      .map(([code]) => code));
+    const minor = ranked[0][1] >= WHOLE_SHARE * members.length
+      ? new Set(ranked.slice(1).map(([code]) => code))
+      : new Set(ranked.filter(([, k]) => k < MINOR_SHARE * members.length && k < MINOR_PIXELS)
+        .map(([code]) => code));
     if (minor.size === 0) continue;
+    const giveWay = members.filter((p) => minor.has(codes[p]) && foreignZoneNear(p, id, codes[p]));
+    if (giveWay.length === 0 || giveWay.length === members.length) continue;
     const inPiece = new Uint8Array(n);
     const have = new Uint8Array(n);
     const values = new Float64Array(n);
     for (const p of members) {
       inPiece[p] = 1;
       values[p] = codes[p];
-      have[p] = minor.has(codes[p]) ? 0 : 1;
+      have[p] = 1;
     }
+    for (const p of giveWay) have[p] = 0;
     spreadIntoNearest(values, have, inPiece, grid);
     for (const p of members) codes[p] = values[p];
   }
