@@ -3,8 +3,9 @@
 // Writes the zones the program's zone lookup must select, taken from the
 // time-zone database and never from the mask:
 //   tests/app/CityZoneExpectations.inc   every entry of the built-in city table;
-//   tests/app/PlaceZoneExpectations.inc  a hundred places outside that table:
-//                                        coasts, islands and border towns of
+//   tests/app/PlaceZoneExpectations.inc  106 places outside that table:
+//                                        coasts, islands, border towns and
+//                                        small areas of their own clocks on
 //                                        every continent;
 //   tests/app/EdgeZoneExpectations.inc   places at the ends of the mask.
 // For each place: the IANA zone that geo-tz (the timezone-boundary-builder
@@ -102,6 +103,9 @@ const PLACES = [
   ['Dili, Timor-Leste', 125.57, -8.56],
   ['Jayapura, Indonesia', 140.72, -2.53],
   ['Cebu, Philippines', 123.89, 10.32],
+  // Bali keeps Central Indonesian Time, an hour ahead of Java beside it.
+  ['Denpasar, Indonesia', 115.22, -8.65],
+  ['Singaraja, Indonesia', 115.09, -8.11],
   ['Kaohsiung, Taiwan', 120.31, 22.63],
   ['Busan, South Korea', 129.08, 35.18],
   ['Naha, Japan', 127.68, 26.21],
@@ -124,7 +128,11 @@ const PLACES = [
   ['Chatham Islands, New Zealand', -176.56, -43.95],
   // The Americas
   ['Tijuana, Mexico', -117.04, 32.53],
-  ['Chetumal, Mexico', -88.30, 18.50, { across: ['Corozal, Belize', -88.39, 18.39] }],
+  // Quintana Roo keeps the hours of Eastern Standard Time, an hour ahead of
+  // the rest of the Yucatan and of Belize.
+  ['Cancun, Mexico', -86.85, 21.16],
+  ['Playa del Carmen, Mexico', -87.07, 20.63],
+  ['Chetumal, Mexico', -88.30, 18.50],
   ['Key West, FL, USA', -81.78, 24.56],
   ['Hamilton, Bermuda', -64.78, 32.29],
   ['Bridgetown, Barbados', -59.62, 13.10],
@@ -135,12 +143,17 @@ const PLACES = [
   ['Fernando de Noronha, Brazil', -32.42, -3.85],
   ['Leticia, Colombia', -69.94, -4.21, { across: ['Tabatinga, Brazil', -69.94, -4.25] }],
   ['Nuuk, Greenland', -51.72, 64.18],
+  // The two areas of Greenland that keep clocks of their own.
+  ['Pituffik Space Base, Greenland', -68.70, 76.53],
+  ['Danmarkshavn, Greenland', -18.67, 76.77],
   ['Adak, AK, USA', -176.66, 51.88],
   ['Eastport, ME, USA', -66.99, 44.90, { across: ['Campobello Island, Canada', -66.95, 44.88] }],
   // Antarctica
   ['Esperanza Base, Antarctica', -56.99, -63.40],
   ['Rothera Station, Antarctica', -68.13, -67.57],
 ];
+
+const PLACE_COUNT = 106;
 
 // Places at the ends of the mask that the lookup still reaches: the columns
 // either side of the 180th meridian and the top and bottom rows. Open sea
@@ -194,7 +207,7 @@ function main() {
   fs.writeFileSync(path.join(TESTS, 'CityZoneExpectations.inc'), `${cityLines.join('\n')}\n`);
   log(`${cities.length} cities written`);
 
-  if (PLACES.length !== 100) throw new Error(`${PLACES.length} outside places, expected 100`);
+  if (PLACES.length !== PLACE_COUNT) throw new Error(`${PLACES.length} outside places, expected ${PLACE_COUNT}`);
   const cityNames = new Set(cities.map((c) => c.name));
   const placeLines = [...HEADER,
     '// {"name", longitude, latitude, row, rowAcross}: a place outside the city',
