@@ -3,7 +3,7 @@
 // Writes the zones the program's zone lookup must select, taken from the
 // time-zone database and never from the mask:
 //   tests/app/CityZoneExpectations.inc   every entry of the built-in city table;
-//   tests/app/PlaceZoneExpectations.inc  106 places outside that table:
+//   tests/app/PlaceZoneExpectations.inc  109 places outside that table:
 //                                        coasts, islands, border towns and
 //                                        small areas of their own clocks on
 //                                        every continent;
@@ -54,6 +54,9 @@ const PLACES = [
   ['Palermo, Italy', 13.36, 38.12],
   ['Ajaccio, France', 8.74, 41.93],
   ['Dubrovnik, Croatia', 18.09, 42.65],
+  // Within a pixel or two of a border where the country's land in the land
+  // raster and the zone data's areas part.
+  ['Corfu, Greece', 19.92, 39.62],
   ['Constanta, Romania', 28.63, 44.18],
   ['Sevastopol, Crimea', 33.52, 44.62],
   ['Murmansk, Russia', 33.08, 68.97],
@@ -92,6 +95,8 @@ const PLACES = [
   ['Bandar Abbas, Iran', 56.27, 27.18],
   ['Doha, Qatar', 51.53, 25.29],
   ['Gwadar, Pakistan', 62.33, 25.12],
+  ['Kasur, Pakistan', 74.45, 31.12],
+  ['Nepalgunj, Nepal', 81.62, 28.05],
   ['Male, Maldives', 73.51, 4.18],
   ['Port Blair, India', 92.73, 11.62],
   ["Cox's Bazar, Bangladesh", 91.98, 21.43],
@@ -153,7 +158,7 @@ const PLACES = [
   ['Rothera Station, Antarctica', -68.13, -67.57],
 ];
 
-const PLACE_COUNT = 106;
+const PLACE_COUNT = 109;
 
 // Places at the ends of the mask that the lookup still reaches: the columns
 // either side of the 180th meridian and the top and bottom rows. Open sea
