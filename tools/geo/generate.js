@@ -105,8 +105,8 @@ function main() {
 
   // The outlines drawn on the maps follow the zones on the maps' grid, with
   // the open sea's bands right up to the coast.
-  const { codes } = buildZoneMask(geo.ocean, countryOfLandPixels(geo, countries));
-  const outlines = buildOutlines(codes);
+  const { codes, smallAreas } = buildZoneMask(geo.ocean, countryOfLandPixels(geo, countries));
+  const outlines = buildOutlines(codes, smallAreas, geo.ocean);
   writeTable(outlines.rows);
   log(`zone boundary table written: ${outlines.rows.length} rows`);
 

@@ -83,9 +83,9 @@ function buildZoneMask(ocean, countryId = null, grid = G, { coastalMargin = 0 } 
   const values = Float64Array.from(codes);
   spreadIntoNearestOrSea(values, have, want, ocean, grid);
   for (let i = 0; i < n; i++) codes[i] = values[i];
-  if (countryId) followCountryBorders(codes, countryId, grid);
+  const smallAreas = countryId ? followCountryBorders(codes, countryId, grid) : [];
   if (coastalMargin > 0) coastalWaters(codes, ocean, grid, coastalMargin);
-  return { codes, zoneCount: zoneNames.size };
+  return { codes, zoneCount: zoneNames.size, smallAreas };
 }
 
 // The waters off a coast keep the coast's clocks: the time-zone database's
@@ -137,6 +137,8 @@ function coastalWaters(codes, ocean, grid, margin) {
 // zone's pixels farther from such a border are an area of its own (a state,
 // an island joined to its neighbour in the land raster, a district that
 // keeps other clocks) and keep their zone, however small their share.
+// Returns those small areas: the 4-connected patches of such zones that
+// stay, each an array of its pixels, the largest first.
 const WHOLE_SHARE = 0.9;
 const MINOR_SHARE = 0.03;
 const MINOR_PIXELS = 40;
@@ -160,6 +162,7 @@ function followCountryBorders(codes, countryId, grid) {
     return false;
   };
   const seen = new Uint8Array(n);
+  const smallAreas = [];
   for (let i = 0; i < n; i++) {
     if (countryId[i] < 0 || seen[i]) continue;
     const id = countryId[i];
@@ -187,7 +190,11 @@ function followCountryBorders(codes, countryId, grid) {
         .map(([code]) => code));
     if (minor.size === 0) continue;
     const giveWay = members.filter((p) => minor.has(codes[p]) && foreignZoneNear(p, id, codes[p]));
-    if (giveWay.length === 0 || giveWay.length === members.length) continue;
+    if (giveWay.length === members.length) continue;
+    const staying = new Set(members.filter((p) => minor.has(codes[p])));
+    for (const p of giveWay) staying.delete(p);
+    smallAreas.push(...patchesOf(staying, codes, grid));
+    if (giveWay.length === 0) continue;
     const inPiece = new Uint8Array(n);
     const have = new Uint8Array(n);
     const values = new Float64Array(n);
@@ -200,6 +207,33 @@ function followCountryBorders(codes, countryId, grid) {
     spreadIntoNearest(values, have, inPiece, grid);
     for (const p of members) codes[p] = values[p];
   }
+  return smallAreas.sort((a, b) => b.length - a.length || a[0] - b[0]);
+}
+
+// The 4-connected patches of one code among a set of pixels.
+function patchesOf(pixels, codes, grid) {
+  const patches = [];
+  const done = new Set();
+  for (const start of [...pixels].sort((a, b) => a - b)) {
+    if (done.has(start)) continue;
+    const patch = [];
+    const stack = [start];
+    done.add(start);
+    while (stack.length) {
+      const p = stack.pop();
+      patch.push(p);
+      const x = p % grid.W;
+      const y = (p - x) / grid.W;
+      for (const [dx, dy] of [[-1, 0], [1, 0], [0, -1], [0, 1]]) {
+        const yy = y + dy;
+        if (yy < 0 || yy >= grid.H) continue;
+        const q = yy * grid.W + ((x + dx + grid.W) % grid.W);
+        if (pixels.has(q) && !done.has(q) && codes[q] === codes[start]) { done.add(q); stack.push(q); }
+      }
+    }
+    patches.push(patch.sort((a, b) => a - b));
+  }
+  return patches;
 }
 
 // Land where the database knows no zone anywhere nearby (a lone island)
