@@ -16,9 +16,11 @@
 // away from them every place must be right. Exits with status 1 when a FAR
 // place is found or fewer than AIM_PERCENT of the places are right.
 //
-// Usage (from this folder): npm ci && node world-check.js [--all]
-//   --all  also lists the wrong places near another offset (by default only
-//          their count per country).
+// Usage (from this folder): npm ci && node world-check.js [--all] [--min N]
+//   --all    also lists the wrong places near another offset (by default
+//            only their count per country);
+//   --min N  checks the places of at least N people instead (the aims stay
+//            those for 15,000).
 
 const fs = require('fs');
 const path = require('path');
@@ -75,6 +77,8 @@ function otherOffsetNear(zoneList, lon, lat, own, radius) {
 
 function main() {
   const listAll = process.argv.includes('--all');
+  const minAt = process.argv.indexOf('--min');
+  const minPopulation = minAt > 0 ? Number(process.argv[minAt + 1]) : MIN_POPULATION;
   const zoneList = readZoneList();
   const rowOfCode = new Map(zoneList.map((z, k) => [z.code, k]));
   const mask = readMaskCodes();
@@ -88,7 +92,7 @@ function main() {
     if (p) cityPixels.add(p.r * mask.width + p.c);
   }
 
-  const places = cities.filter((c) => c.population >= MIN_POPULATION);
+  const places = cities.filter((c) => c.population >= minPopulation);
   let reached = 0;
   let right = 0;
   let inCityPixels = 0;
@@ -119,7 +123,7 @@ function main() {
   const label = (row) => (row === undefined ? 'no zone' : zoneList[row].label);
   const percent = (k, n) => ((100 * k) / n).toFixed(2);
   log(`Node ${process.version}, ICU time zones ${process.versions.tz}; ${path.relative(ROOT, MASK_FILE)}`);
-  log(`${places.length} places of at least ${MIN_POPULATION} people, ${reached} within the mask's box`);
+  log(`${places.length} places of at least ${minPopulation} people, ${reached} within the mask's box`);
   log(`${right} of ${reached} select their own standard zone (${percent(right, reached)} %)`);
   log(`  ${inCityPixels} of them read a built-in city's pixel, ${rightInCityPixels} rightly;`
     + ` the other ${reached - inCityPixels}: ${right - rightInCityPixels} right`

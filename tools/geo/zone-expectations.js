@@ -3,7 +3,7 @@
 // Writes the zones the program's zone lookup must select, taken from the
 // time-zone database and never from the mask:
 //   tests/app/CityZoneExpectations.inc   every entry of the built-in city table;
-//   tests/app/PlaceZoneExpectations.inc  109 places outside that table:
+//   tests/app/PlaceZoneExpectations.inc  110 places outside that table:
 //                                        coasts, islands, border towns and
 //                                        small areas of their own clocks on
 //                                        every continent;
@@ -133,6 +133,8 @@ const PLACES = [
   ['Chatham Islands, New Zealand', -176.56, -43.95],
   // The Americas
   ['Tijuana, Mexico', -117.04, 32.53],
+  // Sonora's -7 a pixel from Baja California's -8 and Arizona's border.
+  ['San Luis Rio Colorado, Mexico', -114.77, 32.46],
   // Quintana Roo keeps the hours of Eastern Standard Time, an hour ahead of
   // the rest of the Yucatan and of Belize.
   ['Cancun, Mexico', -86.85, 21.16],
@@ -158,7 +160,7 @@ const PLACES = [
   ['Rothera Station, Antarctica', -68.13, -67.57],
 ];
 
-const PLACE_COUNT = 109;
+const PLACE_COUNT = 110;
 
 // Places at the ends of the mask that the lookup still reaches: the columns
 // either side of the 180th meridian and the top and bottom rows. Open sea
