@@ -16,6 +16,13 @@
 // away from them every place must be right. Exits with status 1 when a FAR
 // place is found or fewer than AIM_PERCENT of the places are right.
 //
+// Then samples the database's areas every tenth of a degree (land and
+// territorial water, not the open sea's nautical zones) and prints, for the
+// zones whose areas read their own offset least often, the share that does;
+// a zone of at least AREA_SAMPLES samples of which under AREA_SHARE percent
+// read its own offset is marked LOST, and fails the check too: an area of
+// its own clocks that the mask has given to its neighbours.
+//
 // Usage (from this folder): npm ci && node world-check.js [--all] [--min N]
 //   --all    also lists the wrong places near another offset (by default
 //            only their count per country);
@@ -37,6 +44,10 @@ const FAR_DEGREES = 0.5;
 // Steps of the search for another offset round a wrong place, in degrees.
 const SEARCH_STEP = 0.025;
 const AIM_PERCENT = 99.55;
+const AREA_STEP_TENTHS = 1;
+const AREA_SAMPLES = 100;
+const AREA_SHARE = 60;
+const AREAS_LISTED = 10;
 
 function log(msg) { process.stdout.write(`${msg}\n`); }
 
@@ -73,6 +84,30 @@ function otherOffsetNear(zoneList, lon, lat, own, radius) {
     }
   }
   return false;
+}
+
+// For each IANA zone (geo-tz's first at a sample): how many samples of
+// its area within the mask's box there are and how many read their own
+// offset in the mask.
+function areaShares(zoneList, rowOfCode, mask) {
+  const shares = new Map();
+  for (let j = -700; j <= 800; j += AREA_STEP_TENTHS) {
+    const lat = j / 10;
+    for (let i = -1800; i < 1800; i += AREA_STEP_TENTHS) {
+      const lon = i / 10;
+      const pixel = lookupPixel(lon, lat);
+      if (!pixel) continue;
+      const expected = rowsAt(zoneList, lon, lat);
+      if (expected[0].zone.startsWith('Etc/')) continue;
+      const got = rowOfCode.get(mask.codes[pixel.r * mask.width + pixel.c]);
+      const zone = expected[0].zone;
+      if (!shares.has(zone)) shares.set(zone, { zone, samples: 0, own: 0 });
+      const z = shares.get(zone);
+      z.samples++;
+      if (expected.some((e) => e.row === got)) z.own++;
+    }
+  }
+  return [...shares.values()].sort((a, b) => a.own / a.samples - b.own / b.samples || (a.zone < b.zone ? -1 : 1));
 }
 
 function main() {
@@ -146,8 +181,20 @@ function main() {
     const counts = [...byCountry.entries()].sort((a, b) => b[1] - a[1] || (a[0] < b[0] ? -1 : 1));
     log(`near another offset, by country: ${counts.map(([k, v]) => `${k} ${v}`).join(', ')}`);
   }
-  const ok = far.length === 0 && (100 * right) / reached >= AIM_PERCENT;
-  log(ok ? 'passed' : `failed: aim ${AIM_PERCENT} % right and no FAR place`);
+
+  const areas = areaShares(zoneList, rowOfCode, mask);
+  const share = (a) => (100 * a.own) / a.samples;
+  const lost = areas.filter((a) => a.samples >= AREA_SAMPLES && share(a) < AREA_SHARE);
+  log(`The database's areas every ${AREA_STEP_TENTHS / 10} degree: ${areas.length} zones;`
+    + ` ${lost.length} of at least ${AREA_SAMPLES} samples read their own offset under ${AREA_SHARE} % (LOST)`);
+  const listed = new Set([...areas.slice(0, AREAS_LISTED), ...lost]);
+  for (const a of areas) {
+    if (!listed.has(a)) continue;
+    const mark = lost.includes(a) ? 'LOST' : '    ';
+    log(`${mark} ${a.zone}: ${a.own} of ${a.samples} samples read their own offset (${share(a).toFixed(0)} %)`);
+  }
+  const ok = far.length === 0 && (100 * right) / reached >= AIM_PERCENT && lost.length === 0;
+  log(ok ? 'passed' : `failed: aim ${AIM_PERCENT} % right, no FAR place and no LOST area`);
   process.exitCode = ok ? 0 : 1;
 }
 
