@@ -15,7 +15,6 @@
 #include "app/ConfigFile.h"
 #include "app/ConfigureSettings.h"
 #include "app/FormConfigure.h"
-#include "app/RenderedMapView.h"
 #include "core/Calendar.h"
 #include "core/tables/CityTable.h"
 #include "core/tables/TimeZoneTable.h"
@@ -368,38 +367,6 @@ TEST(ConfigureDialog, CodeOfNoZoneLeavesTheZoneList) {
     EXPECT_EQ(r.d().ComboSetLatDeg->count(), 70);
     EXPECT_EQ(r.d().ComboSelTZ->currentIndex(), 7);
     EXPECT_EQ(r.d().ZoneMaskCode, 255.0f);
-}
-
-TEST(ConfigureDialog, BuiltInMaskChoosesTheZonesOfPlaces) {
-    ConfigureShell r;
-    RenderedMapView rendered;
-    ASSERT_TRUE(rendered.Load().Ok());
-    rendered.SizePictures(r.s());
-    r.map.mask = rendered.Pictures().PictureTZmask;
-    r.w().MenuConfigure_Click();
-    const struct {
-        const char* city;
-        int row;
-        // clang-format off
-    } cases[] = {
-        {"Kathmandu, Nepal", 22},   // GMT + 5:45
-        {"Tokyo, Japan", 27},       // GMT + 9:00
-        {"New York, NY, USA", 7},   // GMT - 5:00
-        {"Sydney, Australia", 29},  // GMT + 10:00
-        {"Anchorage, AK, USA", 3},  // GMT - 9:00
-        {"Adelaide, Australia", 28},  // GMT + 9:30
-        {"Teheran, Iran", 17},        // GMT + 3:30
-        {"London, England", 13},    // GMT + 0
-    };
-    // clang-format on
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.city);
-        r.PickCity(c.city);
-        EXPECT_EQ(r.d().ComboSelTZ->currentIndex(), c.row);
-    }
-    // No pixel of the mask carries the Newfoundland code.
-    r.PickCity("St John's, Canada");
-    EXPECT_NE(r.d().ComboSelTZ->currentIndex(), 9);
 }
 
 TEST(ConfigureDialog, HemisphereSwitchKeepsTheDegreeWithinItsList) {

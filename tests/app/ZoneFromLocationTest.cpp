@@ -5,8 +5,8 @@
 #include <QRadioButton>
 #include <gtest/gtest.h>
 
-#include <iostream>
 #include <optional>
+#include <set>
 
 #include "app/RenderedMapView.h"
 #include "app/ZoneFromLocation.h"
@@ -16,9 +16,10 @@
 namespace lumora::test {
 namespace {
 
-// The row of the zone list that no place selects: the mask paints the
-// Newfoundland code nowhere, so a lookup that reads nothing leaves it shown.
-constexpr int kHandOnlyRow = 9;
+// "GMT - 3:30  Newfoundland", the row of the zone list that no place
+// selects: the mask paints its code 35 nowhere, so a lookup that reads
+// nothing leaves it shown.
+constexpr int kNewfoundlandRow = 9;
 
 // The program's mask as start-up loads it, in its 956-pixel box.
 class BuiltInMask : public ::testing::Test {
@@ -42,25 +43,20 @@ TEST(ZoneFromLocationCities, EveryBuiltInCitySelectsItsOwnZone) {
         int entry;
         int row;
     };
-    // clang-format off
     const Case cases[] = {
 #include "tests/app/CityZoneExpectations.inc"
     };
-    // clang-format on
     ConfigureShell r;
     r.UseBuiltInMask();
     r.w().MenuConfigure_Click();
     ASSERT_EQ(std::size(cases), static_cast<size_t>(r.s().CityCount));
-    int own = 0;
     for (const Case& c : cases) {
         // A pick that read nothing would leave this row shown.
-        r.d().ComboSelTZ->setCurrentIndex(kHandOnlyRow);
+        r.d().ComboSelTZ->setCurrentIndex(kNewfoundlandRow);
         r.PickCityEntry(c.entry);
-        const int got = r.d().ComboSelTZ->currentIndex();
-        EXPECT_EQ(got, c.row) << r.s().CityNames[c.entry] << " (entry " << c.entry << ")";
-        if (got == c.row) ++own;
+        EXPECT_EQ(r.d().ComboSelTZ->currentIndex(), c.row)
+            << r.s().CityNames[c.entry] << " (entry " << c.entry << ")";
     }
-    std::cout << own << " of " << std::size(cases) << " built-in cities select their own zone\n";
 }
 
 TEST_F(BuiltInMask, OutsidePlacesSelectTheirOwnZones) {
@@ -70,24 +66,17 @@ TEST_F(BuiltInMask, OutsidePlacesSelectTheirOwnZones) {
         int row;
         int rowAcross;  // the zone across a border line the place lies on, -1 for none
     };
-    // clang-format off
     const Case cases[] = {
 #include "tests/app/PlaceZoneExpectations.inc"
     };
-    // clang-format on
-    int own = 0;
     for (const Case& c : cases) {
         const std::optional<int> got = RowAt(c.longitude, c.latitude);
         ASSERT_TRUE(got.has_value()) << c.name;
-        if (*got == c.row) {
-            ++own;
-        } else {
+        if (*got != c.row) {
             EXPECT_EQ(*got, c.rowAcross)
                 << c.name << ": the zone neither of the place nor across its border";
-            std::cout << c.name << " selects the zone across its border line\n";
         }
     }
-    std::cout << own << " of " << std::size(cases) << " outside places select their own zone\n";
 }
 
 TEST_F(BuiltInMask, EndsOfTheMaskSelectTheirZones) {
@@ -96,12 +85,34 @@ TEST_F(BuiltInMask, EndsOfTheMaskSelectTheirZones) {
         float longitude, latitude;
         int row;
     };
-    // clang-format off
     const Case cases[] = {
 #include "tests/app/EdgeZoneExpectations.inc"
     };
-    // clang-format on
     for (const Case& c : cases) EXPECT_EQ(RowAt(c.longitude, c.latitude), c.row) << c.what;
+}
+
+// Every pixel of the stored mask, the four columns beyond the box too,
+// carries one of the 31 zone codes, each somewhere; the Newfoundland code
+// nowhere.
+TEST_F(BuiltInMask, EveryPixelCarriesAZoneCodeAndNoneNewfoundlands) {
+    const std::set<int> codes = {0,   10,  20,  30,  40,  50,  60,  70,  80,  90,  100,
+                                 110, 120, 130, 140, 145, 150, 160, 170, 175, 180, 182,
+                                 185, 190, 195, 200, 205, 210, 220, 230, 240};
+    ASSERT_EQ(codes.size(), 31U);
+    const QImage& mask = map_.Pictures().PictureTZmask.Picture();
+    ASSERT_EQ(mask.width(), 960);
+    ASSERT_EQ(mask.height(), 510);
+    std::set<int> seen;
+    for (int row = 0; row < mask.height(); ++row) {
+        for (int column = 0; column < mask.width(); ++column) {
+            const int code = qRed(mask.pixel(column, row));
+            seen.insert(code);
+            ASSERT_TRUE(codes.contains(code)) << "code " << code << " at " << column << ", " << row;
+        }
+    }
+    EXPECT_EQ(seen, codes);
+    EXPECT_STREQ(TimeZoneTableRow(kNewfoundlandRow).label, "GMT - 3:30");
+    EXPECT_EQ(TimeZoneTableRow(kNewfoundlandRow).maskCode, 35);
 }
 
 // The box is 956 pixels wide with the scale (956, 80)-(0, -70), and a place

@@ -17,11 +17,12 @@ const { naturalMaps, politicalMaps } = require('./lib/maps');
 const { buildZoneMask, maskColour, pinPlaces } = require('./lib/zones');
 const { buildOutlines, FIRST_FILL_LAST_ROW } = require('./lib/outlines');
 const { makeSplash, makeIcon } = require('./lib/emblems');
+const { readCities } = require('./lib/program-tables');
+const { lookupPixel } = require('./lib/lookup');
 
 const ROOT = path.resolve(__dirname, '..', '..');
 const PICTURES = path.join(ROOT, 'resources', 'pictures');
 const TABLE_FILE = path.join(ROOT, 'core', 'tables', 'ZoneBoundaryData.inc');
-const CITY_FILE = path.join(ROOT, 'core', 'tables', 'CityTable.cpp');
 
 function log(msg) { process.stdout.write(`${msg}\n`); }
 
@@ -54,47 +55,14 @@ function writeTable(rows) {
 // than the 15 degrees of an open-sea band.
 const COASTAL_MARGIN_PIXELS = 3;
 
-// Round to the nearest whole number, halves to the even one.
-function roundHalfEven(v) {
-  const f = Math.floor(v);
-  const d = v - f;
-  if (d > 0.5) return f + 1;
-  if (d < 0.5) return f;
-  return f % 2 === 0 ? f : f + 1;
-}
-
 // The built-in cities and the pixel of the lookup's grid that picking each
-// in the Configure dialog reads: its coordinates (32-bit floats) cut to
-// whole minutes with a guard of 0.005 degree (a minute of 60 carries), then
-// x = (180 - longitude) * 956 / 360 in 32-bit floats and y = latitude in the
-// box's scale, each rounded to a pixel, halves to even.
+// in the Configure dialog reads (its coordinates are 32-bit floats).
 function builtInCityPixels() {
-  const source = fs.readFileSync(CITY_FILE, 'utf8');
-  const pattern = /\{\s*"((?:[^"\\]|\\.)*)"\s*,\s*([-+0-9.]+)f\s*,\s*([-+0-9.]+)f\s*\}/g;
-  const toMinutes = (v, lastDeg) => {
-    const a = Math.abs(Math.fround(v));
-    let deg = Math.floor(a);
-    let min = Math.floor((a + 0.005 - deg) * 60);
-    if (min > 59) { min = 0; deg++; }
-    if (deg > lastDeg) { deg = lastDeg; min = 59; }
-    const value = deg + min / 60;
-    return v >= 0 ? value : -value;
-  };
-  const f = Math.fround;
   const cities = [];
-  let m;
-  while ((m = pattern.exec(source)) !== null) {
-    const lon = Number(m[2]);
-    const lat = Number(m[3]);
-    const pickedLon = f(toMinutes(lon, 179));
-    const pickedLat = f(toMinutes(lat, lat >= 0 ? 79 : 69));
-    const x = f(f(f(180 - pickedLon) * G.LOOKUP.W) / 360);
-    const c = roundHalfEven((x - G.LOOKUP.W) * -1);
-    const r = roundHalfEven((pickedLat - G.LAT_TOP) * (G.H / -150));
-    if (c < 0 || c >= G.LOOKUP.W || r < 0 || r >= G.H) continue;  // beyond the mask: reads nothing
-    cities.push({ name: m[1], lon, lat, c, r });
+  for (const { name, lon, lat } of readCities()) {
+    const pixel = lookupPixel(Math.fround(lon), Math.fround(lat));
+    if (pixel) cities.push({ name, lon, lat, c: pixel.c, r: pixel.r });  // beyond the mask reads nothing
   }
-  if (cities.length === 0) throw new Error(`no cities read from ${CITY_FILE}`);
   return cities;
 }
 
@@ -137,8 +105,8 @@ function main() {
 
   // The outlines drawn on the maps follow the zones on the maps' grid, with
   // the open sea's bands right up to the coast.
-  const { codes } = buildZoneMask(geo.ocean, countryOfLandPixels(geo, countries));
-  const outlines = buildOutlines(codes);
+  const { codes, smallAreas } = buildZoneMask(geo.ocean, countryOfLandPixels(geo, countries));
+  const outlines = buildOutlines(codes, smallAreas, geo.ocean);
   writeTable(outlines.rows);
   log(`zone boundary table written: ${outlines.rows.length} rows`);
 

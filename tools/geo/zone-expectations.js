@@ -3,12 +3,15 @@
 // Writes the zones the program's zone lookup must select, taken from the
 // time-zone database and never from the mask:
 //   tests/app/CityZoneExpectations.inc   every entry of the built-in city table;
-//   tests/app/PlaceZoneExpectations.inc  a hundred places outside that table:
-//                                        coasts, islands and border towns of
+//   tests/app/PlaceZoneExpectations.inc  110 places outside that table:
+//                                        coasts, islands, border towns and
+//                                        small areas of their own clocks on
 //                                        every continent;
 //   tests/app/EdgeZoneExpectations.inc   places at the ends of the mask.
 // For each place: the IANA zone that geo-tz (the timezone-boundary-builder
-// areas, OpenStreetMap) gives at its coordinates, that zone's standard
+// areas, OpenStreetMap; its full data, which keeps apart every zone of the
+// database, also those that keep the same clocks today) gives at its
+// coordinates, that zone's standard
 // offset (the smaller of its January and July offsets, from the tz database
 // inside Node's ICU) and the row of the zone list that carries that offset.
 // The city coordinates, the zone list and the date line are read from the
@@ -19,15 +22,11 @@
 
 const fs = require('fs');
 const path = require('path');
-const geoTz = require('geo-tz/now');
+const geoTz = require('geo-tz/all');
+const { ROOT, readCities, readZoneList, rowOfOffset } = require('./lib/program-tables');
+const { standardOffset, offsetText } = require('./lib/standard-offset');
 
-const ROOT = path.resolve(__dirname, '..', '..');
-const TABLES = path.join(ROOT, 'core', 'tables');
 const TESTS = path.join(ROOT, 'tests', 'app');
-
-// The zone list's Newfoundland row: its code is painted nowhere in the mask,
-// so a place never selects it; the user picks it by hand.
-const HAND_ONLY_MASK_CODE = 35;
 
 // Places outside the city table: [name, longitude, latitude], degrees East
 // and North, typed from general knowledge (town centres, to about a
@@ -55,6 +54,9 @@ const PLACES = [
   ['Palermo, Italy', 13.36, 38.12],
   ['Ajaccio, France', 8.74, 41.93],
   ['Dubrovnik, Croatia', 18.09, 42.65],
+  // Within a pixel or two of a border where the country's land in the land
+  // raster and the zone data's areas part.
+  ['Corfu, Greece', 19.92, 39.62],
   ['Constanta, Romania', 28.63, 44.18],
   ['Sevastopol, Crimea', 33.52, 44.62],
   ['Murmansk, Russia', 33.08, 68.97],
@@ -93,6 +95,8 @@ const PLACES = [
   ['Bandar Abbas, Iran', 56.27, 27.18],
   ['Doha, Qatar', 51.53, 25.29],
   ['Gwadar, Pakistan', 62.33, 25.12],
+  ['Kasur, Pakistan', 74.45, 31.12],
+  ['Nepalgunj, Nepal', 81.62, 28.05],
   ['Male, Maldives', 73.51, 4.18],
   ['Port Blair, India', 92.73, 11.62],
   ["Cox's Bazar, Bangladesh", 91.98, 21.43],
@@ -104,6 +108,9 @@ const PLACES = [
   ['Dili, Timor-Leste', 125.57, -8.56],
   ['Jayapura, Indonesia', 140.72, -2.53],
   ['Cebu, Philippines', 123.89, 10.32],
+  // Bali keeps Central Indonesian Time, an hour ahead of Java beside it.
+  ['Denpasar, Indonesia', 115.22, -8.65],
+  ['Singaraja, Indonesia', 115.09, -8.11],
   ['Kaohsiung, Taiwan', 120.31, 22.63],
   ['Busan, South Korea', 129.08, 35.18],
   ['Naha, Japan', 127.68, 26.21],
@@ -126,7 +133,13 @@ const PLACES = [
   ['Chatham Islands, New Zealand', -176.56, -43.95],
   // The Americas
   ['Tijuana, Mexico', -117.04, 32.53],
-  ['Chetumal, Mexico', -88.30, 18.50, { across: ['Corozal, Belize', -88.39, 18.39] }],
+  // Sonora's -7 a pixel from Baja California's -8 and Arizona's border.
+  ['San Luis Rio Colorado, Mexico', -114.77, 32.46],
+  // Quintana Roo keeps the hours of Eastern Standard Time, an hour ahead of
+  // the rest of the Yucatan and of Belize.
+  ['Cancun, Mexico', -86.85, 21.16],
+  ['Playa del Carmen, Mexico', -87.07, 20.63],
+  ['Chetumal, Mexico', -88.30, 18.50],
   ['Key West, FL, USA', -81.78, 24.56],
   ['Hamilton, Bermuda', -64.78, 32.29],
   ['Bridgetown, Barbados', -59.62, 13.10],
@@ -137,12 +150,17 @@ const PLACES = [
   ['Fernando de Noronha, Brazil', -32.42, -3.85],
   ['Leticia, Colombia', -69.94, -4.21, { across: ['Tabatinga, Brazil', -69.94, -4.25] }],
   ['Nuuk, Greenland', -51.72, 64.18],
+  // The two areas of Greenland that keep clocks of their own.
+  ['Pituffik Space Base, Greenland', -68.70, 76.53],
+  ['Danmarkshavn, Greenland', -18.67, 76.77],
   ['Adak, AK, USA', -176.66, 51.88],
   ['Eastport, ME, USA', -66.99, 44.90, { across: ['Campobello Island, Canada', -66.95, 44.88] }],
   // Antarctica
   ['Esperanza Base, Antarctica', -56.99, -63.40],
   ['Rothera Station, Antarctica', -68.13, -67.57],
 ];
+
+const PLACE_COUNT = 110;
 
 // Places at the ends of the mask that the lookup still reaches: the columns
 // either side of the 180th meridian and the top and bottom rows. Open sea
@@ -162,104 +180,14 @@ const EDGES = [
 
 function log(msg) { process.stdout.write(`${msg}\n`); }
 
-// The rows of the zone list from core/tables/TimeZoneTable.cpp:
-// {hoursWest, maskCode, "label", "list text"}, in list order (the list text
-// may run on over several literals).
-function readZoneList() {
-  const source = fs.readFileSync(path.join(TABLES, 'TimeZoneTable.cpp'), 'utf8');
-  const pattern = /\{\s*(-?[0-9.]+)f\s*,\s*(\d+)\s*,\s*"([^"]*)"\s*,/g;
-  const rows = [];
-  let m;
-  while ((m = pattern.exec(source)) !== null) rows.push({ hoursWest: Number(m[1]), code: Number(m[2]), label: m[3] });
-  if (rows.length !== 32) throw new Error(`TimeZoneTable.cpp: ${rows.length} zone rows, expected 32`);
-  return rows;
-}
-
-// The built-in cities from core/tables/CityTable.cpp: {"name", longitude, latitude}.
-function readCities() {
-  const source = fs.readFileSync(path.join(TABLES, 'CityTable.cpp'), 'utf8');
-  const pattern = /\{\s*"((?:[^"\\]|\\.)*)"\s*,\s*([-+0-9.]+)f\s*,\s*([-+0-9.]+)f\s*\}/g;
-  const cities = [];
-  let m;
-  while ((m = pattern.exec(source)) !== null) cities.push({ name: m[1], lon: Number(m[2]), lat: Number(m[3]) });
-  if (cities.length !== 350) throw new Error(`CityTable.cpp: ${cities.length} cities, expected 350`);
-  return cities;
-}
-
-// The program's date line from core/tables/BoundaryTables.cpp: its polylines
-// of [longitude, latitude].
-function readDateLine() {
-  const source = fs.readFileSync(path.join(TABLES, 'BoundaryTables.cpp'), 'utf8');
-  const body = /kDateLine\[\]\s*=\s*\{([\s\S]*?)\n\};/.exec(source)[1];
-  const lines = [];
-  for (const row of body.matchAll(/\{([^{}]*)\}/g)) {
-    if (row[1].includes('kPolylineStart')) { lines.push([]); continue; }
-    if (row[1].includes('kTableEnd')) break;
-    const [lon, lat] = row[1].split(',').map((t) => Number(t.trim().replace(/f$/, '')));
-    lines[lines.length - 1].push([lon, lat]);
-  }
-  return lines;
-}
-
-// Whether a place in the western hemisphere lies east of the date line, where
-// clocks keep the hours West: the line's longitude at the place's latitude,
-// read from the segment that spans it.
-function eastOfDateLine(dateLine, lon, lat) {
-  if (lon >= 0) return false;
-  for (const line of dateLine) {
-    for (let k = 0; k + 1 < line.length; k++) {
-      const [lon0, lat0] = line[k];
-      const [lon1, lat1] = line[k + 1];
-      if (lat0 === lat1 || lat < Math.min(lat0, lat1) || lat > Math.max(lat0, lat1)) continue;
-      const at = lon0 + ((lat - lat0) * (lon1 - lon0)) / (lat1 - lat0);
-      if (at < 0) return lon > at;
-    }
-  }
-  return false;
-}
-
-// Standard offset in hours East: the smaller of the offsets on 15 January
-// and 15 July 2025 (daylight saving time adds, never subtracts).
-function standardOffset(zone) {
-  const fmt = new Intl.DateTimeFormat('en-US', { timeZone: zone, timeZoneName: 'longOffset' });
-  const at = (month) => {
-    const text = fmt.formatToParts(new Date(Date.UTC(2025, month, 15, 12)))
-      .find((p) => p.type === 'timeZoneName').value;
-    const m = /^GMT(?:([+-])(\d\d):(\d\d))?$/.exec(text);
-    if (!m) throw new Error(`${zone}: offset ${text}`);
-    return m[1] ? (m[1] === '-' ? -1 : 1) * (Number(m[2]) + Number(m[3]) / 60) : 0;
-  };
-  return Math.min(at(0), at(6));
-}
-
-// The row of the zone list for a standard offset at a place. Offsets beyond
-// +12 (Tonga, Samoa, Kiribati, Chatham) keep the hours West east of the date
-// line and +12 west of it; an offset the list lacks, or whose row only the
-// hand may choose, takes the whole hour below (Newfoundland, Eucla, Lord Howe,
-// Chatham, Marquesas).
-function rowOf(zoneList, dateLine, hoursEast, lon, lat) {
-  let h = hoursEast;
-  if (h > 12) h = eastOfDateLine(dateLine, lon, lat) ? h - 24 : 12;
-  const find = (v) => zoneList.findIndex((r) => r.hoursWest === -v && r.code !== HAND_ONLY_MASK_CODE);
-  let row = find(h);
-  if (row < 0) row = find(Math.floor(h));
-  if (row < 0) throw new Error(`no zone row for ${hoursEast} h at ${lon}, ${lat}`);
-  return row;
-}
-
-function offsetText(h) {
-  const a = Math.abs(h);
-  const mins = Math.round((a - Math.floor(a)) * 60);
-  return `${h < 0 ? '-' : '+'}${Math.floor(a)}:${String(mins).padStart(2, '0')}`;
-}
-
 // The zone at a place: geo-tz's first zone there (where two overlap, as in
-// Xinjiang, the first, as the mask's generator takes it).
-function zoneAt(zoneList, dateLine, lon, lat, atSea = false) {
+// Xinjiang, the first, as the mask's generator takes it), its standard
+// offset and the row of the zone list that offset selects.
+function zoneAt(zoneList, lon, lat, atSea = false) {
   const zone = geoTz.find(lat, lon)[0];
   if (zone.startsWith('Etc/') !== atSea) throw new Error(`${lon}, ${lat}: ${zone}`);
   const hoursEast = standardOffset(zone);
-  const row = rowOf(zoneList, dateLine, hoursEast, lon, lat);
+  const row = rowOfOffset(zoneList, hoursEast, lon, lat);
   return { zone, hoursEast, row, note: `${zone} ${offsetText(hoursEast)}, ${zoneList[row].label}` };
 }
 
@@ -273,7 +201,6 @@ function floatLiteral(v) { return Number.isInteger(v) ? `${v}.0f` : `${v}f`; }
 
 function main() {
   const zoneList = readZoneList();
-  const dateLine = readDateLine();
   geoTz.setCache({ preload: true });
 
   const cities = readCities();
@@ -281,13 +208,13 @@ function main() {
     '// {entry, row}: the entry number of each built-in city and the row of the',
     '// zone list that its standard time selects, with the IANA zone it lies in.'];
   cities.forEach((c, k) => {
-    const z = zoneAt(zoneList, dateLine, c.lon, c.lat);
+    const z = zoneAt(zoneList, c.lon, c.lat);
     cityLines.push(`{${k + 1}, ${z.row}},  // ${c.name}: ${z.note}`);
   });
   fs.writeFileSync(path.join(TESTS, 'CityZoneExpectations.inc'), `${cityLines.join('\n')}\n`);
   log(`${cities.length} cities written`);
 
-  if (PLACES.length !== 100) throw new Error(`${PLACES.length} outside places, expected 100`);
+  if (PLACES.length !== PLACE_COUNT) throw new Error(`${PLACES.length} outside places, expected ${PLACE_COUNT}`);
   const cityNames = new Set(cities.map((c) => c.name));
   const placeLines = [...HEADER,
     '// {"name", longitude, latitude, row, rowAcross}: a place outside the city',
@@ -295,12 +222,12 @@ function main() {
     '// a border line also the row of its neighbour across the line (-1 for none).'];
   for (const [name, lon, lat, extra] of PLACES) {
     if (cityNames.has(name)) throw new Error(`${name} is a built-in city`);
-    const z = zoneAt(zoneList, dateLine, lon, lat);
+    const z = zoneAt(zoneList, lon, lat);
     let across = -1;
     let note = z.note;
     if (extra && extra.across) {
       const [otherName, otherLon, otherLat] = extra.across;
-      const o = zoneAt(zoneList, dateLine, otherLon, otherLat);
+      const o = zoneAt(zoneList, otherLon, otherLat);
       across = o.row;
       note += `; across the border ${otherName}: ${o.note}`;
     }
@@ -313,7 +240,7 @@ function main() {
     '// {"what", longitude, latitude, row}: places at the ends of the mask and the',
     '// row of the zone list their standard time selects.'];
   for (const [what, lon, lat] of EDGES) {
-    const z = zoneAt(zoneList, dateLine, lon, lat, what.startsWith('open sea'));
+    const z = zoneAt(zoneList, lon, lat, what.startsWith('open sea'));
     edgeLines.push(`{${cString(what)}, ${floatLiteral(lon)}, ${floatLiteral(lat)}, ${z.row}},  // ${z.note}`);
   }
   fs.writeFileSync(path.join(TESTS, 'EdgeZoneExpectations.inc'), `${edgeLines.join('\n')}\n`);

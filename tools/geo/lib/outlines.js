@@ -332,8 +332,34 @@ function markBox(graph, used, [lon0, lat0, lon1, lat1]) {
 
 function pairKey(p, q) { return p < q ? `${p}/${q}` : `${q}/${p}`; }
 
+// The runs of a stroke (pixel corners) along the land border of an area (a
+// set of pixel indices): [first, last] vertex indices of each longest
+// stretch of edges with a pixel of the area on one side and land (ocean 0)
+// on the other; its coast is the open sea's band's line, not its own.
+function runsAlong(stroke, area, ocean) {
+  const runs = [];
+  let from = -1;
+  for (let i = 0; i + 1 < stroke.length; i++) {
+    const v = vertexId(stroke[i][0], stroke[i][1]);
+    const w = vertexId(stroke[i + 1][0], stroke[i + 1][1]);
+    const [a, b] = sides(v, w).map(([c, k]) => (c >= 0 && c < G.W && k >= 0 && k < G.H ? k * G.W + c : -1));
+    const along = (area.has(a) && b >= 0 && !ocean[b]) || (area.has(b) && a >= 0 && !ocean[a]);
+    if (along && from < 0) from = i;
+    if (!along && from >= 0) { runs.push([from, i]); from = -1; }
+  }
+  if (from >= 0) runs.push([from, stroke.length - 1]);
+  return runs;
+}
+
+// Slots of at most this many vertices are given first to the borders of the
+// small areas that keep clocks of their own (a state, an island, a district),
+// which the longest strokes would otherwise always outbid.
+const SMALL_SLOT_VERTICES = 4;
+
 // Builds the table's rows: [[lon, lat] | 'start' | 'end'] in order.
-function buildOutlines(codes) {
+// smallAreas: arrays of the pixels of such areas, the largest first; ocean:
+// 1 for each pixel of sea.
+function buildOutlines(codes, smallAreas = [], ocean = null) {
   const graph = borderGraph(codes);
   const used = new Uint8Array(graph.edges.length);
   const slots = new Array(START_ROWS.length).fill(null);
@@ -418,8 +444,34 @@ function buildOutlines(codes) {
   slots.forEach((line, k) => { if (!line) free.push(k); });
   const pool = strokes(chains(graph, used)).map(cornersOf).filter((p) => p.length >= 3);
   const longestFirst = (x, y) => y.length - x.length || x[0][0] - y[0][0] || x[0][1] - y[0][1];
+  // Each small area, while small slots last, gets the one whose vertices
+  // draw the longest stretch of its border within TRACE_TOL pixels.
+  for (const pixels of smallAreas) {
+    const area = new Set(pixels);
+    const smallFree = free.filter((k) => !slots[k] && SLOT_SIZES[k] <= SMALL_SLOT_VERTICES);
+    let best = null;
+    pool.forEach((stroke, j) => {
+      for (const [i0, i1] of runsAlong(stroke, area, ocean)) {
+        for (const slot of smallFree) {
+          const size = SLOT_SIZES[slot];
+          if (i1 - i0 + 1 < size) continue;
+          const piece = prefixFitting(stroke.slice(i0, i1 + 1), size, TRACE_TOL);
+          const better = !best || piece.length > best.piece.length
+            || (piece.length === best.piece.length && size < SLOT_SIZES[best.slot]);
+          if (better) best = { j, i0, slot, piece };
+        }
+      }
+    });
+    if (!best) continue;
+    const stroke = pool[best.j];
+    pool.splice(best.j, 1);
+    for (const rest of [stroke.slice(0, best.i0 + 1), stroke.slice(best.i0 + best.piece.length - 1)]) {
+      if (rest.length >= 3) pool.push(rest);
+    }
+    slots[best.slot] = fitExact(best.piece, SLOT_SIZES[best.slot]).map(degreesOf);
+  }
   const CANDIDATES = 4;
-  const bySize = free.slice().sort((x, y) => SLOT_SIZES[y] - SLOT_SIZES[x] || x - y);
+  const bySize = free.filter((k) => !slots[k]).sort((x, y) => SLOT_SIZES[y] - SLOT_SIZES[x] || x - y);
   for (const slot of bySize) {
     const size = SLOT_SIZES[slot];
     pool.sort(longestFirst);

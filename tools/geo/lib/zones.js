@@ -8,35 +8,8 @@
 const geoTz = require('geo-tz/now');
 const G = require('./grid');
 const { spreadIntoNearest } = require('./geography');
-
-// The International Date Line as the program draws it: polylines of
-// [longitude, latitude]. A place east of it keeps the clock of the hours
-// West; the outline tables hold the same points.
-const DATE_LINE = [
-  [[-180, 80], [-180, 75], [-168.5, 67.5], [-168.5, 65], [-180, 57.5]],
-  [[180, 57.5], [172.5, 52], [180, 47.66]],
-  [[-180, 47.66], [-180, -6], [-172.5, -15], [-172.5, -45], [-180, -54], [-180, -70]],
-];
-
-// Longitude of the date line at a latitude, counted west of Greenwich
-// (-180 .. -168.5; the bend round the Aleutians counts as -180).
-function dateLineLon(lat) {
-  for (const line of DATE_LINE) {
-    for (let k = 0; k + 1 < line.length; k++) {
-      const [lon0, lat0] = line[k];
-      const [lon1, lat1] = line[k + 1];
-      if (lat <= Math.max(lat0, lat1) && lat >= Math.min(lat0, lat1) && lat0 !== lat1) {
-        const lon = lon0 + ((lat - lat0) * (lon1 - lon0)) / (lat1 - lat0);
-        return lon > 0 ? -180 : lon;
-      }
-    }
-  }
-  return -180;
-}
-
-function isEastOfDateLine(lon, lat) {
-  return lon < 0 && lon > dateLineLon(lat);
-}
+const { isEastOfDateLine } = require('./program-tables');
+const { standardOffset } = require('./standard-offset');
 
 // The whole-hour codes: 0 for Greenwich, 10 h for h hours West (240 for
 // twelve), 240 - 10 h for h hours East; and the six fractional zones.
@@ -59,26 +32,6 @@ function codeOfOffset(hoursEast, lon, lat) {
   h = Math.floor(h);
   if (h > 12) h = isEastOfDateLine(lon, lat) ? h - 24 : 12;
   return wholeHourCode(h);
-}
-
-// Standard offset (hours East) of an IANA zone: the smaller of its January
-// and July offsets in a fixed year, from the tz database that Node's ICU holds.
-const OFFSET_YEAR = 2025;
-function standardOffset(zone, cache) {
-  if (cache.has(zone)) return cache.get(zone);
-  const fmt = new Intl.DateTimeFormat('en-US', { timeZone: zone, timeZoneName: 'longOffset' });
-  const offsetAt = (month) => {
-    const part = fmt.formatToParts(new Date(Date.UTC(OFFSET_YEAR, month, 15, 12)))
-      .find((p) => p.type === 'timeZoneName').value;  // "GMT", "GMT+05:45", "GMT-03:30"
-    const m = /^GMT(?:([+-])(\d\d):(\d\d))?$/.exec(part);
-    if (!m) throw new Error(`${zone}: unexpected offset ${part}`);
-    if (!m[1]) return 0;
-    const v = Number(m[2]) + Number(m[3]) / 60;
-    return m[1] === '-' ? -v : v;
-  };
-  const v = Math.min(offsetAt(0), offsetAt(6));
-  cache.set(zone, v);
-  return v;
 }
 
 // Sea: the whole-hour band of the nearest meridian at a multiple of 15 degrees.
@@ -111,7 +64,6 @@ function buildZoneMask(ocean, countryId = null, grid = G, { coastalMargin = 0 } 
   const codes = new Int32Array(n);
   const have = new Uint8Array(n);
   const want = new Uint8Array(n);
-  const cache = new Map();
   const zoneNames = new Set();
   geoTz.setCache({ preload: true });
   for (let r = 0; r < grid.H; r++) {
@@ -124,16 +76,16 @@ function buildZoneMask(ocean, countryId = null, grid = G, { coastalMargin = 0 } 
       const zone = geoTz.find(lat, lon)[0];
       if (zone.startsWith('Etc/')) continue;
       zoneNames.add(zone);
-      codes[i] = codeOfOffset(standardOffset(zone, cache), lon, lat);
+      codes[i] = codeOfOffset(standardOffset(zone), lon, lat);
       have[i] = 1;
     }
   }
   const values = Float64Array.from(codes);
   spreadIntoNearestOrSea(values, have, want, ocean, grid);
   for (let i = 0; i < n; i++) codes[i] = values[i];
-  if (countryId) followCountryBorders(codes, countryId, grid);
-  if (coastalMargin > 0) coastalWaters(codes, ocean, grid, coastalMargin, cache);
-  return { codes, zoneCount: zoneNames.size };
+  const smallAreas = countryId ? followCountryBorders(codes, countryId, grid) : [];
+  if (coastalMargin > 0) coastalWaters(codes, ocean, grid, coastalMargin);
+  return { codes, zoneCount: zoneNames.size, smallAreas };
 }
 
 // The waters off a coast keep the coast's clocks: the time-zone database's
@@ -145,7 +97,7 @@ function buildZoneMask(ocean, countryId = null, grid = G, { coastalMargin = 0 } 
 // pixels) of a land or lake pixel takes the zone of the nearest such pixel,
 // the first in reading order among equals. Farther out the open sea keeps its
 // whole-hour band.
-function coastalWaters(codes, ocean, grid, margin, cache) {
+function coastalWaters(codes, ocean, grid, margin) {
   const n = grid.W * grid.H;
   const coastal = Int32Array.from(codes);
   for (let r = 0; r < grid.H; r++) {
@@ -155,7 +107,7 @@ function coastalWaters(codes, ocean, grid, margin, cache) {
       if (!ocean[i]) continue;
       const lon = grid.xToLon(c + 0.5);
       const zone = geoTz.find(lat, lon)[0];
-      if (!zone.startsWith('Etc/')) { coastal[i] = codeOfOffset(standardOffset(zone, cache), lon, lat); continue; }
+      if (!zone.startsWith('Etc/')) { coastal[i] = codeOfOffset(standardOffset(zone), lon, lat); continue; }
       let best = Infinity;
       for (let dy = -margin; dy <= margin; dy++) {
         const y = r + dy;
@@ -175,16 +127,42 @@ function coastalWaters(codes, ocean, grid, margin, cache) {
 }
 
 // The zone data's borders and the map's country borders come from different
-// surveys and part by a pixel here and there. Most zones end at a border, so
-// within each piece of a country (a 4-connected patch of its land)
-// a zone that holds nine tenths of the piece takes all of it, and in a piece
-// of several zones those with a tiny share give way to their neighbours.
+// surveys and part by a pixel or two here and there: along a border, land
+// that the map gives to one country can lie in the zone of the country
+// across it. Within each piece of a country (a 4-connected patch of its
+// land) the zones that may be such slivers are those other than one that
+// holds nine tenths of the piece, or else those with a tiny share of it;
+// of their pixels, those within SLIVER_PIXELS of the land of another
+// country in the same zone give way to the piece's zones around them. A
+// zone's pixels farther from such a border are an area of its own (a state,
+// an island joined to its neighbour in the land raster, a district that
+// keeps other clocks) and keep their zone, however small their share.
+// Returns those small areas: the 4-connected patches of such zones that
+// stay, each an array of its pixels, the largest first.
 const WHOLE_SHARE = 0.9;
 const MINOR_SHARE = 0.03;
 const MINOR_PIXELS = 40;
+const SLIVER_PIXELS = 2;
 function followCountryBorders(codes, countryId, grid) {
   const n = grid.W * grid.H;
+  const before = Int32Array.from(codes);
+  // Whether land of another country in zone `code` lies within
+  // SLIVER_PIXELS (in both directions) of pixel p.
+  const foreignZoneNear = (p, id, code) => {
+    const x = p % grid.W;
+    const y = (p - x) / grid.W;
+    for (let dy = -SLIVER_PIXELS; dy <= SLIVER_PIXELS; dy++) {
+      const yy = y + dy;
+      if (yy < 0 || yy >= grid.H) continue;
+      for (let dx = -SLIVER_PIXELS; dx <= SLIVER_PIXELS; dx++) {
+        const q = yy * grid.W + ((x + dx + grid.W) % grid.W);
+        if (countryId[q] >= 0 && countryId[q] !== id && before[q] === code) return true;
+      }
+    }
+    return false;
+  };
   const seen = new Uint8Array(n);
+  const smallAreas = [];
   for (let i = 0; i < n; i++) {
     if (countryId[i] < 0 || seen[i]) continue;
     const id = countryId[i];
@@ -206,24 +184,56 @@ function followCountryBorders(codes, countryId, grid) {
     const counts = new Map();
     for (const p of members) counts.set(codes[p], (counts.get(codes[p]) || 0) + 1);
     const ranked = [...counts.entries()].sort((a, b) => b[1] - a[1] || a[0] - b[0]);
-    if (ranked[0][1] >= WHOLE_SHARE * members.length) {
-      for (const p of members) codes[p] = ranked[0][0];
-      continue;
-    }
-    const minor = new Set(ranked.filter(([, k]) => k < MINOR_SHARE * members.length && k < MINOR_PIXELS)
-      .map(([code]) => code));
+    const minor = ranked[0][1] >= WHOLE_SHARE * members.length
+      ? new Set(ranked.slice(1).map(([code]) => code))
+      : new Set(ranked.filter(([, k]) => k < MINOR_SHARE * members.length && k < MINOR_PIXELS)
+        .map(([code]) => code));
     if (minor.size === 0) continue;
+    const giveWay = members.filter((p) => minor.has(codes[p]) && foreignZoneNear(p, id, codes[p]));
+    if (giveWay.length === members.length) continue;
+    const staying = new Set(members.filter((p) => minor.has(codes[p])));
+    for (const p of giveWay) staying.delete(p);
+    smallAreas.push(...patchesOf(staying, codes, grid));
+    if (giveWay.length === 0) continue;
     const inPiece = new Uint8Array(n);
     const have = new Uint8Array(n);
     const values = new Float64Array(n);
     for (const p of members) {
       inPiece[p] = 1;
       values[p] = codes[p];
-      have[p] = minor.has(codes[p]) ? 0 : 1;
+      have[p] = 1;
     }
+    for (const p of giveWay) have[p] = 0;
     spreadIntoNearest(values, have, inPiece, grid);
     for (const p of members) codes[p] = values[p];
   }
+  return smallAreas.sort((a, b) => b.length - a.length || a[0] - b[0]);
+}
+
+// The 4-connected patches of one code among a set of pixels.
+function patchesOf(pixels, codes, grid) {
+  const patches = [];
+  const done = new Set();
+  for (const start of [...pixels].sort((a, b) => a - b)) {
+    if (done.has(start)) continue;
+    const patch = [];
+    const stack = [start];
+    done.add(start);
+    while (stack.length) {
+      const p = stack.pop();
+      patch.push(p);
+      const x = p % grid.W;
+      const y = (p - x) / grid.W;
+      for (const [dx, dy] of [[-1, 0], [1, 0], [0, -1], [0, 1]]) {
+        const yy = y + dy;
+        if (yy < 0 || yy >= grid.H) continue;
+        const q = yy * grid.W + ((x + dx + grid.W) % grid.W);
+        if (pixels.has(q) && !done.has(q) && codes[q] === codes[start]) { done.add(q); stack.push(q); }
+      }
+    }
+    patches.push(patch.sort((a, b) => a - b));
+  }
+  return patches;
 }
 
 // Land where the database knows no zone anywhere nearby (a lone island)
@@ -268,13 +278,12 @@ function spreadIntoNearestOrSea(values, have, want, ocean, grid) {
 // place's. places: { name, lon, lat, c, r }, the pixel (c, r) of the grid.
 // Two places in one pixel must agree.
 function pinPlaces(codes, grid, places) {
-  const cache = new Map();
   const pinnedBy = new Map();
   let changed = 0;
   for (const p of places) {
     const zone = geoTz.find(p.lat, p.lon)[0];
     if (zone.startsWith('Etc/')) throw new Error(`${p.name}: no zone of the database at its place (${zone})`);
-    const code = codeOfOffset(standardOffset(zone, cache), p.lon, p.lat);
+    const code = codeOfOffset(standardOffset(zone), p.lon, p.lat);
     const i = p.r * grid.W + p.c;
     const other = pinnedBy.get(i);
     if (other && other.code !== code) throw new Error(`${p.name} and ${other.name} share a pixel but not a zone`);
@@ -285,5 +294,4 @@ function pinPlaces(codes, grid, places) {
   return changed;
 }
 
-module.exports = { buildZoneMask, pinPlaces, maskColour, codeOfOffset, seaCode, wholeHourCode, DATE_LINE,
-  isEastOfDateLine, standardOffset };
+module.exports = { buildZoneMask, pinPlaces, maskColour, codeOfOffset, seaCode, wholeHourCode };
