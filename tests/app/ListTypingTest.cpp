@@ -18,7 +18,7 @@ namespace {
 
 // The keyboard-search interval while these tests type: keys within it add to
 // one search, a pause longer than it starts a new one.
-constexpr int kSearchIntervalMs = 250;
+constexpr int kSearchIntervalMs = 120;
 constexpr int kPauseMs = 2 * kSearchIntervalMs;
 
 class ShortSearchInterval {
