@@ -53,8 +53,8 @@ class NumberFindingItems final : public QStandardItemModel {
 public:
     using QStandardItemModel::QStandardItemModel;
 
-    QModelIndexList match(const QModelIndex& start, int role, const QVariant& value, int hits,
-                          Qt::MatchFlags flags) const override {
+    [[nodiscard]] QModelIndexList match(const QModelIndex& start, int role, const QVariant& value,
+                                        int hits, Qt::MatchFlags flags) const override {
         const std::optional<int> typed =
             role == Qt::DisplayRole && (flags & Qt::MatchTypeMask) == Qt::MatchStartsWith &&
                     !value.toString().startsWith(QLatin1Char(' '))
@@ -64,7 +64,7 @@ public:
             const QModelIndex parent = start.parent();
             const int rows = rowCount(parent);
             const int from = std::max(start.row(), 0);
-            const int last = (flags & Qt::MatchWrap) ? from + rows : rows;
+            const int last = flags.testFlag(Qt::MatchWrap) ? from + rows : rows;
             for (int k = from; k < last; ++k) {
                 const QModelIndex item = index(k % rows, start.column(), parent);
                 if (NumberOfDigits(item.data(role).toString()) == typed) return {item};

@@ -197,7 +197,7 @@ TEST(QuestionKeys, EveryWayOutOfTheQuitQuestion) {
         QTimer::singleShot(0, &context, [&] {
             QPointer<QMessageBox> box =
                 qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            ASSERT_TRUE(box);
+            ASSERT_FALSE(box.isNull());
             asked = true;
             EXPECT_EQ(box->windowTitle(), QStringLiteral("Save Configuration?"));
             EXPECT_EQ(box->text(),
@@ -212,11 +212,12 @@ TEST(QuestionKeys, EveryWayOutOfTheQuitQuestion) {
             row.press(*box);
             // A button's access key clicks it as the mouse would, a moment
             // later.
-            standing = !QTest::qWaitFor([&] { return !box || !box->isVisible(); }, kAnswerWaitMs);
+            standing =
+                !QTest::qWaitFor([&] { return box.isNull() || !box->isVisible(); }, kAnswerWaitMs);
             whileStanding = q.Now();
             if (standing && row.then) row.then(*box);
             // A box still standing would keep the test waiting.
-            if (box && box->isVisible()) box->button(QMessageBox::No)->click();
+            if (!box.isNull() && box->isVisible()) box->button(QMessageBox::No)->click();
         });
         QuitProgram(*q.state, q.services, q.steps);
 
