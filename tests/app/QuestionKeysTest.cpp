@@ -1,9 +1,12 @@
-// The quit question on the real message box: every way out of it, and what
-// each leaves of the configuration file, the start-up file and the program.
+// The program's Yes/No questions on the real message boxes: every way out of
+// the quit question and of the Save dialog's question before a file is
+// replaced, and what each leaves of the files and the settings.
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTest>
@@ -26,6 +29,8 @@ using Press = std::function<void(QMessageBox&)>;
 
 // How long a press may take to answer the question.
 constexpr int kAnswerWaitMs = 1000;
+// How often a test looks for a question shown.
+constexpr int kPollMs = 10;
 
 // A key as the user presses it: to the button that has the focus in the box.
 Press Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
@@ -228,6 +233,97 @@ TEST(QuestionKeys, EveryWayOutOfTheQuitQuestion) {
             EXPECT_EQ(whileStanding, q.StillAsking());
         }
         EXPECT_EQ(q.Now(), row.outcome == Outcome::Saved ? q.SavedThere() : q.NothingSaved());
+    }
+}
+
+// The Save dialog's own question before it replaces a file: its No (Qt's
+// default, and its escape button) goes back to the dialog with nothing
+// written, so Escape and the close button may answer No there.
+struct OverwriteRow {
+    const char* name;
+    Press press;
+    bool replaced;  // Yes: the file holds the settings now
+};
+
+// clang-format off
+const OverwriteRow kOverwriteRows[] = {
+    {"Yes clicked",               kClickYes,   true},
+    {"No clicked",                kClickNo,    false},
+    {"Return: No, the default",   kReturn,     false},
+    {"Alt+Y",                     kAltY,       true},
+    {"Alt+N",                     kAltN,       false},
+    {"Y",                         kY,          true},
+    {"N",                         kN,          false},
+    {"Escape: No",                kEscape,     false},
+    {"close button: No",          CloseButton, false},
+};
+// clang-format on
+
+TEST(QuestionKeys, EveryWayOutOfTheQuestionBeforeReplacingAFile) {
+    for (const OverwriteRow& row : kOverwriteRows) {
+        SCOPED_TRACE(row.name);
+        Quitting q;  // the settings changed since start.lmf was written
+        QtFileDialog dialogControl;
+        ShellServices services{q.screen,      q.beeper, q.messages,  q.clock,
+                               dialogControl, q.help,   q.programEnd};
+        std::string asked;
+        bool dialogAgain = false;
+        Seen afterAnswer;
+        QObject context;
+        QTimer::singleShot(0, &context, [&] {
+            QPointer<QFileDialog> dialog =
+                qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_FALSE(dialog.isNull());
+            auto* nameBox = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            if (nameBox == nullptr) {
+                ADD_FAILURE() << "the Save dialog has no name box";
+                dialog->reject();
+                return;
+            }
+            dialog->activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(dialog));
+            // The question is answered while Return in the name box waits.
+            QTimer answerer;
+            QObject::connect(&answerer, &QTimer::timeout, [&] {
+                QPointer<QMessageBox> box =
+                    qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                if (box.isNull()) return;
+                answerer.stop();
+                asked = box->text().toStdString();
+                box->activateWindow();
+                EXPECT_TRUE(QTest::qWaitForWindowActive(box));
+                row.press(*box);
+                EXPECT_TRUE(QTest::qWaitFor([&] { return box.isNull() || !box->isVisible(); },
+                                            kAnswerWaitMs));
+                if (!box.isNull() && box->isVisible()) box->button(QMessageBox::No)->click();
+            });
+            answerer.start(kPollMs);
+            QTest::keyClick(nameBox, Qt::Key_Return);
+            dialogAgain = !dialog.isNull() && dialog->isVisible();
+            afterAnswer = q.Now();
+            if (dialogAgain) dialog->reject();
+        });
+        // Save As offers the file loaded at the start, which exists.
+        FileSaveAs(*q.state, services, q.steps);
+
+        EXPECT_EQ(asked, "start.lmf already exists.\nDo you want to replace it?");
+        EXPECT_EQ(dialogAgain, !row.replaced);
+        QByteArray replaced = q.startBytes;
+        replaced[kShowSunOffset] = '\xFF';
+        replaced[kShowSunOffset + 1] = '\xFF';
+        const Seen expected{false,
+                            kFalse,
+                            row.replaced ? kTrue : kFalse,
+                            q.startFile,
+                            row.replaced ? replaced : q.startBytes,
+                            {},
+                            q.earlierStartup,
+                            0};
+        // Nothing is written while the dialog is offered again.
+        if (dialogAgain) {
+            EXPECT_EQ(afterAnswer, expected);
+        }
+        EXPECT_EQ(q.Now(), expected);
     }
 }
 
