@@ -148,10 +148,16 @@ struct Quitting {
 
     // The state after a Yes: the settings in the chosen file, remembered.
     [[nodiscard]] Seen SavedThere() const {
-        QByteArray saved = startBytes;
-        saved[kShowSunOffset] = '\xFF';
-        saved[kShowSunOffset + 1] = '\xFF';
-        return {true, kTrue, kTrue, savedFile, startBytes, saved, StartupBytes(savedFile), 1};
+        return {
+            true, kTrue, kTrue, savedFile, startBytes, WithTheSunShown(), StartupBytes(savedFile),
+            1};
+    }
+    // The bytes of the settings in force: those of start.lmf, the sun shown.
+    [[nodiscard]] QByteArray WithTheSunShown() const {
+        QByteArray bytes = startBytes;
+        bytes[kShowSunOffset] = '\xFF';
+        bytes[kShowSunOffset + 1] = '\xFF';
+        return bytes;
     }
     // After a No: nothing written but the start-up file, which names the
     // file loaded at the start.
@@ -308,14 +314,11 @@ TEST(QuestionKeys, EveryWayOutOfTheQuestionBeforeReplacingAFile) {
 
         EXPECT_EQ(asked, "start.lmf already exists.\nDo you want to replace it?");
         EXPECT_EQ(dialogAgain, !row.replaced);
-        QByteArray replaced = q.startBytes;
-        replaced[kShowSunOffset] = '\xFF';
-        replaced[kShowSunOffset + 1] = '\xFF';
         const Seen expected{false,
                             kFalse,
                             row.replaced ? kTrue : kFalse,
                             q.startFile,
-                            row.replaced ? replaced : q.startBytes,
+                            row.replaced ? q.WithTheSunShown() : q.startBytes,
                             {},
                             q.earlierStartup,
                             0};
