@@ -1,9 +1,13 @@
 #include "app/Controls.h"
 
+#include <QComboBox>
 #include <QFont>
 #include <QLabel>
 #include <QPalette>
+#include <QStandardItemModel>
 #include <QWidget>
+#include <algorithm>
+#include <optional>
 
 #include "core/Numbers.h"
 #include "platform/Fonts.h"
@@ -19,6 +23,60 @@ void InstallFontSubstitutes() {
                                {QStringLiteral("DejaVu Sans Condensed"),
                                 QStringLiteral("DejaVu Sans"), QStringLiteral("Sans Serif")});
 }
+
+namespace {
+
+// The number a text spells with its digits, after any leading blanks; none
+// for a text with anything else in it, or too long to be a list's number.
+std::optional<int> NumberOfDigits(const QString& text) {
+    constexpr qsizetype kMostDigits = 9;  // still within a 32-bit int
+    qsizetype first = 0;
+    while (first < text.size() && text.at(first) == QLatin1Char(' ')) ++first;
+    const qsizetype digits = text.size() - first;
+    if (digits == 0 || digits > kMostDigits) return std::nullopt;
+    int number = 0;
+    for (qsizetype i = first; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c < QLatin1Char('0') || c > QLatin1Char('9')) return std::nullopt;
+        number = number * 10 + (c.unicode() - u'0');
+    }
+    return number;
+}
+
+// Qt's lists find a typed text among their items (the closed list and its
+// popup alike) by asking the model for the items that start with what was
+// typed within the keyboard-search interval, from the current item on. Here
+// typed digits find the item of the number they spell, and no other: "1"
+// selects 1, not the 17 after a selected 16, and " 69" is found by "69".
+// Typed digits that spell no item's number are looked for as Qt does.
+class NumberFindingItems final : public QStandardItemModel {
+public:
+    using QStandardItemModel::QStandardItemModel;
+
+    [[nodiscard]] QModelIndexList match(const QModelIndex& start, int role, const QVariant& value,
+                                        int hits, Qt::MatchFlags flags) const override {
+        const std::optional<int> typed =
+            role == Qt::DisplayRole && (flags & Qt::MatchTypeMask) == Qt::MatchStartsWith &&
+                    !value.toString().startsWith(QLatin1Char(' '))
+                ? NumberOfDigits(value.toString())
+                : std::nullopt;
+        if (typed) {
+            const QModelIndex parent = start.parent();
+            const int rows = rowCount(parent);
+            const int from = std::max(start.row(), 0);
+            const int last = flags.testFlag(Qt::MatchWrap) ? from + rows : rows;
+            for (int k = from; k < last; ++k) {
+                const QModelIndex item = index(k % rows, start.column(), parent);
+                if (NumberOfDigits(item.data(role).toString()) == typed) return {item};
+            }
+        }
+        return QStandardItemModel::match(start, role, value, hits, flags);
+    }
+};
+
+}  // namespace
+
+void FindNumbersAsTyped(QComboBox* list) { list->setModel(new NumberFindingItems(list)); }
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text) {
     auto* label = new QLabel(text, parent);

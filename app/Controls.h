@@ -7,6 +7,7 @@
 
 #include "app/MainLayout.h"
 
+class QComboBox;
 class QLabel;
 class QWidget;
 
@@ -21,6 +22,15 @@ inline const QColor kPaletteWhite{255, 255, 255};     // index 15
 void InstallFontSubstitutes();
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text = {});
+
+// Lets a list answer typing for its numbers as a desktop list does for its
+// texts: the digits of a number, typed in the closed list or in its open
+// popup, select the item of that number ("69" the item " 69", whose text
+// carries the leading blank of a number shown as text; "05" the item " 5"),
+// and pauses and repeats work as they do for texts. Other items are found by
+// their first letters as before. The item texts stay as they are. Call it
+// before the list is filled: the list gets a model of its own.
+void FindNumbersAsTyped(QComboBox* list);
 
 void SetFont(QWidget* w, const LayoutFont& font);
 void SetTextColour(QWidget* w, const QColor& colour);

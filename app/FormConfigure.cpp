@@ -71,6 +71,7 @@ QComboBox* MakeList(QWidget* parent, const char* name, const LayoutRect& twips,
     auto* list = new DropDownList(parent);
     list->setObjectName(QString::fromLatin1(name));
     list->setEditable(editable);
+    FindNumbersAsTyped(list);
     PlaceTwips(list, twips);
     return list;
 }

@@ -1,6 +1,7 @@
 #include "app/QtServices.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
@@ -12,6 +13,7 @@
 #include <QIdentityProxyModel>
 #include <QImage>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListView>
 #include <QMessageBox>
@@ -19,6 +21,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTreeView>
+#include <memory>
 #include <optional>
 
 #include "app/HelpWindow.h"
@@ -28,8 +31,34 @@ namespace lumora {
 
 void QtBeeper::Beep() { QApplication::beep(); }
 
+namespace {
+
+// A Yes/No box answers Yes or No and nothing else, as such a box does on the
+// desktop the program was made for: there it has no Cancel, Escape does
+// nothing and its close button is greyed. Qt would take the one No button
+// for the box's escape button, so that Escape or the close button answered
+// No, and the quit question's No throws the unsaved settings away. Here the
+// close button is left out of the title bar, and where a window manager
+// still offers to close the box, the box stays.
+class AnswerOnlyBox final : public QMessageBox {
+public:
+    AnswerOnlyBox() { setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint); }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->matches(QKeySequence::Cancel)) return;
+        QMessageBox::keyPressEvent(event);
+    }
+    void closeEvent(QCloseEvent* event) override { event->ignore(); }
+};
+
+}  // namespace
+
 MessageAnswer QtMessageService::Show(const MessageBoxText& box) {
-    QMessageBox mb;
+    const std::unique_ptr<QMessageBox> shown = box.buttons == MessageButtons::YesNo
+                                                   ? std::make_unique<AnswerOnlyBox>()
+                                                   : std::make_unique<QMessageBox>();
+    QMessageBox& mb = *shown;
     mb.setWindowTitle(QString::fromStdString(box.title));
     // Plain text keeps the double blanks between sentences.
     mb.setTextFormat(Qt::PlainText);
