@@ -481,9 +481,27 @@ void ShowNumbersAtTheirLines(MapPictureSet& p, const std::array<HourLineEnd, 24>
         if (shown[k] && !kept[k]) p.SundialControls.LabelHour[k].Visible = false;
 }
 
+// The rows of the motto's ink, each from its first to its last inked
+// column: a line that ran on between the words would show there as a dot.
+std::vector<QRect> MottoRows(const QRegion& motto) {
+    std::vector<QRect> rows;
+    for (const QRect& r : motto) {
+        for (int y = r.top(); y <= r.bottom(); ++y) {
+            const auto row = std::find_if(rows.begin(), rows.end(),
+                                          [&](const QRect& known) { return known.top() == y; });
+            if (row == rows.end()) {
+                rows.emplace_back(r.left(), y, r.width(), 1);
+            } else {
+                *row |= QRect(r.left(), y, r.width(), 1);
+            }
+        }
+    }
+    return rows;
+}
+
 // Lines and shadow stop a pixel short of the text the dial shows: the face
-// colour (grey by night) is laid round each shown number's ink box and round
-// every pixel of the motto's ink, as a drawn dial leaves its lettering clear.
+// colour (grey by night) is laid round each shown number's ink box and along
+// each row of the motto's ink, as a drawn dial leaves its lettering clear.
 void ClearFaceUnderText(MapPictureSet& p) {
     const SundialNumberRoom& room = p.SundialNumbers;
     const SundialLabels& c = p.SundialControls;
@@ -501,7 +519,7 @@ void ClearFaceUnderText(MapPictureSet& p) {
             clear(room.ink[k].translated(label.PixelLeft, label.PixelTop));
     }
     if (c.LabelSundialMotto)
-        for (const QRect& r : room.motto) clear(r);
+        for (const QRect& row : MottoRows(room.motto)) clear(row);
     dial.SetScale(kScaleLeft, kScaleTop, kScaleRight, kScaleBottom);
 }
 
