@@ -205,7 +205,7 @@ constexpr QRgb kDayFace = qRgb(255, 224, 192);
 // on the dial's face, its soft edges included. `whole`: the text laid out as
 // the label lays it out but drawn without a clip, with room to spare on
 // every side; else the label drawn as it draws itself, cut where it cuts.
-std::vector<QPoint> InkOnFace(const QLabel* label, bool whole, int room = 24) {
+std::vector<QPoint> InkOnFace(QLabel* label, bool whole, int room = 24) {
     const int margin = whole ? room : 0;
     QImage image(label->size() + QSize(2 * margin, 2 * margin), QImage::Format_RGB32);
     image.fill(kDayFace);
@@ -218,13 +218,14 @@ std::vector<QPoint> InkOnFace(const QLabel* label, bool whole, int room = 24) {
                           (label->wordWrap() ? Qt::TextWordWrap : 0) | Qt::TextDontClip;
         p.drawText(label->contentsRect(), flags, label->text());
     } else {
-        const_cast<QLabel*>(label)->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+        label->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
     }
     std::vector<QPoint> ink;
     for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x)
+        for (int x = 0; x < image.width(); ++x) {
             if ((image.pixel(x, y) | 0xFF000000u) != kDayFace)
                 ink.emplace_back(x - margin, y - margin);
+        }
     }
     return ink;
 }

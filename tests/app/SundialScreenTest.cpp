@@ -109,8 +109,9 @@ DialGrab Grab(FormLMMain& w, const QRect& area) {
 Pixels Difference(const DialGrab& with, const DialGrab& without) {
     Pixels ink;
     for (int y = with.area.top(); y <= with.area.bottom(); ++y) {
-        for (int x = with.area.left(); x <= with.area.right(); ++x)
+        for (int x = with.area.left(); x <= with.area.right(); ++x) {
             if (with.At({x, y}) != without.At({x, y})) ink.emplace_back(x, y);
+        }
     }
     return ink;
 }
@@ -131,8 +132,9 @@ DigitInk MeasureDigits(const FormLMMain& w) {
         label->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
         QRect box;
         for (int y = 0; y < image.height(); ++y) {
-            for (int x = 0; x < image.width(); ++x)
+            for (int x = 0; x < image.width(); ++x) {
                 if ((image.pixel(x, y) | 0xFF000000u) != kDayFace) box |= QRect(x, y, 1, 1);
+            }
         }
         if (label->text().size() == 1) digits.widest = std::max(digits.widest, box.width());
         digits.tallest = std::max(digits.tallest, box.height());
@@ -157,30 +159,18 @@ struct ScreenMeasure {
     int nearLine = 0;  // how far a number's ink may lie from its line's end
 };
 
-// Measures every shown number and the motto on grabs of the window, and
-// gives one line for each thing found wrong.
-std::string WrongOnTheScreen(FormLMMain& w, const DialPlace& at, const ScreenMeasure& m) {
-    std::ostringstream wrong;
-    QWidget* dial = w.PictureSundial;
-    const QRect area = ShownArea(dial);
-    const QRect button = w.CommandSDOptions->geometry();
-    const bool day = w.LabelSundialMotto->isVisible();
-    const QRgb face = day ? kDayFace : kNightFace;
+// The dial as the window shows it at one place, and what a shown number
+// is measured against there.
+struct DialOnScreen {
+    QRect area;    // the dial's pixels the window shows, dial coordinates
+    QRect button;  // the Options button's frame
+    QRect text;    // the motto's ink by day, the night label by night
+    QRgb face = kDayFace;
+    DialGrab plain;  // without the numbers and the motto
 
-    std::vector<int> shown;
-    for (int k = 0; k < 24; ++k)
-        if (w.LabelHour[static_cast<size_t>(k)]->isVisible()) shown.push_back(k);
-    if (std::find(shown.begin(), shown.end(), 12) == shown.end()) wrong << "noon left out\n";
-
-    // The dial without its numbers, and without its motto too.
-    for (const int k : shown) w.LabelHour[static_cast<size_t>(k)]->hide();
-    const DialGrab bare = Grab(w, area);
-    if (day) w.LabelSundialMotto->hide();
-    const DialGrab plain = Grab(w, area);
-    if (day) w.LabelSundialMotto->show();
-
-    // Face all round a text's ink, one pixel out, on the plain dial.
-    const auto crossed = [&](const Pixels& ink) {
+    // The first pixel at or next to `ink` on the plain dial that is not
+    // the face; none: (-1, -1).
+    [[nodiscard]] QPoint Crossing(const Pixels& ink) const {
         for (const QPoint& p : ink) {
             for (int dy = -1; dy <= 1; ++dy) {
                 for (int dx = -1; dx <= 1; ++dx) {
@@ -189,70 +179,121 @@ std::string WrongOnTheScreen(FormLMMain& w, const DialPlace& at, const ScreenMea
                 }
             }
         }
-        return QPoint(-1, -1);
-    };
+        return {-1, -1};
+    }
+};
+
+// The ink of one number: the window grabbed round its label with it shown
+// and with it hidden (`bare`: the dial with every number hidden).
+Pixels NumberInk(FormLMMain& w, QLabel* number, const DialGrab& bare) {
+    number->show();
+    const QRect around = number->geometry().adjusted(-3, -3, 3, 3) & bare.area;
+    const DialGrab with = Grab(w, around);
+    number->hide();
+    const DialGrab without{bare.image.copy(around.translated(-bare.area.topLeft())), around};
+    return Difference(with, without);
+}
+
+// What is wrong with one shown number whose ink is `box`: a gap too small
+// to the button or the text, no line of its own on the dial, its line's end
+// hidden, or its ink too far from that end.
+std::string NumberOutOfPlace(const DialOnScreen& on, const DialPlace& at, int k, const QRect& box,
+                             QSize dial, const ScreenMeasure& m) {
+    std::ostringstream wrong;
+    if (ClearGap(box, on.button) < m.gap) {
+        wrong << " " << ClearGap(box, on.button) << " pixels from the button\n";
+    }
+    if (!on.text.isEmpty() && ClearGap(box, on.text) < m.gap) {
+        wrong << " " << ClearGap(box, on.text) << " pixels from the motto or night label\n";
+    }
+    const std::optional<QPointF> end = LineEnd(at, k, dial);
+    if (!end) return wrong.str() + " shown with no line of its own on the dial\n";
+    const QPoint e(static_cast<int>(std::lround(end->x())),
+                   static_cast<int>(std::lround(end->y())));
+    if (!on.area.adjusted(-1, -1, 1, 1).contains(e) ||
+        on.button.adjusted(1, 1, -1, -1).contains(e)) {
+        wrong << " shown where its line's end " << e.x() << "," << e.y() << " is hidden\n";
+    }
+    const int across = std::max({box.left() - e.x(), e.x() - box.right(), 0});
+    const int upDown = std::max({box.top() - e.y(), e.y() - box.bottom(), 0});
+    if (std::max(across, upDown) > m.nearLine) {
+        wrong << " at " << box.x() << "," << box.y() << ", " << std::max(across, upDown)
+              << " pixels from its line's end " << e.x() << "," << e.y() << "\n";
+    }
+    return wrong.str();
+}
+
+// Two shown numbers nearer than the gap.
+std::string NumbersTooClose(const std::vector<std::pair<int, QRect>>& inks, int least) {
+    std::ostringstream wrong;
+    for (size_t i = 0; i < inks.size(); ++i) {
+        for (size_t j = i + 1; j < inks.size(); ++j) {
+            const int gap = ClearGap(inks[i].second, inks[j].second);
+            if (gap < least) {
+                wrong << "hours " << inks[i].first << " and " << inks[j].first << " " << gap
+                      << " pixels apart\n";
+            }
+        }
+    }
+    return wrong.str();
+}
+
+// Measures every shown number and the motto on grabs of the window, and
+// gives one line for each thing found wrong.
+std::string WrongOnTheScreen(FormLMMain& w, const DialPlace& at, const ScreenMeasure& m) {
+    std::ostringstream wrong;
+    DialOnScreen on;
+    on.area = ShownArea(w.PictureSundial);
+    on.button = w.CommandSDOptions->geometry();
+    const bool day = w.LabelSundialMotto->isVisible();
+    on.face = day ? kDayFace : kNightFace;
+
+    std::vector<int> shown;
+    for (int k = 0; k < 24; ++k) {
+        if (w.LabelHour[static_cast<size_t>(k)]->isVisible()) shown.push_back(k);
+    }
+    if (std::find(shown.begin(), shown.end(), 12) == shown.end()) wrong << "noon left out\n";
+
+    // The dial without its numbers, and without its motto too.
+    for (const int k : shown) w.LabelHour[static_cast<size_t>(k)]->hide();
+    const DialGrab bare = Grab(w, on.area);
+    if (day) w.LabelSundialMotto->hide();
+    on.plain = Grab(w, on.area);
+    if (day) w.LabelSundialMotto->show();
+
+    // The text a number must not read as part of.
+    on.text = w.LabelTwilightNight->geometry();
     if (day) {
-        const Pixels motto = Difference(bare, plain);
-        const QPoint hit = crossed(motto);
-        if (hit.x() >= 0)
+        const Pixels motto = Difference(bare, on.plain);
+        on.text = BoxOf(motto);
+        const QPoint hit = on.Crossing(motto);
+        if (hit.x() >= 0) {
             wrong << "a line through the motto at " << hit.x() << "," << hit.y() << "\n";
+        }
     }
 
     const auto [first, last] = HourRange(at.latitude);
     std::vector<std::pair<int, QRect>> inks;
     for (const int k : shown) {
         QLabel* number = w.LabelHour[static_cast<size_t>(k)];
-        std::ostringstream name;
-        name << "hour " << k << " (\"" << number->text().toStdString() << "\")";
-        if (k < first || k > last) wrong << name.str() << " shown outside the range\n";
-        number->show();
-        const QRect around = number->geometry().adjusted(-3, -3, 3, 3) & area;
-        const DialGrab with = Grab(w, around);
-        number->hide();
-        DialGrab without = bare;
-        without.image = bare.image.copy(around.translated(-area.topLeft()));
-        without.area = around;
-        const Pixels ink = Difference(with, without);
+        const std::string name =
+            "hour " + std::to_string(k) + " (\"" + number->text().toStdString() + "\")";
+        if (k < first || k > last) wrong << name << " shown outside the range\n";
+        const Pixels ink = NumberInk(w, number, bare);
         if (ink.empty()) {
-            wrong << name.str() << " shows no ink\n";
+            wrong << name << " shows no ink\n";
             continue;
         }
         const QRect box = BoxOf(ink);
         inks.emplace_back(k, box);
-        const QPoint hit = crossed(ink);
-        if (hit.x() >= 0)
-            wrong << name.str() << " crossed by a line at " << hit.x() << "," << hit.y() << "\n";
-        if (ClearGap(box, button) < m.gap) {
-            wrong << name.str() << " " << ClearGap(box, button) << " pixels from the button\n";
+        const QPoint hit = on.Crossing(ink);
+        if (hit.x() >= 0) {
+            wrong << name << " crossed by a line at " << hit.x() << "," << hit.y() << "\n";
         }
-        const std::optional<QPointF> end = LineEnd(at, k, dial->size());
-        if (!end) {
-            wrong << name.str() << " shown with no line of its own on the dial\n";
-            continue;
-        }
-        const QPoint e(static_cast<int>(std::lround(end->x())),
-                       static_cast<int>(std::lround(end->y())));
-        if (!area.adjusted(-1, -1, 1, 1).contains(e) || button.adjusted(1, 1, -1, -1).contains(e)) {
-            wrong << name.str() << " shown where its line's end " << e.x() << "," << e.y()
-                  << " is hidden\n";
-        }
-        const int across = std::max({box.left() - e.x(), e.x() - box.right(), 0});
-        const int upDown = std::max({box.top() - e.y(), e.y() - box.bottom(), 0});
-        if (std::max(across, upDown) > m.nearLine) {
-            wrong << name.str() << " at " << box.x() << "," << box.y() << ", "
-                  << std::max(across, upDown) << " pixels from its line's end " << e.x() << ","
-                  << e.y() << "\n";
-        }
+        std::istringstream found(NumberOutOfPlace(on, at, k, box, w.PictureSundial->size(), m));
+        for (std::string line; std::getline(found, line);) wrong << name << line << "\n";
     }
-    for (size_t i = 0; i < inks.size(); ++i) {
-        for (size_t j = i + 1; j < inks.size(); ++j) {
-            const int gap = ClearGap(inks[i].second, inks[j].second);
-            if (gap < m.gap) {
-                wrong << "hours " << inks[i].first << " and " << inks[j].first << " " << gap
-                      << " pixels apart\n";
-            }
-        }
-    }
+    wrong << NumbersTooClose(inks, m.gap);
     for (const int k : shown) w.LabelHour[static_cast<size_t>(k)]->show();
     return wrong.str();
 }
@@ -323,9 +364,10 @@ struct SundialScreen : ::testing::TestWithParam<int> {
 
 // Every latitude from pole to pole in half degrees, without corrections and
 // with all three on as far as they go each way, at each size class: on the
-// window, every two numbers and every number and the Options button keep
-// the clear gap, no line crosses a number or the motto, and every number
-// stands at the end of its own hour line, which the dial shows.
+// window, every two numbers, and every number and the Options button or the
+// motto or night label, keep the clear gap, no line crosses a number or the
+// motto, and every number stands at the end of its own hour line, which the
+// dial shows.
 TEST_P(SundialScreen, EveryNumberReadsAloneAtItsLine) {
     Show();
     if (HasFatalFailure()) return;
@@ -339,7 +381,7 @@ TEST_P(SundialScreen, EveryNumberReadsAloneAtItsLine) {
     for (const Corrections& k : kCorrections) {
         for (int half = -180; half <= 180; ++half) {
             const double latitude = half / 2.0;
-            const float hour = static_cast<float>(5 + (half + 180) % 15);
+            const auto hour = static_cast<float>(5 + (half + 180) % 15);
             DrawAt(latitude, k, hour);
             const DialPlace at{latitude, TurnOf(k)};
             std::ostringstream where;
@@ -348,8 +390,9 @@ TEST_P(SundialScreen, EveryNumberReadsAloneAtItsLine) {
             std::istringstream found(WrongOnTheScreen(sh.w(), at, m));
             for (std::string line; std::getline(found, line);) misses += where.str() + line + "\n";
             ++dials;
-            for (QLabel* l : sh.w().LabelHour)
+            for (QLabel* l : sh.w().LabelHour) {
                 if (l->isVisible()) ++numbers;
+            }
             if (sh.w().LabelTwilightNight->isVisible()) ++nights;
         }
     }

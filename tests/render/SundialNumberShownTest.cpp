@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <utility>
 
 #include "platform/PictureBox.h"
 #include "render/Sundial.h"
@@ -24,7 +25,7 @@ struct Dial {
         room.shown = QRect(0, 0, 240, 178);
         room.options = options;
         room.ink.fill(QRect(1, 2, 4, 7));
-        room.motto = motto;
+        room.motto = std::move(motto);
         room.night = QRect(80, 128, 68, 13);
         PlaceOverlayPictures({1024, 20, 64, 240, 180, room}, p);
         s.LocLatitude = latitude;
@@ -45,7 +46,7 @@ struct Dial {
         return n;
     }
     [[nodiscard]] QRect Ink(int k) const {
-        return QRect(Label(k).PixelLeft + 1, Label(k).PixelTop + 2, 4, 7);
+        return {Label(k).PixelLeft + 1, Label(k).PixelTop + 2, 4, 7};
     }
 };
 
@@ -66,7 +67,7 @@ TEST(SundialNumberShown, OnlyAtTheVisibleEndOfItsOwnLine) {
     EXPECT_FALSE(equator.Label(7).Visible);
     EXPECT_TRUE(equator.Label(12).Visible);
 
-    // Cleveland's 5 o'clock line ends on the left edge at (-1008, -402),
+    // Cleveland's 5 o'clock line ends on the left edge at (-1008, -403.8),
     // pixel 10, 159: under a button that covers it, no 5.
     Dial covered(41.598, QRect(0, 100, 60, 77));
     DrawSundial(covered.s, covered.p);
@@ -74,6 +75,22 @@ TEST(SundialNumberShown, OnlyAtTheVisibleEndOfItsOwnLine) {
     Dial open(41.598, QRect(0, 170, 41, 7));
     DrawSundial(open.s, open.p);
     EXPECT_TRUE(open.Label(5).Visible);
+
+    // Its end (pixel 10, 159) under a button of 3 by 3 pixels that leaves
+    // the number itself 3 columns of face: no 5.
+    Dial tiny(41.598, QRect(10, 158, 3, 3));
+    DrawSundial(tiny.s, tiny.p);
+    EXPECT_FALSE(tiny.Label(5).Visible);
+    // Where the map shows only the rows above 159, the end lies hidden: the
+    // 5 would go up into the rows shown, a pixel from the end; it is not
+    // shown.
+    Dial cut(41.598, QRect(200, 0, 20, 10));
+    cut.p.SundialNumbers.shown = QRect(0, 0, 240, 159);
+    DrawSundial(cut.s, cut.p);
+    EXPECT_FALSE(cut.Label(5).Visible);
+    cut.p.SundialNumbers.shown = QRect(0, 0, 240, 178);
+    DrawSundial(cut.s, cut.p);
+    EXPECT_TRUE(cut.Label(5).Visible);
 
     // 7 o'clock at 9.99 degrees ends far below the picture: no 7, although
     // a place clear of everything lies above the button.
@@ -119,6 +136,18 @@ TEST(SundialNumberShown, LinesStopAPixelShortOfTheText) {
     for (int x = ink.left(); x <= ink.right(); ++x)
         if (*d.p.PictureSundial.PixelAt(x, ink.top() - 3) != kFace) ++lineBelowTheNumber;
     EXPECT_GT(lineBelowTheNumber, 0);
+}
+
+// A number keeps the gap to the motto's ink as to the button: the 12 set
+// just inside the bottom edge at 65 degrees (ink on rows 161-167, columns
+// 119-122) with a motto 3 rows above it, and 2.
+TEST(SundialNumberShown, TheMottoGetsTheGapOfANumber) {
+    Dial three(65, QRect(0, 160, 41, 17), QRegion(QRect(100, 150, 40, 8)));
+    DrawSundial(three.s, three.p);
+    EXPECT_TRUE(three.Label(0).Visible);
+    Dial two(65, QRect(0, 160, 41, 17), QRegion(QRect(100, 151, 40, 8)));
+    DrawSundial(two.s, two.p);
+    EXPECT_FALSE(two.Label(0).Visible);
 }
 
 // By night the face round the text is the night face.
