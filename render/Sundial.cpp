@@ -500,8 +500,9 @@ std::vector<QRect> MottoRows(const QRegion& motto) {
 }
 
 // Lines and shadow stop a pixel short of the text the dial shows: the face
-// colour (grey by night) is laid round each shown number's ink box and along
-// each row of the motto's ink, as a drawn dial leaves its lettering clear.
+// colour (grey by night) is laid round each shown number's ink box, between
+// numbers close side by side, and along each row of the motto's ink, as a
+// drawn dial leaves its lettering clear.
 void ClearFaceUnderText(MapPictureSet& p) {
     const SundialNumberRoom& room = p.SundialNumbers;
     const SundialLabels& c = p.SundialControls;
@@ -513,10 +514,25 @@ void ClearFaceUnderText(MapPictureSet& p) {
         const QRect r = ink.adjusted(-1, -1, 1, 1);
         dial.FilledBox(r.left(), r.top(), r.right(), r.bottom(), face);
     };
+    std::vector<QRect> numbers;
     for (size_t k = 0; k < c.LabelHour.size(); ++k) {
         const SundialHourLabel& label = c.LabelHour[k];
         if (label.Visible && !room.ink[k].isEmpty())
-            clear(room.ink[k].translated(label.PixelLeft, label.PixelTop));
+            numbers.push_back(room.ink[k].translated(label.PixelLeft, label.PixelTop));
+    }
+    for (const QRect& number : numbers) clear(number);
+    // Between two numbers side by side in a row, a line cut short by both
+    // would leave a dot that reads as a decimal point ("11.10"): the face is
+    // cleared across the few columns between them.
+    const int near = 2 * SundialNumberGap(DigitWidth(room));
+    for (const QRect& a : numbers) {
+        for (const QRect& b : numbers) {
+            const int between = b.left() - a.right() - 1;
+            const int top = std::max(a.top(), b.top());
+            const int bottom = std::min(a.bottom(), b.bottom());
+            if (between > 0 && between <= near && top <= bottom)
+                clear(QRect(QPoint(a.right() + 1, top), QPoint(b.left() - 1, bottom)));
+        }
     }
     if (c.LabelSundialMotto)
         for (const QRect& row : MottoRows(room.motto)) clear(row);
