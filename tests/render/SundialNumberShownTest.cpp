@@ -2,7 +2,10 @@
 // it leaves clear round the text, with designed ink boxes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cstdlib>
+#include <string>
 #include <utility>
 
 #include "platform/PictureBox.h"
@@ -148,6 +151,51 @@ TEST(SundialNumberShown, TheMottoGetsTheGapOfANumber) {
     Dial two(65, QRect(0, 160, 41, 17), QRegion(QRect(100, 151, 40, 8)));
     DrawSundial(two.s, two.p);
     EXPECT_FALSE(two.Label(0).Visible);
+}
+
+// Between two numbers side by side, less than twice the gap apart, no
+// piece of a line is left (it would read as a decimal point): on the
+// smallest dial, whose numbers 9 pixels high stand inside the border where
+// the lines run, at every degree from 10 to 89, north and south.
+TEST(SundialNumberShown, NothingBetweenNumbersCloseSideBySide) {
+    int pairs = 0;
+    std::string misses;
+    for (int degrees = -89; degrees <= 89; ++degrees) {
+        if (std::abs(degrees) < 10) continue;
+        Dial d(degrees);
+        SundialNumberRoom room;
+        room.shown = QRect(0, 0, 190, 140);
+        room.options = QRect(0, 123, 41, 17);
+        room.ink.fill(QRect(1, 1, 4, 9));
+        PlaceOverlayPictures({640, 20, 56, 190, 142, room}, d.p);
+        DrawSundial(d.s, d.p);
+        for (int a = 0; a < 24; ++a) {
+            for (int b = 0; b < 24; ++b) {
+                if (!d.Label(a).Visible || !d.Label(b).Visible) continue;
+                const QRect left =
+                    QRect(1, 1, 4, 9).translated(d.Label(a).PixelLeft, d.Label(a).PixelTop);
+                const QRect right =
+                    QRect(1, 1, 4, 9).translated(d.Label(b).PixelLeft, d.Label(b).PixelTop);
+                const int between = right.left() - left.right() - 1;
+                const int top = std::max(left.top(), right.top());
+                const int bottom = std::min(left.bottom(), right.bottom());
+                if (between <= 0 || between > 6 || top > bottom) continue;
+                ++pairs;
+                for (int y = top; y <= bottom; ++y) {
+                    for (int x = left.right() + 1; x < right.left(); ++x) {
+                        if (*d.p.PictureSundial.PixelAt(x, y) != kFace) {
+                            misses += std::to_string(degrees) + " degrees, hours " +
+                                      std::to_string(a) + " and " + std::to_string(b) + "\n";
+                            x = right.left();
+                            y = bottom;
+                        }
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_EQ(misses, "");
+    EXPECT_GT(pairs, 0);
 }
 
 // By night the face round the text is the night face.
