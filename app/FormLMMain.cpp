@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegion>
 #include <QTimer>
 #include <algorithm>
 #include <filesystem>
@@ -61,13 +62,28 @@ void KeepRoomLeftOfText(const std::vector<QLabel*>& labels) {
     for (QLabel* l : labels) l->setContentsMargins(overhang, 0, 0, 0);
 }
 
-// Where a label's text leaves ink as a person sees it, from the label's
-// top-left.
-QRect InkOf(QLabel* label) {
-    QImage image(label->size(), QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
+// Where a label's text leaves ink on the sundial's face, from the label's
+// top-left: every pixel the text changes there, the soft edges of its
+// letters included, for the eye takes those as part of the letter.
+QRegion InkOnTheFace(QLabel* label) {
+    QImage image(label->size(), QImage::Format_RGB32);
+    const QRgb face = kSundialFace.rgb();
+    image.fill(face);
     label->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
-    return InkBounds(image);
+    QRegion ink;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width();) {
+            if (row[x] == face) {
+                ++x;
+                continue;
+            }
+            const int from = x;
+            while (x < image.width() && row[x] != face) ++x;
+            ink += QRect(from, y, x - from, 1);
+        }
+    }
+    return ink;
 }
 
 QAction* AddEntry(QMenu* menu, const char* caption, const char* name, bool separator) {
@@ -388,6 +404,7 @@ UpdateSteps FormLMMain::MakeUpdateSteps() {
     ui.DrawTimeZoneLines = [this] { map_.DrawTimeZoneLines(s_); };
     ui.ShowSundialMotto = [this](const std::string& motto) {
         LabelSundialMotto->setText(Q(motto));
+        map_.PlaceSundialNumbers(SundialNumberRoomOf());
     };
     ui.UpdateAlmanacPanel = [this] { UpdateAlmanacPanel(); };
     ui.RedrawMap = [this] { RedrawMap(); };
@@ -547,7 +564,7 @@ SundialNumberRoom FormLMMain::SundialNumberRoomOf() const {
     int top = std::numeric_limits<int>::max();
     int bottom = std::numeric_limits<int>::min();
     for (size_t k = 0; k < LabelHour.size(); ++k) {
-        room.ink[k] = InkOf(LabelHour[k]);
+        room.ink[k] = InkOnTheFace(LabelHour[k]).boundingRect();
         top = std::min(top, room.ink[k].top());
         bottom = std::max(bottom, room.ink[k].bottom());
     }
@@ -555,6 +572,9 @@ SundialNumberRoom FormLMMain::SundialNumberRoomOf() const {
         ink.setTop(top);
         ink.setBottom(bottom);
     }
+    if (!LabelSundialMotto->text().isEmpty())
+        room.motto = InkOnTheFace(LabelSundialMotto).translated(LabelSundialMotto->pos());
+    room.night = LabelTwilightNight->geometry();
     return room;
 }
 

@@ -51,6 +51,9 @@ public:
     // Sizes the pictures drawn beside the map as the window laid them out
     // (start-up, after the layout).
     virtual void PlaceOverlayPictures(const OverlayPlaces& places) = 0;
+    // Tells the sundial again where its hour numbers can be read, when the
+    // text over it changes (the motto, chosen after the layout).
+    virtual void PlaceSundialNumbers(const SundialNumberRoom& /*room*/) {}
     // The date bars, drawn on PictureLMContainer's strip above the map.
     [[nodiscard]] virtual const QImage& ContainerPicture() const = 0;
     // The sundial PictureSundial shows.

@@ -50,6 +50,10 @@ void RenderedMapView::PlaceOverlayPictures(const OverlayPlaces& places) {
     lumora::PlaceOverlayPictures(places, pictures_);
 }
 
+void RenderedMapView::PlaceSundialNumbers(const SundialNumberRoom& room) {
+    pictures_.SundialNumbers = room;
+}
+
 const QImage& RenderedMapView::ContainerPicture() const {
     return pictures_.PictureLMContainer.Image();
 }

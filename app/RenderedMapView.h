@@ -27,6 +27,7 @@ public:
     [[nodiscard]] const QImage& DisplayedMap() const override;
     [[nodiscard]] std::optional<QRgb> MaskPoint(double x, double y) const override;
     void PlaceOverlayPictures(const OverlayPlaces& places) override;
+    void PlaceSundialNumbers(const SundialNumberRoom& room) override;
     [[nodiscard]] const QImage& ContainerPicture() const override;
     [[nodiscard]] const QImage& SundialPicture() const override;
 

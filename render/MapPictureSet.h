@@ -14,6 +14,7 @@
 #include <QColor>
 #include <QImage>
 #include <QRect>
+#include <QRegion>
 
 #include <array>
 #include <cstdint>
@@ -80,14 +81,19 @@ struct SundialHourLabel {
 };
 
 // Where the hour numbers can be read, in pixels of PictureSundial: inside
-// the part of the picture the map shows, off the dial's border line and
-// off the Options button, which is drawn above them.
+// the part of the picture the map shows, off the dial's border line, off
+// the Options button, which is drawn above them, and off the motto or the
+// night label. A number's ink is every pixel its text changes on the face,
+// the soft edges of the digits included.
 struct SundialNumberRoom {
     QRect shown;  // empty: nothing is known, and the numbers stay where drawn
     QRect options;
     // The ink of each number (element k: hour k) in its label, from the
     // label's top-left; a number without it stays where it is drawn.
     std::array<QRect, 24> ink{};
+    // The motto's ink where its label stands, and the night label's box.
+    QRegion motto;
+    QRect night;
 };
 
 // The controls inside PictureSundial that the drawing shows, hides and

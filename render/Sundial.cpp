@@ -105,20 +105,69 @@ constexpr size_t kHoursPerHalfDay = 12;
 // however small the digits: less reads as one number.
 constexpr int kMinNumberGap = 3;
 
-// Pixels of face an hour number keeps between itself and the border line
-// or the Options button: a digit that touches a line reads as part of it.
+// Pixels of face an hour number keeps between itself and the border line:
+// a digit that touches a line reads as part of it.
 constexpr int kNumberClearance = 1;
 
-// Whether an hour number's ink put at `at` is whole in the part of the
-// picture the map shows and clear of the border line and the Options button.
-bool IsClearPlace(QPoint at, const QRect& ink, const SundialNumberRoom& room,
-                  const std::array<QRect, 4>& border) {
-    const QMargins clearance(kNumberClearance, kNumberClearance, kNumberClearance,
-                             kNumberClearance);
+// The widest ink among the one-digit numbers (1 to 9 in either half of
+// the day), in pixels; 0 when none is known.
+int DigitWidth(const SundialNumberRoom& room) {
+    int widest = 0;
+    for (size_t k = 0; k < room.ink.size(); ++k) {
+        const size_t onDial = k % kHoursPerHalfDay;
+        if (onDial >= 1 && onDial <= 9) widest = std::max(widest, room.ink[k].width());
+    }
+    return widest;
+}
+
+// A box an hour number keeps off, with the pixels of face it leaves
+// between them.
+struct KeepOff {
+    QRect box;
+    int clearance;
+};
+
+// Where the hour numbers may stand, in pixels: whole in the part of the
+// picture the map shows, and a pixel of face off the border line, the
+// Options button and the motto or the night label.
+struct NumberPlaces {
+    QRect shown;
+    std::vector<KeepOff> off;
+    QPointF middle;  // the middle of the border's box
+    int gap = kMinNumberGap;
+    QRect text;  // the motto's ink by day, the night label by night
+};
+
+QRect TextOnTheDial(const MapPictureSet& p) {
+    const SundialLabels& c = p.SundialControls;
+    if (c.LabelSundialMotto) return p.SundialNumbers.motto.boundingRect();
+    if (c.LabelTwilightNight) return p.SundialNumbers.night;
+    return {};
+}
+
+NumberPlaces NumberPlacesOf(const MapPictureSet& p) {
+    const SundialNumberRoom& room = p.SundialNumbers;
+    NumberPlaces places;
+    places.shown = room.shown;
+    places.gap = SundialNumberGap(DigitWidth(room));
+    const std::array<QRect, 4> border = BorderLinePixels(p.PictureSundial);
+    for (const QRect& line : border) places.off.push_back({line, kNumberClearance});
+    places.off.push_back({room.options, kNumberClearance});
+    places.text = TextOnTheDial(p);
+    places.off.push_back({places.text, kNumberClearance});
+    places.middle = QRectF(QRectF(border[0]).topLeft(), QRectF(border[1]).bottomRight()).center();
+    return places;
+}
+
+// Whether an hour number's ink put at `at` is whole where the map shows the
+// picture and clear of everything it keeps off.
+bool IsClearPlace(QPoint at, const QRect& ink, const NumberPlaces& places) {
     const QRect r = ink.translated(at);
-    if (!room.shown.contains(r) || r.intersects(room.options + clearance)) return false;
-    return std::none_of(border.begin(), border.end(),
-                        [&](const QRect& line) { return r.intersects(line + clearance); });
+    if (!places.shown.contains(r)) return false;
+    return std::none_of(places.off.begin(), places.off.end(), [&](const KeepOff& k) {
+        const int c = k.clearance;
+        return !k.box.isEmpty() && r.intersects(k.box.adjusted(-c, -c, c, c));
+    });
 }
 
 // How far a span from `low` to `high` moves to lie inside `from` to `to`
@@ -128,16 +177,14 @@ int ShiftInto(int low, int high, int from, int to) {
 }
 
 // Where an hour number whose label the drawing puts at `drawn` (its
-// top-left, pixels) is shown: there, when its ink is whole in the part of
-// the picture the map shows and clear of the border line and the Options
-// button; else at the nearest such place (the fewest pixels across and up
-// or down together), and of equally near places first one toward the
+// top-left, pixels) is shown: there, when its place is clear
+// (IsClearPlace); else at the nearest clear place (the fewest pixels across
+// and up or down together), and of equally near places first one toward the
 // dial's middle. A number with no place clear anywhere stays where drawn.
-QPoint ClearPlace(QPoint drawn, const QRect& ink, const SundialNumberRoom& room,
-                  const std::array<QRect, 4>& border) {
-    const QRect& shown = room.shown;
+QPoint ClearPlace(QPoint drawn, const QRect& ink, const NumberPlaces& places) {
+    const QRect& shown = places.shown;
     if (ink.isEmpty() || shown.isEmpty()) return drawn;
-    const auto clear = [&](QPoint at) { return IsClearPlace(at, ink, room, border); };
+    const auto clear = [&](QPoint at) { return IsClearPlace(at, ink, places); };
     if (clear(drawn)) return drawn;
     if (ink.width() > shown.width() || ink.height() > shown.height()) return drawn;
 
@@ -148,11 +195,9 @@ QPoint ClearPlace(QPoint drawn, const QRect& ink, const SundialNumberRoom& room,
     const QPoint start =
         drawn + QPoint(ShiftInto(at.left(), at.right(), shown.left(), shown.right()),
                        ShiftInto(at.top(), at.bottom(), shown.top(), shown.bottom()));
-    const QPointF middle =
-        QRectF(QRectF(border[0]).topLeft(), QRectF(border[1]).bottomRight()).center();
     const QPointF centre = QRectF(ink.translated(start)).center();
-    const int inX = centre.x() <= middle.x() ? 1 : -1;
-    const int inY = centre.y() <= middle.y() ? 1 : -1;
+    const int inX = centre.x() <= places.middle.x() ? 1 : -1;
+    const int inY = centre.y() <= places.middle.y() ? 1 : -1;
     if (clear(start)) return start;
     const int farthest = shown.width() + shown.height();
     for (int d = 1; d <= farthest; ++d) {
@@ -166,22 +211,12 @@ QPoint ClearPlace(QPoint drawn, const QRect& ink, const SundialNumberRoom& room,
             const int vertical = d - across;
             for (const QPoint step :
                  {QPoint(inX * across, -inY * vertical), QPoint(-inX * across, inY * vertical),
-                  QPoint(-inX * across, -inY * vertical)})
+                  QPoint(-inX * across, -inY * vertical)}) {
                 if (clear(start + step)) return start + step;
+            }
         }
     }
     return drawn;
-}
-
-// The widest ink among the one-digit numbers (1 to 9 in either half of
-// the day), in pixels; 0 when none is known.
-int DigitWidth(const SundialNumberRoom& room) {
-    int widest = 0;
-    for (size_t k = 0; k < room.ink.size(); ++k) {
-        const size_t onDial = k % kHoursPerHalfDay;
-        if (onDial >= 1 && onDial <= 9) widest = std::max(widest, room.ink[k].width());
-    }
-    return widest;
 }
 
 // Brings an hour angle into 0..360 by one turn at most.
@@ -283,8 +318,7 @@ void PlaceHourLine(const SharedState& s, MapPictureSet& p) {
     label.Top = labelTop;
     const QPoint shown =
         ClearPlace({p.PictureSundial.PixelX(left), p.PictureSundial.PixelY(labelTop)},
-                   p.SundialNumbers.ink[static_cast<size_t>(k)], p.SundialNumbers,
-                   BorderLinePixels(p.PictureSundial));
+                   p.SundialNumbers.ink[static_cast<size_t>(k)], NumberPlacesOf(p));
     label.PixelLeft = shown.x();
     label.PixelTop = shown.y();
 }
@@ -381,25 +415,128 @@ std::array<bool, 24> UncrowdedSundialNumbers(const std::array<QRect, 24>& inked,
 
 namespace {
 
-// Near the equator, and low in the dial at any latitude, the lines close up
-// and their numbers fall onto one another; a number that cannot be told
-// from its neighbour is left out (its line stays). Needs the numbers' ink:
-// without it every number stays.
-void LeaveOutCrowdedNumbers(MapPictureSet& p) {
+// Where an hour line ends on the picture, in pixels, and whether it is drawn
+// on the dial at all: near the equator the foot lies far below the picture,
+// and the lines of the night hours point from it away from the dial and
+// come to a point, while a line that leaves through a side edge below the
+// bottom edge never comes onto the dial.
+struct HourLineEnd {
+    QPoint end;
+    bool drawn = false;
+};
+
+// The distance in pixels from a box to a point, across or up and down,
+// whichever is more; 0 inside the box.
+int DistanceTo(const QRect& box, QPoint at) {
+    const int across = std::max({box.left() - at.x(), at.x() - box.right(), 0});
+    const int upDown = std::max({box.top() - at.y(), at.y() - box.bottom(), 0});
+    return std::max(across, upDown);
+}
+
+// Whether two boxes leave less than `gap` pixels of face between them,
+// across and up and down.
+bool Crowds(const QRect& a, const QRect& b, int gap) {
+    return !a.isEmpty() && !b.isEmpty() && a.adjusted(-gap, -gap, gap, gap).intersects(b);
+}
+
+// Which numbers the dial shows, once they are placed. A number is read as
+// the number of the line it stands at, so it is shown only at the end of
+// its own line: the line drawn, its end where the map shows the picture and
+// not under the Options button, the number's place clear (IsClearPlace),
+// and its ink within one digit's height of that end. A number that would
+// read as part of the Options button or of the motto or night label (less
+// than the gap between numbers from them) is left out: moved further, it
+// would leave its line's end. Near the equator, and low in the dial at any
+// latitude, the lines close up and their numbers fall onto one another; a
+// number that cannot be told from its neighbour is left out (its line
+// stays). Needs the numbers' ink: without it every number stays.
+void ShowNumbersAtTheirLines(MapPictureSet& p, const std::array<HourLineEnd, 24>& lines) {
     const SundialNumberRoom& room = p.SundialNumbers;
     const int digit = DigitWidth(room);
-    if (digit == 0) return;
+    if (digit == 0 || room.shown.isEmpty()) return;
+    const NumberPlaces places = NumberPlacesOf(p);
     std::array<QRect, 24> inked{};
     std::array<bool, 24> shown{};
     for (size_t k = 0; k < inked.size(); ++k) {
-        const SundialHourLabel& label = p.SundialControls.LabelHour[k];
-        inked[k] = room.ink[k].translated(label.PixelLeft, label.PixelTop);
-        shown[k] = label.Visible && !room.ink[k].isEmpty();
+        SundialHourLabel& label = p.SundialControls.LabelHour[k];
+        if (!label.Visible) continue;
+        const QRect& ink = room.ink[k];
+        const QPoint at(label.PixelLeft, label.PixelTop);
+        const QPoint end = lines[k].end;
+        const QRect inkAt = ink.translated(at);
+        const bool atItsLine = lines[k].drawn && room.shown.contains(end) &&
+                               !room.options.contains(end) && IsClearPlace(at, ink, places) &&
+                               DistanceTo(inkAt, end) <= ink.height();
+        const bool apart =
+            !Crowds(inkAt, room.options, places.gap) && !Crowds(inkAt, places.text, places.gap);
+        if (!atItsLine || !apart) {
+            label.Visible = false;
+            continue;
+        }
+        inked[k] = inkAt;
+        shown[k] = true;
     }
-    const std::array<bool, 24> kept =
-        UncrowdedSundialNumbers(inked, shown, SundialNumberGap(digit));
+    const std::array<bool, 24> kept = UncrowdedSundialNumbers(inked, shown, places.gap);
     for (size_t k = 0; k < kept.size(); ++k)
         if (shown[k] && !kept[k]) p.SundialControls.LabelHour[k].Visible = false;
+}
+
+// The rows of the motto's ink, each from its first to its last inked
+// column: a line that ran on between the words would show there as a dot.
+std::vector<QRect> MottoRows(const QRegion& motto) {
+    std::vector<QRect> rows;
+    for (const QRect& r : motto) {
+        for (int y = r.top(); y <= r.bottom(); ++y) {
+            const auto row = std::find_if(rows.begin(), rows.end(),
+                                          [&](const QRect& known) { return known.top() == y; });
+            if (row == rows.end()) {
+                rows.emplace_back(r.left(), y, r.width(), 1);
+            } else {
+                *row |= QRect(r.left(), y, r.width(), 1);
+            }
+        }
+    }
+    return rows;
+}
+
+// Lines and shadow stop a pixel short of the text the dial shows: the face
+// colour (grey by night) is laid round each shown number's ink box, between
+// numbers close side by side, and along each row of the motto's ink, as a
+// drawn dial leaves its lettering clear.
+void ClearFaceUnderText(MapPictureSet& p) {
+    const SundialNumberRoom& room = p.SundialNumbers;
+    const SundialLabels& c = p.SundialControls;
+    PictureBox& dial = p.PictureSundial;
+    const QRgb face = dial.BackColor();
+    // A scale of pixels for the while, so that each box is filled exactly.
+    dial.SetScale(0, 0, dial.Width(), dial.Height());
+    const auto clear = [&](const QRect& ink) {
+        const QRect r = ink.adjusted(-1, -1, 1, 1);
+        dial.FilledBox(r.left(), r.top(), r.right(), r.bottom(), face);
+    };
+    std::vector<QRect> numbers;
+    for (size_t k = 0; k < c.LabelHour.size(); ++k) {
+        const SundialHourLabel& label = c.LabelHour[k];
+        if (label.Visible && !room.ink[k].isEmpty())
+            numbers.push_back(room.ink[k].translated(label.PixelLeft, label.PixelTop));
+    }
+    for (const QRect& number : numbers) clear(number);
+    // Between two numbers side by side in a row, a line cut short by both
+    // would leave a dot that reads as a decimal point ("11.10"): the face is
+    // cleared across the few columns between them.
+    const int near = 2 * SundialNumberGap(DigitWidth(room));
+    for (const QRect& a : numbers) {
+        for (const QRect& b : numbers) {
+            const int between = b.left() - a.right() - 1;
+            const int top = std::max(a.top(), b.top());
+            const int bottom = std::min(a.bottom(), b.bottom());
+            if (between > 0 && between <= near && top <= bottom)
+                clear(QRect(QPoint(a.right() + 1, top), QPoint(b.left() - 1, bottom)));
+        }
+    }
+    if (c.LabelSundialMotto)
+        for (const QRect& row : MottoRows(room.motto)) clear(row);
+    dial.SetScale(kScaleLeft, kScaleTop, kScaleRight, kScaleBottom);
 }
 
 }  // namespace
@@ -466,6 +603,7 @@ void DrawSundial(SharedState& s, MapPictureSet& p) {
 
     const QRgb lines = ToRgb(v.DialColorLines);
     const float b = v.DialGnomonBaseY;
+    std::array<HourLineEnd, 24> ends{};
     for (int16_t k = v.DialFirstHour; k <= v.DialLastHour; ++k) {
         v.SundialTime = k;
         dial.SetLineWidth(1);
@@ -474,18 +612,25 @@ void DrawSundial(SharedState& s, MapPictureSet& p) {
         const float x = v.DialLineEndX;
         const float y = v.DialLineEndY;
         const float o = v.DialLineSideOffset;
-        if (!low) {
-            dial.Line(x / kLineStartDivisor + o, y / kLineStartDivisor, x + o, y, lines);
-        } else {
+        float fromX = x / kLineStartDivisor + o;
+        float fromY = y / kLineStartDivisor;
+        if (low) {
             // Start where the ray crosses the dial's bottom edge.
             float rise = y - b;
             if (std::abs(rise) < kMinLineRise) rise = kMinLineRise;
-            const float x1 = (kBorderBottom - b) * x / rise + o;
-            dial.Line(x1, kBorderBottom, x + o, y, lines);
+            fromX = (kBorderBottom - b) * x / rise + o;
+            fromY = kBorderBottom;
         }
+        dial.Line(fromX, fromY, x + o, y, lines);
+        const QPoint from(dial.PixelX(fromX), dial.PixelY(fromY));
+        const QPoint to(dial.PixelX(x + o), dial.PixelY(y));
+        // A line whose end lies below the bottom edge runs outside the
+        // border, beside the dial.
+        ends[static_cast<size_t>(k)] = {to, from != to && y >= kBorderBottom};
     }
     v.SundialTime = static_cast<float>(v.DialLastHour + 1);
-    LeaveOutCrowdedNumbers(p);
+    ShowNumbersAtTheirLines(p, ends);
+    ClearFaceUnderText(p);
 }
 
 }  // namespace lumora

@@ -72,13 +72,15 @@ TEST(RenderedMap, ShowsTheSundialTheDateBarsAndTheirCaptions) {
     EXPECT_EQ(w.PictureLMContainer->grab(QRect(0, 0, 1024, 20)).toImage().pixel(500, 6),
               qRgb(225, 225, 127));
 
-    // The sundial: Cleveland (41.6 North) has the hours 3 to 21.
+    // The sundial: Cleveland (41.6 North) has the hours 3 to 21, and shows
+    // their numbers but the 5, whose line ends under the Options button
+    // (on the left edge, 162 pixels down; the button covers rows 160-176).
     ASSERT_FALSE(w.PictureSundial->isHidden());
     EXPECT_EQ(w.PictureSundial->size(), QSize(240, 180));
     const QImage dial = w.PictureSundial->grab().toImage();
     EXPECT_EQ(dial.pixel(120, 30), sh.map.SundialPicture().pixel(120, 30));
     for (int k = 0; k < 24; ++k) {
-        EXPECT_EQ(w.LabelHour[static_cast<size_t>(k)]->isHidden(), k < 3 || k > 21) << k;
+        EXPECT_EQ(w.LabelHour[static_cast<size_t>(k)]->isHidden(), k < 3 || k > 21 || k == 5) << k;
         EXPECT_EQ(w.LabelHour[static_cast<size_t>(k)]->text(),
                   QString::number(k % 12 == 0 ? 12 : k % 12));
     }

@@ -1,5 +1,6 @@
 #include <QAction>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -9,12 +10,14 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <sstream>
 #include <vector>
 
 #include "app/FormSundialOptions.h"
 #include "app/MapPictureWidget.h"
 #include "app/RenderedMapView.h"
+#include "tests/app/DialLines.h"
 #include "tests/app/DialogFixture.h"
 #include "tests/app/WidgetInk.h"
 
@@ -195,19 +198,59 @@ std::vector<QRect> BorderLines(const QImage& dial) {
             QRect(QPoint(right.first, top.first), QPoint(right.second, bottom.second))};
 }
 
+// The dial's face by day.
+constexpr QRgb kDayFace = qRgb(255, 224, 192);
+
+// The ink of a label's text as the eye sees it: every pixel the text changes
+// on the dial's face, its soft edges included. `whole`: the text laid out as
+// the label lays it out but drawn without a clip, with room to spare on
+// every side; else the label drawn as it draws itself, cut where it cuts.
+std::vector<QPoint> InkOnFace(QLabel* label, bool whole, int room = 24) {
+    const int margin = whole ? room : 0;
+    QImage image(label->size() + QSize(2 * margin, 2 * margin), QImage::Format_RGB32);
+    image.fill(kDayFace);
+    if (whole) {
+        QPainter p(&image);
+        p.translate(margin, margin);
+        p.setFont(label->font());
+        p.setPen(label->palette().color(QPalette::WindowText));
+        const int flags = static_cast<int>(label->alignment()) |
+                          (label->wordWrap() ? Qt::TextWordWrap : 0) | Qt::TextDontClip;
+        p.drawText(label->contentsRect(), flags, label->text());
+    } else {
+        label->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    }
+    std::vector<QPoint> ink;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if ((image.pixel(x, y) | 0xFF000000u) != kDayFace)
+                ink.emplace_back(x - margin, y - margin);
+        }
+    }
+    return ink;
+}
+
+QRect BoxOf(const std::vector<QPoint>& ink) {
+    QRect box;
+    for (const QPoint& p : ink) box |= QRect(p, QSize(1, 1));
+    return box;
+}
+
 // What an hour number's ink must keep to, in the dial's pixels: inside the
 // part of the picture the map shows, and a pixel of face at least between
-// it and the border line or the Options button.
+// it and the border line, the Options button, and the motto's ink by day or
+// the night label by night.
 struct DialRoom {
     QRect shown;
     QRect button;
     std::vector<QRect> border;
+    QRect text;
 
     [[nodiscard]] bool Clear(const QRect& ink) const {
         const auto touches = [&](const QRect& r) {
-            return ink.intersects(r.adjusted(-1, -1, 1, 1));
+            return !r.isEmpty() && ink.intersects(r.adjusted(-1, -1, 1, 1));
         };
-        return shown.contains(ink) && !touches(button) &&
+        return shown.contains(ink) && !touches(button) && !touches(text) &&
                std::none_of(border.begin(), border.end(), touches);
     }
     // From the middle of the border's box to the middle of `ink`.
@@ -255,15 +298,16 @@ std::string NumbersOutOfPlace(FormLMMain& w, const SundialLabels& designed, cons
     int top = dial->height();
     int bottom = 0;
     for (QLabel* number : w.LabelHour) {
-        const Ink whole = WholeInk(number);
-        top = std::min(top, whole.box.top());
-        bottom = std::max(bottom, whole.box.bottom());
+        const QRect whole = BoxOf(InkOnFace(number, true));
+        top = std::min(top, whole.top());
+        bottom = std::max(bottom, whole.bottom());
     }
     for (int h = 0; h < 24; ++h) {
         QLabel* number = w.LabelHour[static_cast<size_t>(h)];
         if (number->isHidden()) continue;
-        const Ink whole = WholeInk(number);
-        const QRect ink = QRect(QPoint(whole.box.left(), top), QPoint(whole.box.right(), bottom))
+        const std::vector<QPoint> whole = InkOnFace(number, true);
+        const QRect wholeBox = BoxOf(whole);
+        const QRect ink = QRect(QPoint(wholeBox.left(), top), QPoint(wholeBox.right(), bottom))
                               .translated(number->pos());
         // The drawing's place in the scale (-1100, 1100)-(1100, -600) as
         // pixels: the nearest, as the picture maps a position (158.5 pixels
@@ -281,7 +325,7 @@ std::string NumbersOutOfPlace(FormLMMain& w, const SundialLabels& designed, cons
                    << ink.height() << ", drawn at " << drawn.x() << "," << drawn.y()
                    << ", moved by " << move.x() << "," << move.y() << "\n";
         };
-        if (WidgetInk(number).points != whole.points) miss("cut by its label");
+        if (InkOnFace(number, false) != whole) miss("cut by its label");
         if (!room.Clear(ink))
             miss("not whole in the dial, clear of its border line and the button");
         if (move.isNull()) continue;
@@ -314,18 +358,28 @@ const DialCase kLatitudes[] = {
 // The hour lines as the sun shows them, and turned by all three corrections
 // as far as they go each way (an hour of summer time, the equation of time
 // and half an hour of longitude).
+// The longitudes lie 7.49 degrees from their zone's meridian, which is also
+// the nearest one.
 struct Corrections {
     const char* name;
     int16_t flags;
     int16_t daylight;
     float eotMinutes;
     float longitude;
+    float zoneHoursWest;
 };
 const Corrections kCorrections[] = {
-    {"none", kFalse, 0, 0, 0},
-    {"all_on_hours_earlier", kTrue, 1, -14.3f, -82.49f},
-    {"all_on_hours_later", kTrue, 0, 16.4f, 97.49f},
+    {"none", kFalse, 0, 0, 0, 0},
+    {"all_on_hours_earlier", kTrue, 1, -14.3f, -82.49f, 5},
+    {"all_on_hours_later", kTrue, 0, 16.4f, 97.49f, -6},
 };
+
+// The lines' turn in degrees of hour angle that the corrections give.
+double TurnOf(const Corrections& k) {
+    if (!IsSet(k.flags)) return 0;
+    const double meridian = -15.0 * k.zoneHoursWest;
+    return -15.0 * k.daylight + k.eotMinutes / 4 + (k.longitude - meridian);
+}
 
 // Loads and shows the main window as on a 4:3 screen `width` pixels wide,
 // the whole strip in the window, with the sundial on.
@@ -344,6 +398,7 @@ DialRoom RedrawDialAt(ShellWith<RenderedMapView>& sh, double latitude, const Cor
     SharedState& s = sh.s();
     s.LocLatitude = latitude;
     s.LocLongitude = k.longitude;
+    s.ZoneHoursWest = k.zoneHoursWest;
     s.DaylightSaving = k.daylight;
     s.EquationOfTimeMinutes = k.eotMinutes;
     s.SundialLongitudeCorrection = s.SundialEOTCorrection = s.SundialDSTCorrection = k.flags;
@@ -351,8 +406,14 @@ DialRoom RedrawDialAt(ShellWith<RenderedMapView>& sh, double latitude, const Cor
     FormLMMain& w = sh.w();
     w.MenuShowHideSubSundial->trigger();
     w.MenuShowHideSubSundial->trigger();
+    QRect text;
+    if (w.LabelSundialMotto->isVisibleTo(w.PictureSundial)) {
+        text = BoxOf(InkOnFace(w.LabelSundialMotto, false)).translated(w.LabelSundialMotto->pos());
+    } else if (w.LabelTwilightNight->isVisibleTo(w.PictureSundial)) {
+        text = w.LabelTwilightNight->geometry();
+    }
     return {ShownArea(w.PictureSundial), w.CommandSDOptions->geometry(),
-            BorderLines(sh.map.SundialPicture())};
+            BorderLines(sh.map.SundialPicture()), text};
 }
 
 class SundialNumbers : public ::testing::TestWithParam<int> {};
@@ -424,6 +485,7 @@ int ClearGap(const QRect& a, const QRect& b) {
 struct NumberInk {
     std::array<QRect, 24> box{};
     int gap = 0;
+    int height = 0;  // of every number's box
 };
 
 NumberInk MeasureNumbers(FormLMMain& w) {
@@ -432,7 +494,7 @@ NumberInk MeasureNumbers(FormLMMain& w) {
     int bottom = std::numeric_limits<int>::min();
     int digit = 0;
     for (size_t k = 0; k < w.LabelHour.size(); ++k) {
-        const QRect whole = WholeInk(w.LabelHour[k]).box;
+        const QRect whole = BoxOf(InkOnFace(w.LabelHour[k], true));
         ink.box[k] = whole;
         top = std::min(top, whole.top());
         bottom = std::max(bottom, whole.bottom());
@@ -440,14 +502,34 @@ NumberInk MeasureNumbers(FormLMMain& w) {
     }
     for (QRect& box : ink.box) box = QRect(QPoint(box.left(), top), QPoint(box.right(), bottom));
     ink.gap = std::max(3, (digit + 1) / 2);
+    ink.height = bottom - top + 1;
     return ink;
+}
+
+// Whether a number put where its label stands may be shown there: its
+// place clear, the gap kept to the button and the text on the dial, and its
+// own line's end shown, outside the button, within a number's height of its
+// ink.
+bool MayShow(const QRect& at, const DialRoom& room, const NumberInk& ink,
+             std::optional<QPointF> end) {
+    const auto apart = [&](const QRect& r) { return r.isEmpty() || ClearGap(at, r) >= ink.gap; };
+    if (!room.Clear(at) || !apart(room.button) || !apart(room.text) || !end) return false;
+    const QPoint e(static_cast<int>(std::lround(end->x())),
+                   static_cast<int>(std::lround(end->y())));
+    if (!room.shown.contains(e) || room.button.contains(e)) return false;
+    const int across = std::max({at.left() - e.x(), e.x() - at.right(), 0});
+    const int upDown = std::max({at.top() - e.y(), e.y() - at.bottom(), 0});
+    return std::max(across, upDown) <= ink.height - 1;
 }
 
 // What the dial shows of its numbers at one place: noon always, every two
 // shown numbers a clear gap apart, every hour left out only because it
-// would crowd one nearer noon, and no hour outside the range.
-std::string CrowdedNumbers(FormLMMain& w, const NumberInk& ink, double latitude) {
+// would crowd one nearer noon or may not be shown where it stands
+// (MayShow), and no hour outside the range.
+std::string CrowdedNumbers(FormLMMain& w, const NumberInk& ink, const DialPlace& place,
+                           const DialRoom& room) {
     std::ostringstream misses;
+    const double latitude = place.latitude;
     const auto [first, last] = HourRange(latitude);
     std::array<QRect, 24> at{};
     for (size_t k = 0; k < at.size(); ++k) at[k] = ink.box[k].translated(w.LabelHour[k]->pos());
@@ -472,7 +554,8 @@ std::string CrowdedNumbers(FormLMMain& w, const NumberInk& ink, double latitude)
                        << "\n";
             }
             kept.push_back(k);
-        } else if (nearest >= ink.gap) {
+        } else if (nearest >= ink.gap && MayShow(at[static_cast<size_t>(k)], room, ink,
+                                                 LineEnd(place, k, w.PictureSundial->size()))) {
             misses << "hour " << k << " left out with " << nearest << " pixels to spare\n";
         }
     }
@@ -501,7 +584,7 @@ TEST_P(SundialNumberSweep, EveryNumberShownIsWholeAndClearOfTheOthers) {
             const DialRoom room = RedrawDialAt(sh, latitude, k);
             std::ostringstream where;
             where << "latitude " << latitude << ", corrections " << k.name << ": ";
-            std::string found = CrowdedNumbers(w, ink, latitude);
+            std::string found = CrowdedNumbers(w, ink, {latitude, TurnOf(k)}, room);
             if (room.border.size() == 4) {
                 found += NumbersOutOfPlace(w, sh.map.Pictures().SundialControls, room);
             } else {

@@ -522,8 +522,8 @@ TEST(Sundial, AnHourNumberMovesOnlyWhereItIsCutAndOnlyAsFarAsNeeded) {
         room.ink.fill(QRect(1, 2, 4, 7));
         PlaceOverlayPictures({1024, 20, 64, c.picture.width(), c.picture.height(), room}, d.p);
         DrawSundial(d.s, d.p);
+        // Where a number goes; whether it is then shown is weighed apart.
         const SundialHourLabel& label = d.Label(c.hour);
-        EXPECT_TRUE(label.Visible);
         EXPECT_EQ(QPoint(label.PixelLeft, label.PixelTop), c.shown)
             << "shown at " << label.PixelLeft << "," << label.PixelTop;
     }
