@@ -18,6 +18,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/FileAccess.h"
+#include "platform/FileDescriptor.h"
+#include "platform/PathWalk.h"
+
 namespace lumora {
 
 namespace fs = std::filesystem;

@@ -2,9 +2,7 @@
 // the system's guard against planted links would follow them, a new file
 // beside the old one that takes its owner, group, mode and attributes and
 // its name in one rename, or the old file written in place where a new one
-// could not keep what it has; synced, nothing left behind. The path is
-// walked as PathWalk.h walks it, and the old file's protection decides as
-// FileAccess.h reads it.
+// could not keep what it has; synced, nothing left behind.
 //
 // Plain C++ (no Qt), over the system's file calls. Errors are returned as
 // values; the caller chooses what the user is told.
@@ -13,9 +11,7 @@
 #include <filesystem>
 #include <string_view>
 
-#include "platform/FileAccess.h"
 #include "platform/FileError.h"
-#include "platform/PathWalk.h"
 
 namespace lumora {
 
