@@ -817,37 +817,45 @@ TEST(FileReplacement, ANewFileKeepsTheOldFilesAttributeFlags) {
     const int userFlags = FS_NODUMP_FL | FS_NOATIME_FL;  // chattr +d +A
     const struct {
         const char* name;
-        const Account* who;  // nullptr: the test's own user
+        const Account* who;  // nullptr: the test's own user, as is an ordinary user's run
         int flags;           // given to the old file
         int kept;            // on the file saved
         bool programFile;
-        // clang-format off
+        mode_t mode = 0644;  // of the old file, and so of the new
     } cases[] = {
         {"no-dump and no-atime", nullptr, userFlags, userFlags, false},
         {"no flags at all", nullptr, 0, 0, false},
         {"the program's own file", nullptr, FS_NODUMP_FL, FS_NODUMP_FL, true},
         {"an ordinary user's own file", &test::kOrdinaryUser, userFlags, userFlags, false},
+        // Nothing of it can be read: the flags are read from it open for
+        // writing.
+        {"a file its user may write but not read", &test::kOrdinaryUser, userFlags, userFlags,
+         false, 0200},
+        {"the program's own file, not readable", &test::kOrdinaryUser, FS_NODUMP_FL, FS_NODUMP_FL,
+         true, 0200},
     };
-    // clang-format on
     for (const auto& c : cases) {
-        if (c.who != nullptr && !MayGiveFilesAway()) continue;
+        const Account* who = MayGiveFilesAway() ? c.who : nullptr;
         const fs::path folder = dir / "f";
         fs::remove_all(folder);
         fs::create_directory(folder);
         const fs::path file = folder / (c.programFile ? kStartupFileName : "a.lmf");
         WriteBytes(file, Bytes(100, 0x11));
-        if (c.who != nullptr) {
-            ASSERT_EQ(::chown(folder.c_str(), c.who->uid, c.who->gid), 0);
-            ASSERT_EQ(::chown(file.c_str(), c.who->uid, c.who->gid), 0);
+        if (who != nullptr) {
+            ASSERT_EQ(::chown(folder.c_str(), who->uid, who->gid), 0);
+            ASSERT_EQ(::chown(file.c_str(), who->uid, who->gid), 0);
         }
         ASSERT_TRUE(SetAttributeFlags(file, *AttributeFlags(file) | c.flags)) << c.name;
+        ASSERT_EQ(::chmod(file.c_str(), c.mode), 0);
         const ino_t before = LinkStat(file).st_ino;
         const auto save = [&] {
             return c.programFile ? WriteStartupFile(file, "/a.lmf") : Save(file, Bytes(10, 0x22));
         };
-        const FileError result = c.who != nullptr ? test::SaveAs(*c.who, 022, save) : save();
+        const FileError result = who != nullptr ? test::SaveAs(*who, 022, save) : save();
         EXPECT_EQ(result, FileError::kNone) << c.name;
         EXPECT_NE(LinkStat(file).st_ino, before) << c.name << ": saved in place";
+        EXPECT_EQ(LinkStat(file).st_mode & 07777, c.mode) << c.name;
+        ASSERT_EQ(::chmod(file.c_str(), 0600), 0);  // for the test to read the flags
         const std::optional<int> after = AttributeFlags(file);
         ASSERT_TRUE(after) << c.name;
         EXPECT_EQ(*after & userFlags, c.kept) << c.name;
