@@ -383,9 +383,18 @@ struct ThrowRow {
     // Changes the steps of a load of a good file that shows the sun.
     std::function<void(StartupSteps&)> plant;
     bool takesDefaults = false;
+    // Where the defaults are not taken: checks that the load throws what
+    // the row plants, and the configuration path it leaves.
+    void (*expectThrown)(const std::function<void()>& load) = nullptr;
+    const char* path = "";  // a name in the test folder, or "" for none
 };
 
 void PrintTo(const ThrowRow& row, std::ostream* os) { *os << row.name; }
+
+template <typename Thrown>
+void ExpectThrows(const std::function<void()>& load) {
+    EXPECT_THROW(load(), Thrown);
+}
 
 // The step throws `failure` the first time it runs, and runs as given after.
 template <typename Failure>
@@ -400,33 +409,42 @@ std::function<void()> FailsOnce(std::function<void()> step, Failure failure) {
     };
 }
 
-// clang-format off
 const ThrowRow kThrowRows[] = {
-    {"the current folder cannot be named",
-     [](StartupSteps& ui) {
-         ui.CurrentDirectory = []() -> std::filesystem::path {
-             throw std::filesystem::filesystem_error(
-                 "current_path", std::make_error_code(std::errc::permission_denied));
-         };
-     }, true},
-    {"a step meets a system error",
-     [](StartupSteps& ui) {
-         ui.SizePictures = FailsOnce(ui.SizePictures, std::system_error(
-             std::make_error_code(std::errc::io_error)));
-     }, true},
-    {"a step runs out of memory",
-     [](StartupSteps& ui) { ui.SizePictures = FailsOnce(ui.SizePictures, std::bad_alloc()); },
-     true},
-    {"a step the load needs is not given",
-     [](StartupSteps& ui) { ui.SizePictures = nullptr; }, false},
-    {"a step not given on the way to the configuration",
-     [](StartupSteps& ui) { ui.CurrentDirectory = nullptr; }, false},
-    {"a step throws a logic error",
-     [](StartupSteps& ui) {
-         ui.LayOutWindow = FailsOnce(ui.LayOutWindow, std::logic_error("no such list"));
-     }, false},
+    {.name = "the current folder cannot be named",
+     .plant =
+         [](StartupSteps& ui) {
+             ui.CurrentDirectory = []() -> std::filesystem::path {
+                 throw std::filesystem::filesystem_error(
+                     "current_path", std::make_error_code(std::errc::permission_denied));
+             };
+         },
+     .takesDefaults = true},
+    {.name = "a step meets a system error",
+     .plant =
+         [](StartupSteps& ui) {
+             const std::system_error failure(std::make_error_code(std::errc::io_error));
+             ui.SizePictures = FailsOnce(ui.SizePictures, failure);
+         },
+     .takesDefaults = true},
+    {.name = "a step runs out of memory",
+     .plant =
+         [](StartupSteps& ui) { ui.SizePictures = FailsOnce(ui.SizePictures, std::bad_alloc()); },
+     .takesDefaults = true},
+    {.name = "a step the load needs is not given",
+     .plant = [](StartupSteps& ui) { ui.SizePictures = nullptr; },
+     .expectThrown = ExpectThrows<std::bad_function_call>,
+     .path = "home.lmf"},
+    {.name = "a step not given on the way to the configuration",
+     .plant = [](StartupSteps& ui) { ui.CurrentDirectory = nullptr; },
+     .expectThrown = ExpectThrows<std::bad_function_call>},
+    {.name = "a step throws a logic error",
+     .plant =
+         [](StartupSteps& ui) {
+             ui.LayOutWindow = FailsOnce(ui.LayOutWindow, std::logic_error("no such list"));
+         },
+     .expectThrown = ExpectThrows<std::logic_error>,
+     .path = "home.lmf"},
 };
-// clang-format on
 
 class StartupThrow : public ::testing::TestWithParam<ThrowRow>, protected FakeServices {
 protected:
@@ -452,10 +470,10 @@ TEST_P(StartupThrow, SystemFailuresTakeTheDefaultsProgrammingErrorsGoThrough) {
         EXPECT_EQ(messages.shown.size(), 1u);
         ExpectDefaults(*state);
     } else {
-        EXPECT_ANY_THROW(LoadMainWindow(*state, services, ui));
+        row.expectThrown([&] { LoadMainWindow(*state, services, ui); });
         EXPECT_TRUE(messages.shown.empty());
         EXPECT_EQ(beeper.beeps, 0);
-        EXPECT_NE(state->ConfigFilePath, kPlaceholder);
+        EXPECT_EQ(state->ConfigFilePath, *row.path == '\0' ? "" : dir.Path(row.path));
     }
 }
 
