@@ -289,8 +289,7 @@ TEST(PictureBoxText, PrintsFromTheTopLeftWithoutAntiAliasing) {
     box.SetForeColor(kWhite);
     const double width = box.TextWidth(QStringLiteral("00"));
     EXPECT_LT(width, 0);  // measured along the reversed axis
-    box.CurrentX = 100;   // column 20
-    box.CurrentY = 40;    // row 16
+    box.MoveTo(100, 40);  // column 20, row 16
     box.Print(QStringLiteral("00"));
     const auto ink = PixelsOf(box, kWhite);
     ASSERT_FALSE(ink.empty());
