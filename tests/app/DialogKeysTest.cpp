@@ -482,7 +482,6 @@ QLineEdit* FocusedTextBox(QWidget* dialog) {
 TEST(DialogFocus, EveryDialogOpensWithTheFocusedTextSelected) {
     using Step = std::function<void(StartedShell&)>;
     const Step openConfigure = [](StartedShell& sh) { sh.w().MenuConfigure->trigger(); };
-    const Step openAnimation = [](StartedShell& sh) { sh.w().MenuAnimationSubOptions->trigger(); };
     const Step openSundialOptions = [](StartedShell& sh) {
         sh.w().MenuShowHideSubSundial->trigger();
         sh.w().CommandSDOptions->click();
@@ -517,8 +516,8 @@ TEST(DialogFocus, EveryDialogOpensWithTheFocusedTextSelected) {
              QTest::mouseClick(d.CmdConfigureCancel, Qt::LeftButton);
          },
          "ComboCityName", "x"},
-        {"animation_first_opening", openAnimation,
-         [](StartedShell& sh) { return &sh.w().Animation(); }, nullptr, "TextStepYears", "2"},
+        // Animation Settings, at its first and later openings:
+        // AnimationSettingsOpenWithTheFocusedStepSelected.
         {"sundial_options", openSundialOptions,
          [](StartedShell& sh) { return &sh.w().SundialOptions(); }, nullptr, "", ""},
         {"about", openAbout, [](StartedShell& sh) { return &sh.w().About(); }, nullptr, "", ""},
