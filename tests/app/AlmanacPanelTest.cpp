@@ -110,7 +110,6 @@ using T = AlmanacPanelTexts;
 
 INSTANTIATE_TEST_SUITE_P(
     AlmanacPanel, Caption,
-    // clang-format off
     ::testing::Values(
         // Location
         CaptionCase{"latitude exactly 0", [](S s) { s.LocLatitude = 0; }, &T::LabelLocLatShow,
@@ -261,7 +260,6 @@ INSTANTIATE_TEST_SUITE_P(
                     &T::LabelCountdownShow, "0 Days, 12 Hours"},
         CaptionCase{"countdown 0", [](S s) { s.DaysToNextSeason = 0; }, &T::LabelCountdownShow,
                     "0 Days, 0 Hours"}),
-    // clang-format on
     RowName);
 
 // A sunrise or sunset hour counts from the start of the local date and can

@@ -72,7 +72,6 @@ struct Row {
 
 FormConfigure& Configure(StartedShell& sh) { return sh.w().Configure(); }
 
-// clang-format off
 const Row kRows[] = {
     {"about_return_closes",
      [](StartedShell& sh) -> QWidget* {
@@ -185,7 +184,6 @@ const Row kRows[] = {
      },
      [](QWidget* d) { return static_cast<FormConfigure*>(d)->CmdConfigureCancel; }, Qt::Key_Return},
 };
-// clang-format on
 
 void PrintTo(const Row& r, std::ostream* os) { *os << r.name; }
 

@@ -128,7 +128,6 @@ TEST(FileReplacement, SaveFollowsALinkOnlyWhereTheSystemWould) {
         bool dangling;  // the link names a file that is not there yet
         bool chained;   // reached through a link of ours in our own folder
         bool followed;
-        // clang-format off
     } cases[] = {
         {"our own link in a shared folder", 01777, self, self, false, false, true},
         {"another user's link in a shared folder", 01777, self, kOtherUser, false, false, false},
@@ -136,15 +135,14 @@ TEST(FileReplacement, SaveFollowsALinkOnlyWhereTheSystemWould) {
          false, true},
         {"another user's link in a folder without the sticky bit", 0777, self, kOtherUser, false,
          false, true},
-        {"another user's link in a sticky folder not all may write", 01775, self, kOtherUser,
-         false, false, true},
+        {"another user's link in a sticky folder not all may write", 01775, self, kOtherUser, false,
+         false, true},
         {"our own dangling link", 01777, self, self, true, false, true},
         {"another user's dangling link in a shared folder", 01777, self, kOtherUser, true, false,
          false},
-        {"our link to another user's link in a shared folder", 01777, self, kOtherUser, false,
-         true, false},
+        {"our link to another user's link in a shared folder", 01777, self, kOtherUser, false, true,
+         false},
     };
-    // clang-format on
     for (const auto& c : cases) {
         TempDir dir;
         fs::create_directory(dir / "ours");
@@ -226,35 +224,52 @@ TEST(FileReplacement, ALinkAnywhereOnThePathIsFollowedOnlyWhereTheSystemWould) {
         std::vector<LinkToMake> links;
         std::string saved;  // the name saved and read, in the test's folder
         bool followed;      // the save and the read reach "target/victim.lmf"
-        // clang-format off
     } cases[] = {
-        {"another user's folder link in a shared folder", {{"shared/d", "/target", true}},
-         "shared/d/victim.lmf", false},
-        {"our own folder link in a shared folder", {{"shared/d", "/target"}},
-         "shared/d/victim.lmf", true},
+        {"another user's folder link in a shared folder",
+         {{"shared/d", "/target", true}},
+         "shared/d/victim.lmf",
+         false},
+        {"our own folder link in a shared folder",
+         {{"shared/d", "/target"}},
+         "shared/d/victim.lmf",
+         true},
         {"another user's folder link in a folder without the sticky bit",
-         {{"open/d", "/target", true}}, "open/d/victim.lmf", true},
+         {{"open/d", "/target", true}},
+         "open/d/victim.lmf",
+         true},
         {"another user's relative folder link in a shared folder",
-         {{"shared/d", "../target", true}}, "shared/d/victim.lmf", false},
+         {{"shared/d", "../target", true}},
+         "shared/d/victim.lmf",
+         false},
         {"a relative folder link leads on from its own folder",
-         {{"ours/sub/d", "../../target"}}, "ours/sub/d/victim.lmf", true},
+         {{"ours/sub/d", "../../target"}},
+         "ours/sub/d/victim.lmf",
+         true},
         {"'..' after a folder link goes up from where the link led",
-         {{"ours/d", "/target/sub"}}, "ours/d/../victim.lmf", true},
+         {{"ours/d", "/target/sub"}},
+         "ours/d/../victim.lmf",
+         true},
         {"a chain whose first link another user planted",
-         {{"shared/d", "../ours/e", true}, {"ours/e", "../target"}}, "shared/d/victim.lmf",
+         {{"shared/d", "../ours/e", true}, {"ours/e", "../target"}},
+         "shared/d/victim.lmf",
          false},
         {"a chain whose last link another user planted",
-         {{"ours/e", "../shared/d"}, {"shared/d", "/target", true}}, "ours/e/victim.lmf", false},
-        {"a chain of our own folder links", {{"ours/e", "sub/f"}, {"ours/sub/f", "../../target"}},
-         "ours/e/victim.lmf", true},
+         {{"ours/e", "../shared/d"}, {"shared/d", "/target", true}},
+         "ours/e/victim.lmf",
+         false},
+        {"a chain of our own folder links",
+         {{"ours/e", "sub/f"}, {"ours/sub/f", "../../target"}},
+         "ours/e/victim.lmf",
+         true},
         {"a folder link then a file link, both another user's in a folder of theirs",
-         {{"theirs/d", "/target", true}, {"theirs/f", "d/victim.lmf", true}}, "theirs/f", true},
+         {{"theirs/d", "/target", true}, {"theirs/f", "d/victim.lmf", true}},
+         "theirs/f",
+         true},
         {"40 links on the way", Chain(40, "../target"), "ours/l1/victim.lmf", true},
         {"41 links on the way", Chain(41, "../target"), "ours/l1/victim.lmf", false},
         {"40 links at the end", Chain(40, "../target/victim.lmf"), "ours/l1", true},
         {"41 links at the end", Chain(41, "../target/victim.lmf"), "ours/l1", false},
     };
-    // clang-format on
     const Bytes old(100, 0x11);
     for (const auto& c : cases) {
         TempDir dir;
@@ -300,12 +315,10 @@ TEST(FileReplacement, SaveRemovesWhatASaveKilledPartWayLeftBeside) {
         char kind;  // 'f' a file, 'd' a folder, 'l' a symbolic link
         bool othersFile;
         bool removed;
-        // clang-format off
     } cases[] = {
         {"the new file of a save that was killed", ".a.lmf.new-" + ended + "-0", 'f', false, true},
         {"that save's second try", ".a.lmf.new-" + ended + "-12", 'f', false, true},
-        {"a draw of all 16 digits", ".a.lmf.new-" + ended + "-0123456789abcdef", 'f', false,
-         true},
+        {"a draw of all 16 digits", ".a.lmf.new-" + ended + "-0123456789abcdef", 'f', false, true},
         {"a draw of 17 digits", ".a.lmf.new-" + ended + "-0123456789abcdef0", 'f', false, false},
         // Process 1 runs as long as the system does.
         {"the new file of a save still running", ".a.lmf.new-1-0", 'f', false, false},
@@ -316,7 +329,6 @@ TEST(FileReplacement, SaveRemovesWhatASaveKilledPartWayLeftBeside) {
         {"a link of that name", ".a.lmf.new-" + ended + "-2", 'l', false, false},
         {"another user's file of that name", ".a.lmf.new-" + ended + "-3", 'f', true, false},
     };
-    // clang-format on
     TempDir dir;
     WriteBytes(dir / "a.lmf", Bytes(100, 0x11));
     std::vector<std::string> kept{"a.lmf"};
@@ -413,16 +425,13 @@ TEST(FileReplacement, APathOrANameTooLongForTheSystemIsFound) {
         std::string path;
         std::optional<bool> wholePath;  // none where the path fits
         std::string tooLong;            // the name too long
-        // clang-format off
     } cases[] = {
         {"the longest path, 4095 bytes", PathOfLength("/tmp", 4095), std::nullopt, ""},
         {"a path of 4096 bytes", PathOfLength("/tmp", 4096), true, ""},
-        {"a path of 4096 bytes with a name too long", PathOfLength("/tmp", 3839) + "/" +
-                                                          std::string(256, 'x'),
-         true, ""},
+        {"a path of 4096 bytes with a name too long",
+         PathOfLength("/tmp", 3839) + "/" + std::string(256, 'x'), true, ""},
         {"the longest name, 255 bytes", "/tmp/" + std::string(255, 'n'), std::nullopt, ""},
-        {"a last name of 256 bytes", "/tmp/" + std::string(256, 'n'), false,
-         std::string(256, 'n')},
+        {"a last name of 256 bytes", "/tmp/" + std::string(256, 'n'), false, std::string(256, 'n')},
         {"a first name of 256 bytes", std::string(256, 'f') + "/a.lmf", false,
          std::string(256, 'f')},
         {"128 characters of two bytes each", "/tmp/" + umlauts, false, umlauts},
@@ -430,7 +439,6 @@ TEST(FileReplacement, APathOrANameTooLongForTheSystemIsFound) {
          std::nullopt, ""},
         {"no path at all", "", std::nullopt, ""},
     };
-    // clang-format on
     for (const auto& c : cases) {
         const std::optional<TooLong> found = FindTooLong(c.path);
         ASSERT_EQ(found.has_value(), c.wholePath.has_value()) << c.name;
@@ -675,7 +683,6 @@ TEST(InPlace, AFileWithOtherHardLinksIsWrittenInPlace) {
         Rest rest;
         bool sharedFolder;
         Bytes expected;
-        // clang-format off
     } cases[] = {
         {"records over a longer file, its rest kept", 200, Rest::kKeep, false,
          [&] {
@@ -684,12 +691,10 @@ TEST(InPlace, AFileWithOtherHardLinksIsWrittenInPlace) {
              b.insert(b.end(), rest.begin(), rest.end());
              return b;
          }()},
-        {"records over a longer file, its rest dropped", 200, Rest::kDrop, false,
-         records},
+        {"records over a longer file, its rest dropped", 200, Rest::kDrop, false, records},
         {"records longer than the file", 50, Rest::kKeep, false, records},
         {"a file in a shared folder", 200, Rest::kDrop, true, records},
     };
-    // clang-format on
     for (const auto& c : cases) {
         TempDir dir;
         if (c.sharedFolder) {
