@@ -330,41 +330,50 @@ Given GiveOldFilesProperties(int to, const OldFile& old, int oldOpen) {
     return owner && CopyExtendedAttributes(old.place, to) ? Given::kAll : Given::kModeOnly;
 }
 
+// Gives the new file `to` what the old file `name` of `folder` has: its
+// bytes beyond the content where they stay, and its properties. kWritten
+// when all that was asked is given; kCannotKeep when the content asks to
+// keep all of it and the new file cannot take it.
+Outcome TakeFromOldFile(int folder, const std::string& name, const OldFile& old, int to,
+                        const NewContent& content) {
+    // The old file open for reading: its bytes beyond the content where
+    // they stay, and its attribute flags. A file its user may write but not
+    // read lends its flags open for writing; one that can be opened neither
+    // way (changed meanwhile) cannot lend them, and its flags are not
+    // dropped unsaid.
+    FileDescriptor readable = OpenEntry(folder, name, O_RDONLY);
+    if (readable && !IsFile(readable.get(), old.status)) readable.Reset();
+    const auto end = static_cast<off_t>(content.bytes.size());
+    if (content.rest == Rest::kKeep && old.status.st_size > end &&
+        !(readable && CopyDataStretches(readable.get(), to, end, old.status.st_size)))
+        return Outcome::kFailed;
+    FileDescriptor open = readable ? std::move(readable) : OpenEntry(folder, name, O_WRONLY);
+    if (open && !IsFile(open.get(), old.status)) open.Reset();
+    if (!open) return content.keepAll ? Outcome::kCannotKeep : Outcome::kFailed;
+    switch (GiveOldFilesProperties(to, old, open.get())) {
+        case Given::kAll: return Outcome::kWritten;
+        case Given::kModeOnly: return content.keepAll ? Outcome::kCannotKeep : Outcome::kWritten;
+        case Given::kNone: return Outcome::kFailed;
+    }
+    return Outcome::kFailed;
+}
+
 // Writes the content to a new file beside `name` in `folder` and gives it
 // the name; the new file takes what the old one, if any, has. kCannotKeep
 // when the content asks to keep all of it and the new file cannot take it,
 // or cannot be made.
 Outcome WriteReplacement(int folder, const std::string& name, const std::optional<OldFile>& old,
                          const NewContent& content) {
-    const Outcome cannotKeep = content.keepAll ? Outcome::kCannotKeep : Outcome::kFailed;
     Replacement file(folder, name);
     // A file that replaces another is nobody else's to read until it has
     // the old file's mode; a new file has the mode the user's mask leaves.
-    if (!file.Create(old ? 0600 : 0666)) return old ? cannotKeep : Outcome::kFailed;
+    if (!file.Create(old ? 0600 : 0666))
+        return old && content.keepAll ? Outcome::kCannotKeep : Outcome::kFailed;
     if (!WriteAll(file.fd(), content.bytes.data(), content.bytes.size(), 0))
         return Outcome::kFailed;
     if (old) {
-        // The old file open for reading: its bytes beyond the content where
-        // they stay, and its attribute flags. A file its user may write but
-        // not read lends its flags open for writing; one that can be opened
-        // neither way (changed meanwhile) cannot lend them, and its flags
-        // are not dropped unsaid.
-        FileDescriptor readable = OpenEntry(folder, name, O_RDONLY);
-        if (readable && !IsFile(readable.get(), old->status)) readable.Reset();
-        const auto end = static_cast<off_t>(content.bytes.size());
-        if (content.rest == Rest::kKeep && old->status.st_size > end &&
-            !(readable && CopyDataStretches(readable.get(), file.fd(), end, old->status.st_size)))
-            return Outcome::kFailed;
-        FileDescriptor open = readable ? std::move(readable) : OpenEntry(folder, name, O_WRONLY);
-        if (open && !IsFile(open.get(), old->status)) open.Reset();
-        if (!open) return cannotKeep;
-        switch (GiveOldFilesProperties(file.fd(), *old, open.get())) {
-            case Given::kAll: break;
-            case Given::kModeOnly:
-                if (content.keepAll) return Outcome::kCannotKeep;
-                break;
-            case Given::kNone: return Outcome::kFailed;
-        }
+        const Outcome taken = TakeFromOldFile(folder, name, *old, file.fd(), content);
+        if (taken != Outcome::kWritten) return taken;
     }
     // The content reaches the disk before the name, and the folder after it,
     // so that a power cut cannot bring the old file back under the name. The
