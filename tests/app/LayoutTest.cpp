@@ -336,12 +336,13 @@ TEST(Layout, MenuBarHoldsEveryEntryWithItsSeparators) {
         }
         seen.push_back(entry);
     }
-    // One menu a row, whole, however long.
+    // One menu a row, whole; the longest joined from two halves.
+    const std::string showHide = std::string("&Show/Hide: &Sun - &Moon - &Analemma - &Cities - ") +
+                                 "&Map Gridlines - &Time Zones - S&undial -";
     const std::vector<std::string> expected = {
         "&File: &Open - &Save - Save&As - &Quit",
         "&Configure",
-        "&Show/Hide: &Sun - &Moon - &Analemma - &Cities - &Map Gridlines - "
-        "&Time Zones - S&undial -",
+        showHide,
         "&Map: &Natural - &Political -",
         "&Animation: &Settings - &Start - Sto&p",
         "&Help: Contents - &About Lumora",

@@ -129,13 +129,13 @@ extern "C" int ioctl(int __fd, unsigned long int __request, ...) noexcept {
 
 // NOLINTNEXTLINE(bugprone-reserved-identifier)
 extern "C" int openat(int __fd, const char* __file, int __oflag, ...) {
-    mode_t mode = 0;
-    if ((__oflag & O_CREAT) != 0 || (__oflag & O_TMPFILE) == O_TMPFILE) {
-        va_list more;
-        va_start(more, __oflag);
-        mode = va_arg(more, mode_t);
-        va_end(more);
-    }
+    const bool creates = (__oflag & O_CREAT) != 0 || (__oflag & O_TMPFILE) == O_TMPFILE;
+    va_list more;
+    va_start(more, __oflag);
+    // The analyzer loses the va_start just above and reports the list unset.
+    // NOLINTNEXTLINE(clang-analyzer-valist.Uninitialized)
+    const mode_t mode = creates ? va_arg(more, mode_t) : 0;
+    va_end(more);
     const auto& script = lumora::test::script;
     if (script.armed && (__oflag & O_PATH) == 0 && std::strcmp(__file, script.refusedName) == 0) {
         const int access = __oflag & O_ACCMODE;

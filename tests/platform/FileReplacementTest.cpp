@@ -826,12 +826,12 @@ TEST(FileReplacement, ANewFileKeepsTheOldFilesAttributeFlags) {
         int flags;           // given to the old file
         int kept;            // on the file saved
         bool programFile;
-        mode_t mode = 0644;  // of the old file, and so of the new
+        mode_t mode;  // of the old file, and so of the new
     } cases[] = {
-        {"no-dump and no-atime", nullptr, userFlags, userFlags, false},
-        {"no flags at all", nullptr, 0, 0, false},
-        {"the program's own file", nullptr, FS_NODUMP_FL, FS_NODUMP_FL, true},
-        {"an ordinary user's own file", &test::kOrdinaryUser, userFlags, userFlags, false},
+        {"no-dump and no-atime", nullptr, userFlags, userFlags, false, 0644},
+        {"no flags at all", nullptr, 0, 0, false, 0644},
+        {"the program's own file", nullptr, FS_NODUMP_FL, FS_NODUMP_FL, true, 0644},
+        {"an ordinary user's own file", &test::kOrdinaryUser, userFlags, userFlags, false, 0644},
         // Nothing of it can be read: the flags are read from it open for
         // writing.
         {"a file its user may write but not read", &test::kOrdinaryUser, userFlags, userFlags,
