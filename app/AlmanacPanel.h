@@ -66,54 +66,55 @@ struct AlmanacLabelDesign {
     const char* toolTip;
 };
 
+// clang-format off
 inline constexpr std::array<AlmanacLabelDesign, 19> kAlmanacLabelDesign = {{
-    {"LabelLocLatShow", "LabelLocationLat",
-     "Location Lat:", "Latitude of  user-specified Location.  Set with 'Configure' Menu."},
-    {"LabelLocLongShow", "LabelLocationLong",
-     "Location Long:", "Longtitude of  user-specified Location.  Set with 'Configure' Menu."},
-    {"LabelLocNameShow", "LabelLocationName", "Location Name:",
+    // value label, caption label, caption; then the tool tip
+    {"LabelLocLatShow",        "LabelLocationLat",     "Location Lat:",
+     "Latitude of  user-specified Location.  Set with 'Configure' Menu."},
+    {"LabelLocLongShow",       "LabelLocationLong",    "Location Long:",
+     "Longtitude of  user-specified Location.  Set with 'Configure' Menu."},
+    {"LabelLocNameShow",       "LabelLocationName",    "Location Name:",
      "Name of city or other landmark designated by user.  Set with 'Configure' Menu."},
-    {"LabelLMLocalDateShow", "LabelLMLocalDate", "Lumora Local Date:",
+    {"LabelLMLocalDateShow",   "LabelLMLocalDate",     "Lumora Local Date:",
      "User-designated date at specified Location.  Set with 'Configure' Menu."},
-    {"LabelLMLocalTimeShow", "LabelLMLocalTime", "Lumora Local Time:",
+    {"LabelLMLocalTimeShow",   "LabelLMLocalTime",     "Lumora Local Time:",
      "User-designated time at specified Location.  Set with 'Configure' Menu."},
-    {"LabelDaylightStdShow", "", "",
+    {"LabelDaylightStdShow",   "",                     "",
      "User-designated time at specified Location.  Set with 'Configure' Menu."},
-    {"LabelLocSunriseShow", "LabelLocationSunrise",
-     "Location Sunrise:", "Sunrise time for Lumora Local Date & Time at Location specified."},
-    {"LabelLocSunsetShow", "LabelLocSunset",
-     "Location Sunset:", "Sunset time for Lumora Local Date & Time at Location specified."},
-    {"LabelPhaseOfMoonShow", "LabelPhaseOfMoon", "Phase Of Moon:",
-     "Shows moon's phase as percent of Full and whether it is increasing (Waxing) or "
-     "decreasing (Waning)."},
-    {"LabelAgeOfMoonShow", "LabelAgeOfMoon",
-     "Age Of Moon:", "Number of days into moon's 29.53 day synodic cycle (New Moon to New Moon)."},
-    {"LabelTimezoneShow", "LabelTimezone",
-     "Time Zone:", "Time zone of user-specified Location. Set with 'Configure' Menu."},
-    {"LabelGreenwichDateShow", "LabelGreenwichDate", "Greenwich Date:",
-     "Offset from Lumora Local Date by Time Zone & Daylight Savings. (Set with 'Configure' "
-     "Menu)."},
-    {"LabelGreenwichTimeShow", "LabelGreenwichTime", "Greenwich Time:",
-     "Offset from Lumora Local Time by Time Zone & Daylight Savings. (Set with 'Configure' "
-     "Menu)."},
-    {"LabelLMJDShow", "LabelLMJulDate", "Lumora Julian Date:",
+    {"LabelLocSunriseShow",    "LabelLocationSunrise", "Location Sunrise:",
+     "Sunrise time for Lumora Local Date & Time at Location specified."},
+    {"LabelLocSunsetShow",     "LabelLocSunset",       "Location Sunset:",
+     "Sunset time for Lumora Local Date & Time at Location specified."},
+    {"LabelPhaseOfMoonShow",   "LabelPhaseOfMoon",     "Phase Of Moon:",
+     "Shows moon's phase as percent of Full and whether it is increasing (Waxing) or decreasing "
+     "(Waning)."},
+    {"LabelAgeOfMoonShow",     "LabelAgeOfMoon",       "Age Of Moon:",
+     "Number of days into moon's 29.53 day synodic cycle (New Moon to New Moon)."},
+    {"LabelTimezoneShow",      "LabelTimezone",        "Time Zone:",
+     "Time zone of user-specified Location. Set with 'Configure' Menu."},
+    {"LabelGreenwichDateShow", "LabelGreenwichDate",   "Greenwich Date:",
+     "Offset from Lumora Local Date by Time Zone & Daylight Savings. (Set with 'Configure' Menu)."},
+    {"LabelGreenwichTimeShow", "LabelGreenwichTime",   "Greenwich Time:",
+     "Offset from Lumora Local Time by Time Zone & Daylight Savings. (Set with 'Configure' Menu)."},
+    {"LabelLMJDShow",          "LabelLMJulDate",       "Lumora Julian Date:",
      "Calculated from Greenwich Date & Time.  (Set with 'Configure' Menu).  Each Julian day "
      "starts at noon GMT."},
-    {"LabelSolDecShow", "LabelSolDec", "Sun's Declination:",
-     "Shows sun's apparent position above or below the ecliptic plane (equator).  Peaks at "
-     "+23.5 degrees at June solstice and -23.5 degrees at December solstice."},
-    {"LabelEqtnTimeShow", "LabelEqtnOfTime", "Equation Of Time:",
-     "Shows difference in minutes and seconds between Apparent solar time (actual sun time) "
-     "and  Mean Solar Time (clock time)."},
-    {"LabelTimeOffsetShow", "LabelTimeOffset", "Offset From System Time:",
-     "Shows difference between Lumora Local Date & Time and System (Windows) time.  Will be "
-     "set to zero if 'Set to System Time & Date' option chosen in 'Configure' Menu."},
-    {"LabelSeasonShow", "LabelSeason", "Lumora Season:",
+    {"LabelSolDecShow",        "LabelSolDec",          "Sun's Declination:",
+     "Shows sun's apparent position above or below the ecliptic plane (equator).  Peaks at +23.5 "
+     "degrees at June solstice and -23.5 degrees at December solstice."},
+    {"LabelEqtnTimeShow",      "LabelEqtnOfTime",      "Equation Of Time:",
+     "Shows difference in minutes and seconds between Apparent solar time (actual sun time) and  "
+     "Mean Solar Time (clock time)."},
+    {"LabelTimeOffsetShow",    "LabelTimeOffset",      "Offset From System Time:",
+     "Shows difference between Lumora Local Date & Time and System (Windows) time.  Will be set "
+     "to zero if 'Set to System Time & Date' option chosen in 'Configure' Menu."},
+    {"LabelSeasonShow",        "LabelSeason",          "Lumora Season:",
      "Shows Season for Lumora Date & Time in both Northern and Southern Hemispheres."},
-    {"LabelCountdownShow", "LabelCountdown", "Time Until Next Season:",
-     "Shows number of days until beginning of season (equinox or solstice) following current "
-     "one specified by Lumora Date and Time."},
+    {"LabelCountdownShow",     "LabelCountdown",       "Time Until Next Season:",
+     "Shows number of days until beginning of season (equinox or solstice) following current one "
+     "specified by Lumora Date and Time."},
 }};
+// clang-format on
 
 // LabelCountdown's caption by size class: the colon is missing in classes 1
 // and 3.

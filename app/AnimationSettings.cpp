@@ -12,13 +12,14 @@ struct StepRange {
     const char* message;
 };
 
-// clang-format off
 constexpr StepRange kStepRanges[] = {
-    {StepBox::Years, kAnimStepYearsLimit, "Year steps must be from -100 through +100: Please re-enter."},
-    {StepBox::Days, kAnimStepDaysLimit, "Day steps must be from -365 through +365: Please re-enter."},
-    {StepBox::Hours, kAnimStepHoursLimit, "Hour steps must be from -24 through +24: Please re-enter."},
+    {StepBox::Years, kAnimStepYearsLimit,
+     "Year steps must be from -100 through +100: Please re-enter."},
+    {StepBox::Days, kAnimStepDaysLimit,
+     "Day steps must be from -365 through +365: Please re-enter."},
+    {StepBox::Hours, kAnimStepHoursLimit,
+     "Hour steps must be from -24 through +24: Please re-enter."},
 };
-// clang-format on
 
 bool StepAccepted(std::string_view text, double limit) {
     const double v = TextValue(text);

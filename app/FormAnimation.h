@@ -4,9 +4,19 @@
 // beneath it.
 #pragma once
 
+#include <QWidget>
+
 #include <array>
 
-#include "app/DialogForm.h"
+#include "app/DialogHost.h"
+#include "app/Services.h"
+
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
 
 namespace lumora {
 

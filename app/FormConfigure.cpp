@@ -102,7 +102,8 @@ std::array<QRadioButton*, 2> MakeOptionPair(QWidget* parent, const char* name, c
 // The latitude and the longitude frames are laid out alike: a caption over
 // the two hemispheres, then the degrees and the minutes lists, each under
 // its label. The controls are named after the frame's key ("Lat", "Long")
-// and land in the form's own members, which the struct refers to.
+// and land in the form's own members, which the struct refers to, each
+// given by name.
 struct AngleFrame {
     QGroupBox*& frame;
     QLabel*& caption;
@@ -201,12 +202,22 @@ void FormConfigure::createLocation() {
                    {1680, 840, 4200, 255});
 
     MakeAngleFrame(FrameSetLocation, "Lat", "Latitude", {"North", "South"}, {120, 1140, 4320, 1260},
-                   {FrameSetLat, LabelSetLatitude, OptionSetLat, LabelSetLatDegrees, ComboSetLatDeg,
-                    LabelSetLatMinutes, ComboSetLatMin});
+                   {.frame = FrameSetLat,
+                    .caption = LabelSetLatitude,
+                    .hemisphere = OptionSetLat,
+                    .degreesLabel = LabelSetLatDegrees,
+                    .degrees = ComboSetLatDeg,
+                    .minutesLabel = LabelSetLatMinutes,
+                    .minutes = ComboSetLatMin});
     MakeAngleFrame(FrameSetLocation, "Long", "Longitude", {"East", "West"},
                    {4575, 1140, 4320, 1260},
-                   {FrameSetLong, LabelSetLongitude, OptionSetLong, LabelSetLongDegrees,
-                    ComboSetLongDeg, LabelSetLongMinutes, ComboSetLongMin});
+                   {.frame = FrameSetLong,
+                    .caption = LabelSetLongitude,
+                    .hemisphere = OptionSetLong,
+                    .degreesLabel = LabelSetLongDegrees,
+                    .degrees = ComboSetLongDeg,
+                    .minutesLabel = LabelSetLongMinutes,
+                    .minutes = ComboSetLongMin});
 
     LabelSelTimezone =
         PlaceLabel(FrameSetLocation, "LabelSelTimezone", "Time Zone:", {120, 2580, 1000, 255});

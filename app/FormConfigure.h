@@ -9,11 +9,22 @@
 // user signals (activated, clicked) call the same handlers.
 #pragma once
 
+#include <QWidget>
+
 #include <array>
 #include <cstdint>
 
 #include "app/ConfigureSettings.h"
-#include "app/DialogForm.h"
+#include "app/DialogHost.h"
+#include "app/Services.h"
+
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
 
 namespace lumora {
 

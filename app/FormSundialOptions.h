@@ -3,7 +3,16 @@
 // and hidden; the main window is hidden while it is open.
 #pragma once
 
-#include "app/DialogForm.h"
+#include <QWidget>
+
+#include "app/DialogHost.h"
+#include "app/Services.h"
+
+class QCheckBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QPushButton;
 
 namespace lumora {
 

@@ -25,7 +25,7 @@
 #include <optional>
 
 #include "app/HelpWindow.h"
-#include "platform/FileReplacement.h"
+#include "platform/PathWalk.h"
 
 namespace lumora {
 

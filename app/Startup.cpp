@@ -71,45 +71,36 @@ void RunLoadSteps(SharedState& s, ShellServices& services, const StartupSteps& u
     ui.StartTimers();
 }
 
+// Runs `step`; false when it threw what the files and the system can
+// cause: a setting the tables cannot take (StartupFailure), a failure of the
+// system (std::system_error: the current folder, a file) or memory running
+// out. A programming error, such as a step the caller did not give
+// (std::bad_function_call), goes through.
+template <typename Step>
+bool RanThrough(const Step& step) {
+    try {
+        step();
+        return true;
+    } catch (const StartupFailure&) {
+    } catch (const std::system_error&) {
+    } catch (const std::bad_alloc&) {
+    }
+    return false;
+}
+
 }  // namespace
 
 void LoadMainWindow(SharedState& s, ShellServices& services, const StartupSteps& ui) {
-    // Only what the files and the system can cause is answered with the
-    // defaults: a setting the tables cannot take (StartupFailure), a
-    // failure of the system (std::system_error: the current folder, a
-    // file) and memory running out. A programming error, such as a step
-    // the caller did not give (std::bad_function_call), goes through.
     bool loaded = false;
-    try {
-        loaded = LoadConfiguration(s, ui.CurrentDirectory());
-    } catch (const StartupFailure&) {
-        loaded = false;
-    } catch (const std::system_error&) {
-        loaded = false;
-    } catch (const std::bad_alloc&) {
-        loaded = false;
-    }
-    bool defaultsTaken = false;
-    if (!loaded) {
-        TakeDefaultPath(s, services);
-        defaultsTaken = true;
-    }
+    const bool read =
+        RanThrough([&] { loaded = LoadConfiguration(s, ui.CurrentDirectory()); }) && loaded;
+    // The settings read may still fail the steps that take them: the
+    // defaults answer that as they answer a file that cannot be read.
+    if (read && RanThrough([&] { RunLoadSteps(s, services, ui); })) return;
+    TakeDefaultPath(s, services);
     // The defaults themselves cannot fail; if they did, nothing is left to
     // fall back on.
-    for (;;) {
-        try {
-            RunLoadSteps(s, services, ui);
-            return;
-        } catch (const StartupFailure&) {
-            if (defaultsTaken) throw;
-        } catch (const std::system_error&) {
-            if (defaultsTaken) throw;
-        } catch (const std::bad_alloc&) {
-            if (defaultsTaken) throw;
-        }
-        TakeDefaultPath(s, services);
-        defaultsTaken = true;
-    }
+    RunLoadSteps(s, services, ui);
 }
 
 }  // namespace lumora

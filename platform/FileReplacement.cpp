@@ -18,6 +18,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/FileAccess.h"
+#include "platform/FileDescriptor.h"
+#include "platform/PathWalk.h"
+
 namespace lumora {
 
 namespace fs = std::filesystem;
@@ -267,10 +271,10 @@ constexpr int kKeptAttributeFlags = FS_SECRM_FL | FS_UNRM_FL | FS_COMPR_FL | FS_
                                     FS_NODUMP_FL | FS_NOATIME_FL | FS_JOURNAL_DATA_FL |
                                     FS_NOTAIL_FL | FS_NOCOMP_FL | FS_PROJINHERIT_FL;
 
-// Gives the new file `to` the kept attribute flags of the old file `from`.
-// A file system without flags, or a flag this user may not set (journalled
-// data needs the superuser), is no failure: the flag is left off, and the
-// others are still given.
+// Gives the new file `to` the kept attribute flags of the old file `from`
+// (open for reading or for writing). A file system without flags, or a flag
+// this user may not set (journalled data needs the superuser), is no
+// failure: the flag is left off, and the others are still given.
 void CopyAttributeFlags(int from, int to) {
     int old = 0;
     int now = 0;
@@ -289,8 +293,8 @@ void CopyAttributeFlags(int from, int to) {
 
 // The file a new file replaces, and what it lends the new one.
 struct OldFile {
-    const struct stat* status = nullptr;  // nullptr: there is none
-    int place = -1;                       // held as a place (O_PATH), for its extended attributes
+    struct stat status;
+    int place = -1;  // held as a place (O_PATH), for its extended attributes
 };
 
 // What a new file is written from and for.
@@ -302,51 +306,74 @@ struct NewContent {
     bool keepAll = false;
 };
 
-// Gives the new file `to` what the old file `old`, open for reading as
-// `oldFile` (-1 where it could not be), has: owner and group, mode,
-// extended attributes and attribute flags. False where the mode cannot be
-// given; `kept` tells whether the rest was.
-bool GiveOldFilesProperties(int to, const OldFile& old, int oldFile, bool& kept) {
+// How much of the old file's properties a new file took.
+enum class Given {
+    kAll,       // owner and group, mode, extended attributes and attribute flags
+    kModeOnly,  // the mode and flags, but not the owner, group or an extended attribute
+    kNone,      // not even the mode
+};
+
+// Gives the new file `to` what the old file `old`, open as `oldOpen` (for
+// reading or for writing), has: owner and group, mode, extended attributes
+// and attribute flags.
+Given GiveOldFilesProperties(int to, const OldFile& old, int oldOpen) {
     // After the last write, which would clear the set-user and set-group
     // bits itself, so that what the file gets is what is given here. Owner
     // and group before the mode, as a change of owner clears those bits too;
     // only the superuser may give a file away. A file that could not be
     // given away stays ours, and must not take the bits that would make it
     // run as us.
-    const bool owner = ::fchown(to, old.status->st_uid, old.status->st_gid) == 0;
-    const mode_t mode = old.status->st_mode & (owner ? 07777 : 01777);
-    if (::fchmod(to, mode) != 0) return false;
-    kept = owner && CopyExtendedAttributes(old.place, to);
-    if (oldFile >= 0) CopyAttributeFlags(oldFile, to);
-    return true;
+    const bool owner = ::fchown(to, old.status.st_uid, old.status.st_gid) == 0;
+    const mode_t mode = old.status.st_mode & (owner ? 07777 : 01777);
+    if (::fchmod(to, mode) != 0) return Given::kNone;
+    CopyAttributeFlags(oldOpen, to);
+    return owner && CopyExtendedAttributes(old.place, to) ? Given::kAll : Given::kModeOnly;
+}
+
+// Gives the new file `to` what the old file `name` of `folder` has: its
+// bytes beyond the content where they stay, and its properties. kWritten
+// when all that was asked is given; kCannotKeep when the content asks to
+// keep all of it and the new file cannot take it.
+Outcome TakeFromOldFile(int folder, const std::string& name, const OldFile& old, int to,
+                        const NewContent& content) {
+    // The old file open for reading: its bytes beyond the content where
+    // they stay, and its attribute flags. A file its user may write but not
+    // read lends its flags open for writing; one that can be opened neither
+    // way (changed meanwhile) cannot lend them, and its flags are not
+    // dropped unsaid.
+    FileDescriptor readable = OpenEntry(folder, name, O_RDONLY);
+    if (readable && !IsFile(readable.get(), old.status)) readable.Reset();
+    const auto end = static_cast<off_t>(content.bytes.size());
+    if (content.rest == Rest::kKeep && old.status.st_size > end &&
+        !(readable && CopyDataStretches(readable.get(), to, end, old.status.st_size)))
+        return Outcome::kFailed;
+    FileDescriptor open = readable ? std::move(readable) : OpenEntry(folder, name, O_WRONLY);
+    if (open && !IsFile(open.get(), old.status)) open.Reset();
+    if (!open) return content.keepAll ? Outcome::kCannotKeep : Outcome::kFailed;
+    switch (GiveOldFilesProperties(to, old, open.get())) {
+        case Given::kAll: return Outcome::kWritten;
+        case Given::kModeOnly: return content.keepAll ? Outcome::kCannotKeep : Outcome::kWritten;
+        case Given::kNone: return Outcome::kFailed;
+    }
+    return Outcome::kFailed;
 }
 
 // Writes the content to a new file beside `name` in `folder` and gives it
-// the name; the new file takes what the old one has. kCannotKeep when the
-// content asks to keep all of it and the new file cannot take it, or cannot
-// be made.
-Outcome WriteReplacement(int folder, const std::string& name, const OldFile& old,
+// the name; the new file takes what the old one, if any, has. kCannotKeep
+// when the content asks to keep all of it and the new file cannot take it,
+// or cannot be made.
+Outcome WriteReplacement(int folder, const std::string& name, const std::optional<OldFile>& old,
                          const NewContent& content) {
-    const bool replacing = old.status != nullptr;
     Replacement file(folder, name);
     // A file that replaces another is nobody else's to read until it has
     // the old file's mode; a new file has the mode the user's mask leaves.
-    if (!file.Create(replacing ? 0600 : 0666))
-        return replacing && content.keepAll ? Outcome::kCannotKeep : Outcome::kFailed;
+    if (!file.Create(old ? 0600 : 0666))
+        return old && content.keepAll ? Outcome::kCannotKeep : Outcome::kFailed;
     if (!WriteAll(file.fd(), content.bytes.data(), content.bytes.size(), 0))
         return Outcome::kFailed;
-    if (replacing) {
-        // The old file open for reading: its bytes beyond the content where
-        // they stay, and its attribute flags.
-        FileDescriptor from = OpenEntry(folder, name, O_RDONLY);
-        if (from && !IsFile(from.get(), *old.status)) from.Reset();
-        const auto end = static_cast<off_t>(content.bytes.size());
-        if (content.rest == Rest::kKeep && old.status->st_size > end &&
-            !(from && CopyDataStretches(from.get(), file.fd(), end, old.status->st_size)))
-            return Outcome::kFailed;
-        bool kept = false;
-        if (!GiveOldFilesProperties(file.fd(), old, from.get(), kept)) return Outcome::kFailed;
-        if (!kept && content.keepAll) return Outcome::kCannotKeep;
+    if (old) {
+        const Outcome taken = TakeFromOldFile(folder, name, *old, file.fd(), content);
+        if (taken != Outcome::kWritten) return taken;
     }
     // The content reaches the disk before the name, and the folder after it,
     // so that a power cut cannot bring the old file back under the name. The
@@ -385,28 +412,31 @@ FileError SaveFile(const fs::path& path, std::string_view bytes, Rest rest, Kind
     if (!folder) return FileError::kCannotWrite;
     const std::string& name = place->name;
 
-    const FileDescriptor oldFile(
+    // Whatever has the name, held as a place (O_PATH), and what it is.
+    const FileDescriptor oldPlace(
         ::openat(folder.get(), name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
-    if (!oldFile && errno != ENOENT) return FileError::kCannotWrite;
-    struct stat old {};
-    if (oldFile && ::fstatat(oldFile.get(), "", &old, AT_EMPTY_PATH | AT_SYMLINK_NOFOLLOW) != 0)
+    if (!oldPlace && errno != ENOENT) return FileError::kCannotWrite;
+    struct stat oldStatus {};
+    if (oldPlace &&
+        ::fstatat(oldPlace.get(), "", &oldStatus, AT_EMPTY_PATH | AT_SYMLINK_NOFOLLOW) != 0)
         return FileError::kCannotWrite;
     bool replacing = false;  // an old file whose content and attributes count
     // A link in the place of the program's own file is replaced as it is.
     // Where a followed link ended, a link has been put since.
-    const bool ownFilesLink = !userFile && oldFile && S_ISLNK(old.st_mode);
-    if (oldFile && !ownFilesLink) {
-        if (!S_ISREG(old.st_mode)) return FileError::kCannotWrite;
+    const bool ownFilesLink = !userFile && oldPlace && S_ISLNK(oldStatus.st_mode);
+    if (oldPlace && !ownFilesLink) {
+        if (!S_ISREG(oldStatus.st_mode)) return FileError::kCannotWrite;
         // The file's own protection decides, although a rename beside it
         // would get past it: its access list where it has one, else its
         // permission bits; and the system.
         const std::optional<std::string> access = AttributeValue([&](void* v, std::size_t n) {
-            return ::getxattr(ProcName(oldFile.get()).c_str(), kAccessListAttribute, v, n);
+            return ::getxattr(ProcName(oldPlace.get()).c_str(), kAccessListAttribute, v, n);
         });
         const FileUser user = CurrentFileUser();
         const bool mayWrite =
-            access ? AccessListLetsWrite(*access, old.st_uid, old.st_gid, user)
-                   : PermissionBitsLetWrite(old.st_mode, old.st_uid, old.st_gid, user);
+            access ? AccessListLetsWrite(*access, oldStatus.st_uid, oldStatus.st_gid, user)
+                   : PermissionBitsLetWrite(oldStatus.st_mode, oldStatus.st_uid, oldStatus.st_gid,
+                                            user);
         if (!mayWrite || ::faccessat(folder.get(), name.c_str(), W_OK, 0) != 0)
             return FileError::kCannotWrite;
         replacing = true;
@@ -418,17 +448,18 @@ FileError SaveFile(const fs::path& path, std::string_view bytes, Rest rest, Kind
     // In a shared folder, though, anybody may have made the name a link to
     // a file of ours: there the name gets a new file.
     struct stat folderStat {};
-    const bool inPlace = userFile && replacing && old.st_nlink > 1 &&
+    const bool inPlace = userFile && replacing && oldStatus.st_nlink > 1 &&
                          ::fstat(folder.get(), &folderStat) == 0 && !IsSharedFolder(folderStat);
     if (!inPlace) {
-        const OldFile lender{replacing ? &old : nullptr, oldFile.get()};
-        switch (WriteReplacement(folder.get(), name, lender, {bytes, rest, userFile})) {
+        std::optional<OldFile> old;
+        if (replacing) old = OldFile{oldStatus, oldPlace.get()};
+        switch (WriteReplacement(folder.get(), name, old, {bytes, rest, userFile})) {
             case Outcome::kWritten: return FileError::kNone;
             case Outcome::kFailed: return FileError::kCannotWrite;
             case Outcome::kCannotKeep: break;
         }
     }
-    return WriteInPlace(folder.get(), name, old, bytes, rest);
+    return WriteInPlace(folder.get(), name, oldStatus, bytes, rest);
 }
 
 }  // namespace

@@ -2,9 +2,7 @@
 // the system's guard against planted links would follow them, a new file
 // beside the old one that takes its owner, group, mode and attributes and
 // its name in one rename, or the old file written in place where a new one
-// could not keep what it has; synced, nothing left behind. The path is
-// walked as PathWalk.h walks it, and the old file's protection decides as
-// FileAccess.h reads it.
+// could not keep what it has; synced, nothing left behind.
 //
 // Plain C++ (no Qt), over the system's file calls. Errors are returned as
 // values; the caller chooses what the user is told.
@@ -13,9 +11,7 @@
 #include <filesystem>
 #include <string_view>
 
-#include "platform/FileAccess.h"
 #include "platform/FileError.h"
-#include "platform/PathWalk.h"
 
 namespace lumora {
 
@@ -44,11 +40,16 @@ enum class Rest { kDrop, kKeep };
 //
 // The bytes go to a new file in the same folder, which takes the old file's
 // owner and group, mode and extended attributes (its access list among
-// them) and, where the file system has them, its attribute flags (those
-// chattr sets, such as no-dump and no-atime; a flag this user may not set
-// is left off, with no error), reaches the disk, and then takes the old name in one rename, after
-// which the folder is synced too; so a failure leaves the old file exactly
-// as it was, and a power cut after the save cannot bring it back. Where
+// them) and, where the file system has them, those of its attribute flags
+// that say how the file is handled (chattr's no-dump, no-atime, synchronous
+// updates, compression and the like, not those the file system keeps for
+// itself nor immutable or append only; a flag this user may not set is left
+// off, with no error). A file its user may write but not read lends its
+// flags all the same; one that can be opened neither way, changed since it
+// was checked, is written in place or not at all. The new file reaches the
+// disk, and then takes the old name in one rename, after which the folder
+// is synced too; so a failure leaves the old file exactly as it was, and a
+// power cut after the save cannot bring it back. Where
 // there is no old file, the new one has the mode that the user's file
 // creation mask leaves of 0666, never an execute bit. The new file has no
 // name while it is written (where the file system allows), so a
@@ -90,12 +91,11 @@ FileError ReplaceFileContent(const std::filesystem::path& path, std::string_view
 // last name itself is never followed. Whatever has the name is replaced: a
 // symbolic link (the file it names, if any, is not touched) or a file with
 // other hard links (they keep the old content) gets a new file under the
-// name. Otherwise it is saved as
-// ReplaceFileContent saves (the same checks of an existing file, a new file
-// that takes its mode and, where the system allows, its owner, group and
-// attributes, synced, nothing left behind), but never in place. A new file
-// that cannot take the owner stays this user's, without the set-user and
-// set-group bits.
+// name. Otherwise it is saved as ReplaceFileContent saves (the same checks
+// of an existing file, a new file that takes its mode and, where the system
+// allows, its owner, group and attributes, synced, nothing left behind), but
+// never in place. A new file that cannot take the owner stays this user's,
+// without the set-user and set-group bits.
 FileError ReplaceProgramFile(const std::filesystem::path& path, std::string_view bytes);
 
 }  // namespace lumora

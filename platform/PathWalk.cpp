@@ -10,16 +10,6 @@
 
 namespace lumora {
 
-void FileDescriptor::Reset(int fd) {
-    if (fd_ >= 0) ::close(fd_);
-    fd_ = fd;
-}
-
-FileDescriptor& FileDescriptor::operator=(FileDescriptor&& other) noexcept {
-    if (this != &other) Reset(other.Release());
-    return *this;
-}
-
 std::optional<TooLong> FindTooLong(std::string_view path) {
     if (path.size() >= PATH_MAX) return TooLong{true, {}};
     for (std::size_t at = 0; at <= path.size();) {

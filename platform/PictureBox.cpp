@@ -520,8 +520,7 @@ void PictureBox::Print(const QString& text) {
     painter.setPen(QColor::fromRgb(foreColor_ | kOpaque));
     painter.drawText(QPointF(PixelX(CurrentX), PixelY(CurrentY) + metrics.ascent()), text);
     painter.end();
-    CurrentX = scaleLeft_;
-    CurrentY += metrics.height() / pixelsPerUnitY_;
+    MoveTo(scaleLeft_, CurrentY + metrics.height() / pixelsPerUnitY_);
 }
 
 double PictureBox::TextWidth(const QString& text) const {

@@ -100,9 +100,8 @@ public:
     // (left, top) is the user position of the top-left corner, (right,
     // bottom) that of the bottom-right corner.
     void SetScale(double left, double top, double right, double bottom);
-    [[nodiscard]] double ScaleWidth() const {
-        return scaleWidth_;
-    }  // negative when x runs right to left
+    // Negative when x runs right to left.
+    [[nodiscard]] double ScaleWidth() const { return scaleWidth_; }
 
     // The pixel nearest to a user position (halves to even).
     [[nodiscard]] int32_t PixelX(double x) const;

@@ -9,6 +9,9 @@
 #include <bit>
 #include <cerrno>
 
+#include "platform/FileDescriptor.h"
+#include "platform/PathWalk.h"
+
 namespace lumora {
 
 namespace fs = std::filesystem;

@@ -47,8 +47,8 @@ void DrawZoneHourLabels(SharedState& s, MapPictureSet& p) {
     const double scaleWidth = map.ScaleWidth();
     const double minute = s.UTMinute;
     for (int h = 0; h <= 23; ++h) {
-        map.CurrentX = (h + minute / 60) * scaleWidth / 24 - scaleWidth - textWidth / 2;
-        map.CurrentY = kZoneHourTopLatitude;
+        map.MoveTo((h + minute / 60) * scaleWidth / 24 - scaleWidth - textWidth / 2,
+                   kZoneHourTopLatitude);
         map.Print(QString::fromStdString(FormatPattern(h, "00")));
     }
 }

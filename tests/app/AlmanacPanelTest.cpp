@@ -110,7 +110,6 @@ using T = AlmanacPanelTexts;
 
 INSTANTIATE_TEST_SUITE_P(
     AlmanacPanel, Caption,
-    // clang-format off
     ::testing::Values(
         // Location
         CaptionCase{"latitude exactly 0", [](S s) { s.LocLatitude = 0; }, &T::LabelLocLatShow,
@@ -154,9 +153,6 @@ INSTANTIATE_TEST_SUITE_P(
                     &T::LabelLocSunriseShow, "11:59 AM  (12 Sec Earlier Than Yesterday)"},
         CaptionCase{"sunset 23:59 is 11:59 PM", [](S s) { s.SunsetHour = 23, s.SunsetMinute = 59; },
                     &T::LabelLocSunsetShow, "11:59 PM  (61 Sec Later Than Yesterday)"},
-        CaptionCase{"sunset hour 24 is 0:10 AM",
-                    [](S s) { s.SunsetHour = 24, s.SunsetMinute = 10; }, &T::LabelLocSunsetShow,
-                    "0:10 AM  (61 Sec Later Than Yesterday)"},
         CaptionCase{"change seconds rounded half away", [](S s) { s.SunriseChangeSec = 52.5f; },
                     &T::LabelLocSunriseShow, "7:52 AM  (53 Sec Earlier Than Yesterday)"},
         CaptionCase{"polar sunrise ignores the hours",
@@ -264,66 +260,72 @@ INSTANTIATE_TEST_SUITE_P(
                     &T::LabelCountdownShow, "0 Days, 12 Hours"},
         CaptionCase{"countdown 0", [](S s) { s.DaysToNextSeason = 0; }, &T::LabelCountdownShow,
                     "0 Days, 0 Hours"}),
-    // clang-format on
     RowName);
 
 // A sunrise or sunset hour counts from the start of the local date and can
 // lie on the clock's day before (below 0) or after (24 and above); the
 // panel shows the time the location's clock reads then, at the first fill
 // and in place of whatever an earlier fill showed.
+enum class Event { kSunrise, kSunset };
+
 struct ClockCase {
     const char* name;
-    std::function<void(SharedState&)> set;
-    Label label;
-    std::string expected;
+    Event event;
+    int16_t hour, minute;  // as computed, from the start of the local date
+    const char* clock;     // the time shown
 };
 
 TEST(AlmanacPanel, EveryHourShowsAsTheClockReadsIt) {
-    const std::string rise = "  (12 Sec Earlier Than Yesterday)";
-    const std::string set = "  (61 Sec Later Than Yesterday)";
-    // clang-format off
     const ClockCase cases[] = {
         // The limits of the clock's day, both captions.
-        {"sunrise hour -1", [](S s) { s.SunriseHour = -1, s.SunriseMinute = 52; }, &T::LabelLocSunriseShow, "11:52 PM" + rise},
-        {"sunrise hour 0", [](S s) { s.SunriseHour = 0, s.SunriseMinute = 52; }, &T::LabelLocSunriseShow, "0:52 AM" + rise},
-        {"sunrise hour 23", [](S s) { s.SunriseHour = 23, s.SunriseMinute = 52; }, &T::LabelLocSunriseShow, "11:52 PM" + rise},
-        {"sunrise hour 24", [](S s) { s.SunriseHour = 24, s.SunriseMinute = 52; }, &T::LabelLocSunriseShow, "0:52 AM" + rise},
-        {"sunrise hour 25", [](S s) { s.SunriseHour = 25, s.SunriseMinute = 52; }, &T::LabelLocSunriseShow, "1:52 AM" + rise},
-        {"sunset hour -1", [](S s) { s.SunsetHour = -1, s.SunsetMinute = 13; }, &T::LabelLocSunsetShow, "11:13 PM" + set},
-        {"sunset hour 0", [](S s) { s.SunsetHour = 0, s.SunsetMinute = 13; }, &T::LabelLocSunsetShow, "0:13 AM" + set},
-        {"sunset hour 23", [](S s) { s.SunsetHour = 23, s.SunsetMinute = 13; }, &T::LabelLocSunsetShow, "11:13 PM" + set},
-        {"sunset hour 24", [](S s) { s.SunsetHour = 24, s.SunsetMinute = 13; }, &T::LabelLocSunsetShow, "0:13 AM" + set},
-        {"sunset hour 25", [](S s) { s.SunsetHour = 25, s.SunsetMinute = 13; }, &T::LabelLocSunsetShow, "1:13 AM" + set},
+        {"sunrise hour -1", Event::kSunrise, -1, 52, "11:52 PM"},
+        {"sunrise hour 0", Event::kSunrise, 0, 52, "0:52 AM"},
+        {"sunrise hour 23", Event::kSunrise, 23, 52, "11:52 PM"},
+        {"sunrise hour 24", Event::kSunrise, 24, 52, "0:52 AM"},
+        {"sunrise hour 25", Event::kSunrise, 25, 52, "1:52 AM"},
+        {"sunset hour -1", Event::kSunset, -1, 13, "11:13 PM"},
+        {"sunset hour 0", Event::kSunset, 0, 13, "0:13 AM"},
+        {"sunset hour 23", Event::kSunset, 23, 13, "11:13 PM"},
+        {"sunset hour 24", Event::kSunset, 24, 13, "0:13 AM"},
+        {"sunset hour 25", Event::kSunset, 25, 13, "1:13 AM"},
         // 170 East kept on the zone 12 hours West: both events on the
         // clock's day before, a morning and an evening.
-        {"170 East on GMT - 12 sunrise", [](S s) { s.SunriseHour = -18, s.SunriseMinute = 44; }, &T::LabelLocSunriseShow, "6:44 AM" + rise},
-        {"170 East on GMT - 12 sunset", [](S s) { s.SunsetHour = -6, s.SunsetMinute = 51; }, &T::LabelLocSunsetShow, "6:51 PM" + set},
+        {"170 East on GMT - 12 sunrise", Event::kSunrise, -18, 44, "6:44 AM"},
+        {"170 East on GMT - 12 sunset", Event::kSunset, -6, 51, "6:51 PM"},
         // Zurich on GMT + 12 with daylight saving in June: the sunset at
         // 32:18 falls on the clock's next morning.
-        {"Zurich on GMT + 12 sunrise", [](S s) { s.SunriseHour = 16, s.SunriseMinute = 23; }, &T::LabelLocSunriseShow, "4:23 PM" + rise},
-        {"Zurich on GMT + 12 sunset", [](S s) { s.SunsetHour = 32, s.SunsetMinute = 18; }, &T::LabelLocSunsetShow, "8:18 AM" + set},
+        {"Zurich on GMT + 12 sunrise", Event::kSunrise, 16, 23, "4:23 PM"},
+        {"Zurich on GMT + 12 sunset", Event::kSunset, 32, 18, "8:18 AM"},
         // Two whole days off either way.
-        {"sunrise hour -25", [](S s) { s.SunriseHour = -25, s.SunriseMinute = 0; }, &T::LabelLocSunriseShow, "11:00 PM" + rise},
-        {"sunset hour 47", [](S s) { s.SunsetHour = 47, s.SunsetMinute = 59; }, &T::LabelLocSunsetShow, "11:59 PM" + set},
+        {"sunrise hour -25", Event::kSunrise, -25, 0, "11:00 PM"},
+        {"sunset hour 47", Event::kSunset, 47, 59, "11:59 PM"},
     };
-    // clang-format on
     for (const ClockCase& c : cases) {
         SCOPED_TRACE(c.name);
+        const bool rise = c.event == Event::kSunrise;
+        const auto set = [&c, rise](SharedState& s) {
+            (rise ? s.SunriseHour : s.SunsetHour) = c.hour;
+            (rise ? s.SunriseMinute : s.SunsetMinute) = c.minute;
+        };
+        const Label label = rise ? &T::LabelLocSunriseShow : &T::LabelLocSunsetShow;
+        const std::string expected =
+            c.clock + std::string(rise ? "  (12 Sec Earlier Than Yesterday)"
+                                       : "  (61 Sec Later Than Yesterday)");
         // The first fill, over the window design's placeholder.
         SharedState first = Morning();
-        c.set(first);
+        set(first);
         AlmanacPanelTexts fresh;
         UpdateAlmanacPanel(first, fresh);
-        EXPECT_EQ(fresh.*c.label, c.expected);
+        EXPECT_EQ(fresh.*label, expected);
 
         // After a fill of another place or day: the new time, not the old.
         SharedState s = Morning();
         AlmanacPanelTexts t;
         UpdateAlmanacPanel(s, t);
-        ASSERT_NE(t.*c.label, c.expected);
-        c.set(s);
+        ASSERT_NE(t.*label, expected);
+        set(s);
         UpdateAlmanacPanel(s, t);
-        EXPECT_EQ(t.*c.label, c.expected);
+        EXPECT_EQ(t.*label, expected);
     }
 }
 

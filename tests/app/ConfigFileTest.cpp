@@ -199,7 +199,6 @@ TEST(ConfigFile, EachSettingAloneAwayFromItsDefaultKeepsToItsOwnRecord) {
         int record;
         Bytes value;
         std::function<void(SharedState&)> set;
-        // clang-format off
     } cases[] = {
         {"offset -2.5 days", 1, LittleEndian(-2.5),
          [](SharedState& c) { c.TimeOffsetDays = -2.5; }},
@@ -213,28 +212,37 @@ TEST(ConfigFile, EachSettingAloneAwayFromItsDefaultKeepsToItsOwnRecord) {
         {"time zones shown", 8, {0xFF, 0xFF}, [](SharedState& c) { c.ShowTimeZones = kTrue; }},
         {"sun shown", 9, {0xFF, 0xFF}, [](SharedState& c) { c.ShowSun = kTrue; }},
         {"moon shown", 10, {0xFF, 0xFF}, [](SharedState& c) { c.ShowMoon = kTrue; }},
-        {"moon flag 0x8000, the lowest", 10, {0x00, 0x80},
+        {"moon flag 0x8000, the lowest",
+         10,
+         {0x00, 0x80},
          [](SharedState& c) { c.ShowMoon = -32768; }},
         {"year step -100", 11, LittleEndian(-100.0f),
          [](SharedState& c) { c.AnimStepYears = -100; }},
         {"day step 365", 12, LittleEndian(365.0f), [](SharedState& c) { c.AnimStepDays = 365; }},
         {"hour step -24", 13, LittleEndian(-24.0f), [](SharedState& c) { c.AnimStepHours = -24; }},
         {"backward in time", 14, {0x00, 0x00}, [](SharedState& c) { c.AnimForward = kFalse; }},
-        {"a name of 46 characters, the last FF, fills its record", 15,
-         TextBytes(name45 + "\xFF"), [=](SharedState& c) { c.LocationName = name45 + "\xC3\xBF"; }},
+        {"a name of 46 characters, the last FF, fills its record", 15, TextBytes(name45 + "\xFF"),
+         [=](SharedState& c) { c.LocationName = name45 + "\xC3\xBF"; }},
         {"latitude -90", 16, LittleEndian(-90.0), [](SharedState& c) { c.LocLatitude = -90; }},
         {"longitude 180", 17, LittleEndian(180.0f), [](SharedState& c) { c.LocLongitude = 180; }},
         {"sundial shown", 18, {0xFF, 0xFF}, [](SharedState& c) { c.ShowSundial = kTrue; }},
-        {"sundial flag 0x7FFF, the highest", 18, {0xFF, 0x7F},
+        {"sundial flag 0x7FFF, the highest",
+         18,
+         {0xFF, 0x7F},
          [](SharedState& c) { c.ShowSundial = 32767; }},
-        {"longitude correction", 19, {0xFF, 0xFF},
+        {"longitude correction",
+         19,
+         {0xFF, 0xFF},
          [](SharedState& c) { c.SundialLongitudeCorrection = kTrue; }},
-        {"equation of time correction", 20, {0xFF, 0xFF},
+        {"equation of time correction",
+         20,
+         {0xFF, 0xFF},
          [](SharedState& c) { c.SundialEOTCorrection = kTrue; }},
-        {"daylight-saving correction, the file's last bytes", 21, {0xFF, 0xFF},
+        {"daylight-saving correction, the file's last bytes",
+         21,
+         {0xFF, 0xFF},
          [](SharedState& c) { c.SundialDSTCorrection = kTrue; }},
     };
-    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         std::vector<RecordBytes> records = DefaultRecords();

@@ -137,23 +137,27 @@ Shown With(const std::function<void(Shown&)>& change) {
 
 // The minute lists hold 0 to 59, the latitude degrees 0 to 79 North and 0 to
 // 69 South, the longitude degrees 0 to 179.
-// clang-format off
 const ConfigureRow kConfigureRows[] = {
-    {"defaults_North_and_West_standard_time", {}, kDefaultShown,
+    {"defaults_North_and_West_standard_time",
+     {},
+     kDefaultShown,
      {kDefaultLatitude, kDefaultLongitude, 5, "GMT - 5:00", 0, kClockJulianDay}},
-    {"daylight_saving_time_in_force", {.daylight = 1},
+    {"daylight_saving_time_in_force",
+     {.daylight = 1},
      With([](Shown& s) {
          s.hour = " 8";
          s.daylight = "Daylight Savings Time";
      }),
      {kDefaultLatitude, kDefaultLongitude, 5, "GMT - 5:00", 1, kClockJulianDay}},
-    {"South_and_East", {.latitude = -(12 + 34 / 60.0), .longitude = 123 + 45 / 60.0f},
+    {"South_and_East",
+     {.latitude = -(12 + 34 / 60.0), .longitude = 123 + 45 / 60.0f},
      With([](Shown& s) {
          s.latHemisphere = "South", s.latDeg = " 12", s.latMin = " 34";
          s.longHemisphere = "East", s.longDeg = " 123", s.longMin = " 45";
      }),
      {-(12 + 34 / 60.0), static_cast<float>(123 + 45 / 60.0), 5, "GMT - 5:00", 0, kClockJulianDay}},
-    {"equator_and_Greenwich_are_North_and_East", {.latitude = 0, .longitude = 0},
+    {"equator_and_Greenwich_are_North_and_East",
+     {.latitude = 0, .longitude = 0},
      With([](Shown& s) {
          s.latDeg = " 0", s.latMin = " 0";
          s.longHemisphere = "East", s.longDeg = " 0", s.longMin = " 0";
@@ -182,7 +186,8 @@ const ConfigureRow kConfigureRows[] = {
      }),
      {59 / 60.0, static_cast<float>(-59 / 60.0), 5, "GMT - 5:00", 0, kClockJulianDay}},
     // Places the lists do not reach show their last degree and minute.
-    {"beyond_the_lists_85_North_180_West", {.latitude = 85, .longitude = -180},
+    {"beyond_the_lists_85_North_180_West",
+     {.latitude = 85, .longitude = -180},
      With([](Shown& s) {
          s.latDeg = " 79", s.latMin = " 59";
          s.longDeg = " 179", s.longMin = " 59";
@@ -190,80 +195,82 @@ const ConfigureRow kConfigureRows[] = {
      {79 + 59 / 60.0, static_cast<float>(-(179 + 59 / 60.0)), 5, "GMT - 5:00", 0, kClockJulianDay}},
     // A fraction of a degree of 0.995 or more is 60 minutes on the panel,
     // which the minute lists do not hold: the next whole degree is shown.
-    {"sixty_minutes_show_as_the_next_degree", {.latitude = 41.996, .longitude = -10.9975f},
+    {"sixty_minutes_show_as_the_next_degree",
+     {.latitude = 41.996, .longitude = -10.9975f},
      With([](Shown& s) {
          s.latDeg = " 42", s.latMin = " 0";
          s.longDeg = " 11", s.longMin = " 0";
      }),
      {42, -11, 5, "GMT - 5:00", 0, kClockJulianDay}},
-    {"sixty_minutes_at_69_South_stay_in_the_list", {.latitude = -69.996, .longitude = 179.996f},
+    {"sixty_minutes_at_69_South_stay_in_the_list",
+     {.latitude = -69.996, .longitude = 179.996f},
      With([](Shown& s) {
          s.latHemisphere = "South", s.latDeg = " 69", s.latMin = " 59";
          s.longHemisphere = "East", s.longDeg = " 179", s.longMin = " 59";
      }),
-     {-(69 + 59 / 60.0), static_cast<float>(179 + 59 / 60.0), 5, "GMT - 5:00", 0,
-      kClockJulianDay}},
+     {-(69 + 59 / 60.0), static_cast<float>(179 + 59 / 60.0), 5, "GMT - 5:00", 0, kClockJulianDay}},
     // 12:00 UT is 0:00 on 4 July twelve hours West, 0:00 on 5 July twelve
     // hours East.
     // 7:00 on 4 July taken twelve hours West is 19:00 UT (JD 2452460.2916667),
     // twelve hours East 19:00 UT on 3 July (JD 2452459.2916667).
-    {"first_zone_picked_from_the_list", {}, kDefaultShown,
-     {kDefaultLatitude, kDefaultLongitude, 12, "GMT - 12:00", 0,
-      2452460.0 + 7 / 24.0},
+    {"first_zone_picked_from_the_list",
+     {},
+     kDefaultShown,
+     {kDefaultLatitude, kDefaultLongitude, 12, "GMT - 12:00", 0, 2452460.0 + 7 / 24.0},
      {},
      [](FormConfigure& d, Shown& next) {
          d.ComboSelTZ->setFocus();
          QTest::keyClick(d.ComboSelTZ, Qt::Key_Home);
          next.zoneRow = 0;
      }},
-    {"last_zone_picked_from_the_list", {}, kDefaultShown,
-     {kDefaultLatitude, kDefaultLongitude, -12, "GMT + 12:00", 0,
-      2452459.0 + 7 / 24.0},
+    {"last_zone_picked_from_the_list",
+     {},
+     kDefaultShown,
+     {kDefaultLatitude, kDefaultLongitude, -12, "GMT + 12:00", 0, 2452459.0 + 7 / 24.0},
      {},
      [](FormConfigure& d, Shown& next) {
          d.ComboSelTZ->setFocus();
          QTest::keyClick(d.ComboSelTZ, Qt::Key_End);
          next.zoneRow = 31;
      }},
-    {"first_zone_GMT_minus_12", {.zoneHoursWest = 12},
+    {"first_zone_GMT_minus_12",
+     {.zoneHoursWest = 12},
      With([](Shown& s) {
          s.zoneRow = 0;
          s.hour = " 0";
      }),
      {kDefaultLatitude, kDefaultLongitude, 12, "GMT - 12:00", 0, kClockJulianDay}},
-    {"last_zone_GMT_plus_12", {.zoneHoursWest = -12},
+    {"last_zone_GMT_plus_12",
+     {.zoneHoursWest = -12},
      With([](Shown& s) {
          s.zoneRow = 31;
          s.day = " 5", s.hour = " 0";
      }),
-     {kDefaultLatitude, kDefaultLongitude, -12, "GMT + 12:00", 0,
-      kClockJulianDay}},
+     {kDefaultLatitude, kDefaultLongitude, -12, "GMT + 12:00", 0, kClockJulianDay}},
     // 1 January 2003 4:59 UT (JD 2452640.707638889) is 23:59 on 31
     // December 2002 five hours West; a minute later the new year begins.
-    {"last_month_day_hour_and_minute_of_a_year", {.instant = 2452640.707638889},
-     With([](Shown& s) {
-         s.month = "December", s.day = " 31", s.hour = " 23", s.minute = " 59";
-     }),
+    {"last_month_day_hour_and_minute_of_a_year",
+     {.instant = 2452640.707638889},
+     With([](Shown& s) { s.month = "December", s.day = " 31", s.hour = " 23", s.minute = " 59"; }),
      {kDefaultLatitude, kDefaultLongitude, 5, "GMT - 5:00", 0, 2452640.707638889}},
-    {"first_month_day_hour_and_minute_of_a_year", {.instant = 2452640.7083333335},
+    {"first_month_day_hour_and_minute_of_a_year",
+     {.instant = 2452640.7083333335},
      With([](Shown& s) {
          s.month = "January", s.day = " 1", s.year = "2003", s.hour = " 0", s.minute = " 0";
      }),
      {kDefaultLatitude, kDefaultLongitude, 5, "GMT - 5:00", 0, 2452640.7083333335}},
     // The first and last years: 1 January -4000 12:00 UT (JD 260058.0,
     // Julian calendar) and 31 December 4000 12:00 UT (JD 3182395.0).
-    {"first_year_minus_4000", {.instant = 260058.0},
-     With([](Shown& s) {
-         s.month = "January", s.day = " 1", s.year = "-4000";
-     }),
+    {"first_year_minus_4000",
+     {.instant = 260058.0},
+     With([](Shown& s) { s.month = "January", s.day = " 1", s.year = "-4000"; }),
      {kDefaultLatitude, kDefaultLongitude, 5, "GMT - 5:00", 0, 260058.0}},
-    {"last_year_4000", {.instant = 3182395.0},
-     With([](Shown& s) {
-         s.month = "December", s.day = " 31", s.year = "4000";
-     }),
+    {"last_year_4000",
+     {.instant = 3182395.0},
+     With([](Shown& s) { s.month = "December", s.day = " 31", s.year = "4000"; }),
      {kDefaultLatitude, kDefaultLongitude, 5, "GMT - 5:00", 0, 3182395.0}},
-    {"last_city_of_the_list", {.name = "Zurich, Switzerland", .latitude = 47 + 23 / 60.0,
-                               .longitude = 8 + 32 / 60.0f},
+    {"last_city_of_the_list",
+     {.name = "Zurich, Switzerland", .latitude = 47 + 23 / 60.0, .longitude = 8 + 32 / 60.0f},
      With([](Shown& s) {
          s.city = "Zurich, Switzerland";
          s.latDeg = " 47", s.latMin = " 23";
@@ -272,7 +279,8 @@ const ConfigureRow kConfigureRows[] = {
      {47 + 23 / 60.0, static_cast<float>(8 + 32 / 60.0), 5, "GMT - 5:00", 0, kClockJulianDay}},
     // 31 July 2002 12:00 UT is JD 2452487.0. A drop-down for April cut the
     // day list to 30 days; the opening must still offer the 31st.
-    {"the_31st_after_a_month_of_30_days_was_shown", {.instant = 2452487.0},
+    {"the_31st_after_a_month_of_30_days_was_shown",
+     {.instant = 2452487.0},
      With([](Shown& s) { s.day = " 31"; }),
      {kDefaultLatitude, kDefaultLongitude, 5, "GMT - 5:00", 0, 2452487.0},
      [](Started& st) {
@@ -286,7 +294,6 @@ const ConfigureRow kConfigureRows[] = {
          QTest::mouseClick(d.CmdConfigureCancel, Qt::LeftButton);
      }},
 };
-// clang-format on
 
 void WriteLoaded(SharedState& s, const Loaded& l) {
     s.LocationName = l.name;
@@ -459,7 +466,6 @@ Shown Place(const char* city, const char* latDeg, const char* latMin, const char
 // The city table holds decimal degrees (Abadan 30.34 N, 48.30 E), which the
 // lists show as degrees and minutes (30 deg 20 min, 48 deg 18 min); each row
 // is named for what the lists show.
-// clang-format off
 const CityRow kCityRows[] = {
     // Nothing is picked after the start: Down in the name box takes the
     // first item.
@@ -476,11 +482,11 @@ const CityRow kCityRows[] = {
      Place("Kabul, Afghanistan", " 34", " 35", "East", " 69", " 12"), 34 + 35 / 60.0,
      static_cast<float>(69 + 12 / 60.0)},
     {"last_of_the_table_Yellowknife_shown_62d27m_N_114d22m_W",
-     PickInTheOpenList([](QAbstractItemView* v) { QTest::keyClicks(v, QStringLiteral("Yellowknife")); }),
+     PickInTheOpenList(
+         [](QAbstractItemView* v) { QTest::keyClicks(v, QStringLiteral("Yellowknife")); }),
      Place("Yellowknife, Canada", " 62", " 27", "West", " 114", " 22"), 62 + 27 / 60.0,
      static_cast<float>(-(114 + 22 / 60.0))},
 };
-// clang-format on
 
 class CityPick : public ::testing::TestWithParam<CityRow> {};
 

@@ -72,7 +72,6 @@ struct Row {
 
 FormConfigure& Configure(StartedShell& sh) { return sh.w().Configure(); }
 
-// clang-format off
 const Row kRows[] = {
     {"about_return_closes",
      [](StartedShell& sh) -> QWidget* {
@@ -185,7 +184,6 @@ const Row kRows[] = {
      },
      [](QWidget* d) { return static_cast<FormConfigure*>(d)->CmdConfigureCancel; }, Qt::Key_Return},
 };
-// clang-format on
 
 void PrintTo(const Row& r, std::ostream* os) { *os << r.name; }
 
@@ -482,7 +480,6 @@ QLineEdit* FocusedTextBox(QWidget* dialog) {
 TEST(DialogFocus, EveryDialogOpensWithTheFocusedTextSelected) {
     using Step = std::function<void(StartedShell&)>;
     const Step openConfigure = [](StartedShell& sh) { sh.w().MenuConfigure->trigger(); };
-    const Step openAnimation = [](StartedShell& sh) { sh.w().MenuAnimationSubOptions->trigger(); };
     const Step openSundialOptions = [](StartedShell& sh) {
         sh.w().MenuShowHideSubSundial->trigger();
         sh.w().CommandSDOptions->click();
@@ -517,8 +514,8 @@ TEST(DialogFocus, EveryDialogOpensWithTheFocusedTextSelected) {
              QTest::mouseClick(d.CmdConfigureCancel, Qt::LeftButton);
          },
          "ComboCityName", "x"},
-        {"animation_first_opening", openAnimation,
-         [](StartedShell& sh) { return &sh.w().Animation(); }, nullptr, "TextStepYears", "2"},
+        // Animation Settings, at its first and later openings:
+        // AnimationSettingsOpenWithTheFocusedStepSelected.
         {"sundial_options", openSundialOptions,
          [](StartedShell& sh) { return &sh.w().SundialOptions(); }, nullptr, "", ""},
         {"about", openAbout, [](StartedShell& sh) { return &sh.w().About(); }, nullptr, "", ""},

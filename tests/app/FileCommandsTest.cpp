@@ -294,12 +294,9 @@ INSTANTIATE_TEST_SUITE_P(Branches, FileCommandsTable, ::testing::ValuesIn(Rows()
                          LUMORA_ROW_NAMES);
 
 std::vector<Row> Rows() {
-    // clang-format off
     std::vector<Row> rows = {
         // File > Open
-        Row{.name = "Open: cancelled",
-            .command = Command::Open,
-            .dialogs = {{kOpen, ""}}},
+        Row{.name = "Open: cancelled", .command = Command::Open, .dialogs = {{kOpen, ""}}},
         Row{.name = "Open: a good file is taken over",
             .command = Command::Open,
             .saved = false,
@@ -437,7 +434,8 @@ std::vector<Row> Rows() {
             .written = {"new.lmf"},
             .currentAfter = "new.lmf",
             .steps = {"SetCaption"}},
-        Row{.name = "Save As: onto a file the user may not write, the name offered again, then Cancel",
+        Row{.name =
+                "Save As: onto a file the user may not write, the name offered again, then Cancel",
             .command = Command::SaveAs,
             .saved = false,
             .readOnly = "good.lmf",
@@ -530,7 +528,8 @@ std::vector<Row> Rows() {
             .written = {"new.lmf"},
             .currentAfter = "new.lmf",
             .steps = {"SetCaption", "HideOtherWindows"}},
-        Row{.name = "Quit: Yes, a name with a double quote is refused, the dialog again, then Cancel",
+        Row{.name =
+                "Quit: Yes, a name with a double quote is refused, the dialog again, then Cancel",
             .command = Command::Quit,
             .saved = false,
             .answer = MessageAnswer::Yes,
@@ -604,7 +603,6 @@ std::vector<Row> Rows() {
             .steps = {"SetCaption", "HideOtherWindows"},
             .startupNames = "new.lmf"},
     };
-    // clang-format on
     // Every value that no setting can hold.
     static std::deque<std::string> names;
     for (const DamagedSetting& d : DamagedSettings()) {

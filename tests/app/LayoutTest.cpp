@@ -161,20 +161,24 @@ struct StatusCase {
 
 // clang-format off
 const StatusCase kStatus[] = {
-    {.screenWidth = 640, .height = 10, .readoutWidth = 97, .animationWidth = 130, .font = "MS Serif", .points = 6,
-     .readoutLeft = 487, .animationLeft = 454, .cityLeft = 318.9f, .longTop = 261, .latTop = 251, .cityTop = 239,
+    {.screenWidth = 640, .height = 10, .readoutWidth = 97, .animationWidth = 130,
+     .font = "MS Serif", .points = 6, .readoutLeft = 487, .animationLeft = 454,
+     .cityLeft = 318.9f, .longTop = 261, .latTop = 251, .cityTop = 239,
      .stopLeft = 502, .stopTop = 180, .animInfoTop = 167, .animStepsTop = 157,
      .workingLeft = 239.5f, .workingTop = 144},
-    {.screenWidth = 800, .height = 10, .readoutWidth = 97, .animationWidth = 130, .font = "MS Serif", .points = 6,
-     .readoutLeft = 647, .animationLeft = 614, .cityLeft = 478.9f, .longTop = 357, .latTop = 347, .cityTop = 335,
+    {.screenWidth = 800, .height = 10, .readoutWidth = 97, .animationWidth = 130,
+     .font = "MS Serif", .points = 6, .readoutLeft = 647, .animationLeft = 614,
+     .cityLeft = 478.9f, .longTop = 357, .latTop = 347, .cityTop = 335,
      .stopLeft = 662, .stopTop = 276, .animInfoTop = 263, .animStepsTop = 253,
      .workingLeft = 319.5f, .workingTop = 192},
-    {.screenWidth = 1024, .height = 12, .readoutWidth = 97, .animationWidth = 130, .font = "MS Serif", .points = 7,
-     .readoutLeft = 863, .animationLeft = 830, .cityLeft = 694.9f, .longTop = 481.6f, .latTop = 469.6f, .cityTop = 455.2f,
+    {.screenWidth = 1024, .height = 12, .readoutWidth = 97, .animationWidth = 130,
+     .font = "MS Serif", .points = 7, .readoutLeft = 863, .animationLeft = 830,
+     .cityLeft = 694.9f, .longTop = 481.6f, .latTop = 469.6f, .cityTop = 455.2f,
      .stopLeft = 878, .stopTop = 406, .animInfoTop = 390.4f, .animStepsTop = 378.4f,
      .workingLeft = 427.5f, .workingTop = 257},
-    {.screenWidth = 1280, .height = 16, .readoutWidth = 136, .animationWidth = 182, .font = "MS Sans Serif", .points = 10,
-     .readoutLeft = 1050, .animationLeft = 1004, .cityLeft = 920.9f, .longTop = 600.8f, .latTop = 584.8f, .cityTop = 565.6f,
+    {.screenWidth = 1280, .height = 16, .readoutWidth = 136, .animationWidth = 182,
+     .font = "MS Sans Serif", .points = 10, .readoutLeft = 1050, .animationLeft = 1004,
+     .cityLeft = 920.9f, .longTop = 600.8f, .latTop = 584.8f, .cityTop = 565.6f,
      .stopLeft = 1104, .stopTop = 536, .animInfoTop = 515.2f, .animStepsTop = 499.2f,
      .workingLeft = 540.5f, .workingTop = 322},
 };
@@ -332,18 +336,18 @@ TEST(Layout, MenuBarHoldsEveryEntryWithItsSeparators) {
         }
         seen.push_back(entry);
     }
-    // One menu a row, whole, however long.
-    // clang-format off
+    // One menu a row, whole; the longest joined from two halves.
+    const std::string showHide = std::string("&Show/Hide: &Sun - &Moon - &Analemma - &Cities - ") +
+                                 "&Map Gridlines - &Time Zones - S&undial -";
     const std::vector<std::string> expected = {
         "&File: &Open - &Save - Save&As - &Quit",
         "&Configure",
-        "&Show/Hide: &Sun - &Moon - &Analemma - &Cities - &Map Gridlines - &Time Zones - S&undial -",
+        showHide,
         "&Map: &Natural - &Political -",
         "&Animation: &Settings - &Start - Sto&p",
         "&Help: Contents - &About Lumora",
         "&Quit",
     };
-    // clang-format on
     EXPECT_EQ(seen, expected);
 
     // Each separator takes room on the screen, the ones that end Show/Hide
@@ -367,9 +371,9 @@ TEST(Layout, MenuEntriesReachTheirCommands) {
         QAction* entry;
         std::function<bool()> ran;
     };
-    // clang-format off
     const Case cases[] = {
-        {w.MenuShowHideSubSun, [&] { return IsSet(sh.s().ShowSun) && w.MenuShowHideSubSun->isChecked(); }},
+        {w.MenuShowHideSubSun,
+         [&] { return IsSet(sh.s().ShowSun) && w.MenuShowHideSubSun->isChecked(); }},
         {w.MenuShowHideSubMoon, [&] { return IsSet(sh.s().ShowMoon); }},
         {w.MenuShowHideSubAnalemma, [&] { return IsSet(sh.s().ShowAnalemma); }},
         {w.MenuShowHideSubCities, [&] { return IsSet(sh.s().ShowCities); }},
@@ -377,20 +381,22 @@ TEST(Layout, MenuEntriesReachTheirCommands) {
         {w.MenuShowHideSubTimezones, [&] { return IsSet(sh.s().ShowTimeZones); }},
         {w.MenuShowHideSubSundial, [&] { return IsSet(sh.s().ShowSundial); }},
         {w.MenuMapSubPolitical, [&] { return sh.s().MapKind == 1 && w.Timer4->isActive(); }},
-        {w.MenuMapSubNatural, [&] { return sh.s().MapKind == 0 && w.MenuMapSubNatural->isChecked(); }},
+        {w.MenuMapSubNatural,
+         [&] { return sh.s().MapKind == 0 && w.MenuMapSubNatural->isChecked(); }},
         {w.MenuHelpSubContents, [&] { return sh.help.calls.size() == 1; }},
         {w.MenuAnimationSubStart, [&] { return w.Timer3->isActive() && !w.Timer1->isActive(); }},
         {w.MenuAnimationSubStop, [&] { return !w.Timer3->isActive() && w.Timer1->isActive(); }},
         {w.MenuAnimationSubOptions, [&] { return w.Animation().isVisible(); }},
         {w.MenuHelpSubAbout, [&] { return w.About().isVisible(); }},
         {w.MenuConfigure, [&] { return w.Configure().isVisible(); }},
-        {w.MenuFileSubOpen, [&] { return sh.fileDialog.shown.back().kind == FileDialogKind::Open; }},
-        {w.MenuFileSubSaveAs, [&] { return sh.fileDialog.shown.back().kind == FileDialogKind::Save; }},
+        {w.MenuFileSubOpen,
+         [&] { return sh.fileDialog.shown.back().kind == FileDialogKind::Open; }},
+        {w.MenuFileSubSaveAs,
+         [&] { return sh.fileDialog.shown.back().kind == FileDialogKind::Save; }},
         {w.MenuFileSubSave, [&] { return sh.fileDialog.shown.size() == 3; }},
         {w.MenuFileSubQuit, [&] { return sh.programEnd.ends == 1; }},
         {w.MenuQuit, [&] { return sh.programEnd.ends == 2; }},
     };
-    // clang-format on
     // Each through its menu action, as a click reaches it.
     for (const Case& c : cases) {
         c.entry->trigger();

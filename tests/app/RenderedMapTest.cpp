@@ -117,19 +117,21 @@ TEST(RenderedMap, EverySwitchShowsTheMapBuiltAllAtOnce) {
         RedrawMap(s, all);
         EXPECT_TRUE(sh.map.DisplayedMap() == all.PictureLM.Image()) << what;
     };
-    // clang-format off
     const std::pair<const char*, std::function<void()>> switches[] = {
         {"start-up", [] {}},
         {"cities on", [&] { w.MenuShowHideSubCities_Click(); }},
         {"sun on", [&] { w.MenuShowHideSubSun_Click(); }},
         {"zones on", [&] { w.MenuShowHideSubTimezones_Click(); }},
         {"cities off", [&] { w.MenuShowHideSubCities_Click(); }},
-        {"political, after the rebuild", [&] { w.MenuMapSubPolitical_Click(); w.Timer4_Timer(); }},
+        {"political, after the rebuild",
+         [&] {
+             w.MenuMapSubPolitical_Click();
+             w.Timer4_Timer();
+         }},
         {"cities on", [&] { w.MenuShowHideSubCities_Click(); }},
         {"zones off", [&] { w.MenuShowHideSubTimezones_Click(); }},
         {"the minute's redraw", [&] { w.Timer2_Timer(); }},
     };
-    // clang-format on
     for (const auto& [what, flip] : switches) {
         flip();
         expectAllAtOnce(what);

@@ -233,16 +233,16 @@ void ExpectTheComputationsHold(const SharedState& s, const AlmanacPanelTexts& pa
 // taken, and a few that can.
 std::vector<LoadRow> LoadRows() {
     const auto cleveland = [](SharedState&) {};
-    // clang-format off
     std::vector<LoadRow> rows = {
         // The default path: nothing usable to read.
         {.name = "no Startup.dat",
          .startup = std::nullopt,
          .takesDefaults = true,
-         .also = [](const SharedState& s, const AlmanacPanelTexts&) {
-             // 12 h UT is 7 h in zone 5 West, standard time.
-             EXPECT_EQ(s.LocalHour, 7.0f);
-         }},
+         .also =
+             [](const SharedState& s, const AlmanacPanelTexts&) {
+                 // 12 h UT is 7 h in zone 5 West, standard time.
+                 EXPECT_EQ(s.LocalHour, 7.0f);
+             }},
         {.name = "an empty Startup.dat", .startup = "", .takesDefaults = true},
         {.name = "a Startup.dat without quotes naming a missing file",
          .startup = "settings.lmf\r\n",
@@ -357,7 +357,6 @@ std::vector<LoadRow> LoadRows() {
          .takesDefaults = true,
          .motto = ""},
     };
-    // clang-format on
     // A file holding a value that no dialog can produce and the
     // computations cannot carry is corrupt like an unreadable one.
     for (const DamagedSetting& d : DamagedSettings()) {
@@ -383,9 +382,18 @@ struct ThrowRow {
     // Changes the steps of a load of a good file that shows the sun.
     std::function<void(StartupSteps&)> plant;
     bool takesDefaults = false;
+    // Where the defaults are not taken: checks that the load throws what
+    // the row plants, and the configuration path it leaves.
+    void (*expectThrown)(const std::function<void()>& load) = nullptr;
+    const char* path = "";  // a name in the test folder, or "" for none
 };
 
 void PrintTo(const ThrowRow& row, std::ostream* os) { *os << row.name; }
+
+template <typename Thrown>
+void ExpectThrows(const std::function<void()>& load) {
+    EXPECT_THROW(load(), Thrown);
+}
 
 // The step throws `failure` the first time it runs, and runs as given after.
 template <typename Failure>
@@ -400,33 +408,42 @@ std::function<void()> FailsOnce(std::function<void()> step, Failure failure) {
     };
 }
 
-// clang-format off
 const ThrowRow kThrowRows[] = {
-    {"the current folder cannot be named",
-     [](StartupSteps& ui) {
-         ui.CurrentDirectory = []() -> std::filesystem::path {
-             throw std::filesystem::filesystem_error(
-                 "current_path", std::make_error_code(std::errc::permission_denied));
-         };
-     }, true},
-    {"a step meets a system error",
-     [](StartupSteps& ui) {
-         ui.SizePictures = FailsOnce(ui.SizePictures, std::system_error(
-             std::make_error_code(std::errc::io_error)));
-     }, true},
-    {"a step runs out of memory",
-     [](StartupSteps& ui) { ui.SizePictures = FailsOnce(ui.SizePictures, std::bad_alloc()); },
-     true},
-    {"a step the load needs is not given",
-     [](StartupSteps& ui) { ui.SizePictures = nullptr; }, false},
-    {"a step not given on the way to the configuration",
-     [](StartupSteps& ui) { ui.CurrentDirectory = nullptr; }, false},
-    {"a step throws a logic error",
-     [](StartupSteps& ui) {
-         ui.LayOutWindow = FailsOnce(ui.LayOutWindow, std::logic_error("no such list"));
-     }, false},
+    {.name = "the current folder cannot be named",
+     .plant =
+         [](StartupSteps& ui) {
+             ui.CurrentDirectory = []() -> std::filesystem::path {
+                 throw std::filesystem::filesystem_error(
+                     "current_path", std::make_error_code(std::errc::permission_denied));
+             };
+         },
+     .takesDefaults = true},
+    {.name = "a step meets a system error",
+     .plant =
+         [](StartupSteps& ui) {
+             const std::system_error failure(std::make_error_code(std::errc::io_error));
+             ui.SizePictures = FailsOnce(ui.SizePictures, failure);
+         },
+     .takesDefaults = true},
+    {.name = "a step runs out of memory",
+     .plant =
+         [](StartupSteps& ui) { ui.SizePictures = FailsOnce(ui.SizePictures, std::bad_alloc()); },
+     .takesDefaults = true},
+    {.name = "a step the load needs is not given",
+     .plant = [](StartupSteps& ui) { ui.SizePictures = nullptr; },
+     .expectThrown = ExpectThrows<std::bad_function_call>,
+     .path = "home.lmf"},
+    {.name = "a step not given on the way to the configuration",
+     .plant = [](StartupSteps& ui) { ui.CurrentDirectory = nullptr; },
+     .expectThrown = ExpectThrows<std::bad_function_call>},
+    {.name = "a step throws a logic error",
+     .plant =
+         [](StartupSteps& ui) {
+             ui.LayOutWindow = FailsOnce(ui.LayOutWindow, std::logic_error("no such list"));
+         },
+     .expectThrown = ExpectThrows<std::logic_error>,
+     .path = "home.lmf"},
 };
-// clang-format on
 
 class StartupThrow : public ::testing::TestWithParam<ThrowRow>, protected FakeServices {
 protected:
@@ -452,10 +469,10 @@ TEST_P(StartupThrow, SystemFailuresTakeTheDefaultsProgrammingErrorsGoThrough) {
         EXPECT_EQ(messages.shown.size(), 1u);
         ExpectDefaults(*state);
     } else {
-        EXPECT_ANY_THROW(LoadMainWindow(*state, services, ui));
+        row.expectThrown([&] { LoadMainWindow(*state, services, ui); });
         EXPECT_TRUE(messages.shown.empty());
         EXPECT_EQ(beeper.beeps, 0);
-        EXPECT_NE(state->ConfigFilePath, kPlaceholder);
+        EXPECT_EQ(state->ConfigFilePath, *row.path == '\0' ? "" : dir.Path(row.path));
     }
 }
 
@@ -584,53 +601,52 @@ TEST_P(MainWindowLoad, ShowsWhatTheLoadLeft) {
     EXPECT_EQ(sh.s().CityDotRadius, 1.0f);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Loads, MainWindowLoad,
-    // clang-format off
-    ::testing::Values(
-        WindowRow{"the defaults",
-                  nullptr,
-                  {false, false, false, false, false, false, false},
-                  false,
-                  "0",
-                  "0",
-                  "1",
-                  true,
-                  "0y, 0d, 1h   Forward",
-                  7,
-                  {{"LabelLocNameShow", "Cleveland, Ohio"},
-                   {"LabelTimezoneShow", "GMT - 5:00"},
-                   {"LabelDaylightStdShow", "(Standard Time)"}}},
-        WindowRow{"a file of London",
-                  LondonWithSunCitiesAndAMoonOfOne,
-                  {true, false, false, true, false, false, false},
-                  true,
-                  "2",
-                  "3",
-                  "-1.5",
-                  false,
-                  "2y, 3d, -1.5h   Backward",
-                  14,
-                  {{"LabelLocNameShow", "London, England"},
-                   {"LabelTimezoneShow", "GMT + 1:00"},
-                   {"LabelDaylightStdShow", "(Daylight Savings Time)"}}},
-        // A flag of 1 acts as false: no item is checked.
-        WindowRow{"settings at their edges and flags of 1",
-                  [](SharedState& c) {
-                      EdgeSettings(c);
-                      c.TimeOffsetDays = -1.5;
-                  },
-                  {false, false, false, false, false, false, false},
-                  true,
-                  "-100",
-                  "365",
-                  "-24",
-                  false,
-                  "-100y, 365d, -24h   Backward",
-                  7,
-                  {{"LabelLocLatShow", "90d 00m South"}, {"LabelLocLongShow", "180d 00m East"}}}),
-    // clang-format on
-    LUMORA_ROW_NAMES);
+const WindowRow kLoads[] = {
+    {.name = "the defaults",
+     .settings = nullptr,
+     .marks = {false, false, false, false, false, false, false},
+     .political = false,
+     .years = "0",
+     .days = "0",
+     .hours = "1",
+     .forward = true,
+     .summary = "0y, 0d, 1h   Forward",
+     .zoneRow = 7,
+     .panel = {{"LabelLocNameShow", "Cleveland, Ohio"},
+               {"LabelTimezoneShow", "GMT - 5:00"},
+               {"LabelDaylightStdShow", "(Standard Time)"}}},
+    {.name = "a file of London",
+     .settings = LondonWithSunCitiesAndAMoonOfOne,
+     .marks = {true, false, false, true, false, false, false},
+     .political = true,
+     .years = "2",
+     .days = "3",
+     .hours = "-1.5",
+     .forward = false,
+     .summary = "2y, 3d, -1.5h   Backward",
+     .zoneRow = 14,
+     .panel = {{"LabelLocNameShow", "London, England"},
+               {"LabelTimezoneShow", "GMT + 1:00"},
+               {"LabelDaylightStdShow", "(Daylight Savings Time)"}}},
+    // A flag of 1 acts as false: no item is checked.
+    {.name = "settings at their edges and flags of 1",
+     .settings =
+         [](SharedState& c) {
+             EdgeSettings(c);
+             c.TimeOffsetDays = -1.5;
+         },
+     .marks = {false, false, false, false, false, false, false},
+     .political = true,
+     .years = "-100",
+     .days = "365",
+     .hours = "-24",
+     .forward = false,
+     .summary = "-100y, 365d, -24h   Backward",
+     .zoneRow = 7,
+     .panel = {{"LabelLocLatShow", "90d 00m South"}, {"LabelLocLongShow", "180d 00m East"}}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Loads, MainWindowLoad, ::testing::ValuesIn(kLoads), LUMORA_ROW_NAMES);
 
 // ------------------------------------------------------------- the splash
 

@@ -345,7 +345,6 @@ struct DialCase {
 
 // The first and the last latitude of each range of the dial's hours, and
 // one within, north and south.
-// clang-format off
 const DialCase kLatitudes[] = {
     {"equator", 0},       {"below_10_north", 9.99},   {"below_10_south", -5},
     {"from_10", 10},      {"below_40", 39.99},        {"from_10_south", -25},
@@ -353,7 +352,6 @@ const DialCase kLatitudes[] = {
     {"from_53", 53},      {"below_60_south", -59.99}, {"from_60", 60},
     {"polar_south", -65}, {"near_the_pole", 89.9},
 };
-// clang-format on
 
 // The hour lines as the sun shows them, and turned by all three corrections
 // as far as they go each way (an hour of summer time, the equation of time

@@ -70,7 +70,7 @@ struct TickRow {
 void PrintTo(const TickRow& row, std::ostream* os) { *os << row.name; }
 
 const std::string kBeep = "beep";
-const std::string kLimitBox = "Lumora Year Limit Reached";
+const std::string kLimitTitle = "Lumora Year Limit Reached";
 
 std::vector<std::string> Then(std::initializer_list<std::vector<std::string>> parts) {
     std::vector<std::string> all;
@@ -81,7 +81,7 @@ std::vector<std::string> Then(std::initializer_list<std::vector<std::string>> pa
 const std::vector<std::string> kClockTick = {"UpdateAlmanacPanel", "BlinkLocationMarker"};
 // The marker blinks after the message too.
 const std::vector<std::string> kFrozenClockTick = {"UpdateAlmanacPanel", "StopClock", kBeep,
-                                                   kLimitBox, "BlinkLocationMarker"};
+                                                   kLimitTitle, "BlinkLocationMarker"};
 const std::vector<std::string> kStart = {"StopClock", "StartAnimationSteps",
                                          "ShowAnimationControls"};
 const std::vector<std::string> kStop = {"StopAnimationSteps", "StartClock",
@@ -90,7 +90,7 @@ const std::vector<std::string> kStep = {"UpdateAlmanacPanel", "RedrawMap", "Blin
                                         kBeep};
 // The step's own beep, then the limit's.
 const std::vector<std::string> kStepToTheLimit =
-    Then({kStep, {"StopAnimationSteps", "StopClock", "HideAnimationControls", kBeep, kLimitBox}});
+    Then({kStep, {"StopAnimationSteps", "StopClock", "HideAnimationControls", kBeep, kLimitTitle}});
 
 class TickTable : public ::testing::TestWithParam<TickRow>, protected FakeServices {
 protected:
@@ -160,7 +160,7 @@ TEST_P(TickTable, RunsItsBranch) {
 
     EXPECT_EQ(steps.names, row.steps);
     for (const MessageBoxText& box : messages.shown) {
-        EXPECT_EQ(box.title, kLimitBox);
+        EXPECT_EQ(box.title, kLimitTitle);
         EXPECT_EQ(box.text,
                   "The Lumora year has passed out of its range of -4000 to +4000. Please use the "
                   "Configure or File/Open Menu to restore the year to within the valid range.  "
@@ -565,7 +565,7 @@ TEST(ClockTick, AdvancesThePanelBlinksTheMarkerAndStopsItsTimerAtTheLimit) {
     EXPECT_TRUE(r.w().Timer2->isActive());
     EXPECT_FALSE(r.w().Timer3->isActive());
     ASSERT_EQ(r.messages.shown.size(), 1u);
-    EXPECT_EQ(r.messages.shown[0].title, kLimitBox);
+    EXPECT_EQ(r.messages.shown[0].title, kLimitTitle);
     EXPECT_EQ(r.map.circles.size(), 3u);
 }
 

@@ -63,32 +63,33 @@ TEST_P(CalendarRoundTrip, ConvertsBothWays) {
     ExpectDate(FromJulianDay(s, c.julianDay), c.splitsBackAs);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Greenwich, CalendarRoundTrip,
-    // clang-format off
-    ::testing::Values(
-        RoundTripCase{"J2000.0", {2000, 1, 1, 12, 0, 0}, 2451545.0, {2000, 1, 1, 12, 0, 0}},
-        RoundTripCase{"last Julian day, 4 October 1582", {1582, 10, 4, 0, 0, 0}, 2299159.5,
-                      {1582, 10, 4, 0, 0, 0}},
-        RoundTripCase{"first Gregorian day, 15 October 1582", {1582, 10, 15, 0, 0, 0}, 2299160.5,
-                      {1582, 10, 15, 0, 0, 0}},
-        RoundTripCase{"lower year limit", {-4000, 1, 1, 0, 0, 0}, 260057.5, {-4000, 1, 1, 0, 0, 0}},
-        RoundTripCase{"upper year limit", {4001, 1, 1, 0, 0, 0}, 3182395.5, {4001, 1, 1, 0, 0, 0}},
-        RoundTripCase{"27 January 1987", {1987, 1, 27, 0, 0, 0}, 2446822.5, {1987, 1, 27, 0, 0, 0}},
-        RoundTripCase{"31 February 2000 is 2 March", {2000, 2, 31, 0, 0, 0}, 2451605.5,
-                      {2000, 3, 2, 0, 0, 0}},
-        RoundTripCase{"5 October 1582 is a Julian date, so 15 October", {1582, 10, 5, 0, 0, 0},
-                      2299160.5, {1582, 10, 15, 0, 0, 0}},
-        RoundTripCase{"14 October 1582 is a Julian date, so 24 October", {1582, 10, 14, 0, 0, 0},
-                      2299169.5, {1582, 10, 24, 0, 0, 0}},
-        RoundTripCase{"a second before midnight", {2002, 7, 15, 23, 59, 59}, 2452471.4999884259,
-                      {2002, 7, 15, 23, 59, 59}},
-        // 0.3 s short of 2452471.5: the nearest second is 0:00:00 of the next
-        // day, not 24:00:00.
-        RoundTripCase{"0.3 s before midnight is the next day", {2002, 7, 15, 23, 59, 59.7f},
-                      2452471.4999965278, {2002, 7, 16, 0, 0, 0}}),
-    // clang-format on
-    LUMORA_ROW_NAMES);
+// clang-format off
+const RoundTripCase kGreenwich[] = {
+    RoundTripCase{"J2000.0", {2000, 1, 1, 12, 0, 0}, 2451545.0, {2000, 1, 1, 12, 0, 0}},
+    RoundTripCase{"last Julian day, 4 October 1582", {1582, 10, 4, 0, 0, 0}, 2299159.5,
+                  {1582, 10, 4, 0, 0, 0}},
+    RoundTripCase{"first Gregorian day, 15 October 1582", {1582, 10, 15, 0, 0, 0}, 2299160.5,
+                  {1582, 10, 15, 0, 0, 0}},
+    RoundTripCase{"lower year limit", {-4000, 1, 1, 0, 0, 0}, 260057.5, {-4000, 1, 1, 0, 0, 0}},
+    RoundTripCase{"upper year limit", {4001, 1, 1, 0, 0, 0}, 3182395.5, {4001, 1, 1, 0, 0, 0}},
+    RoundTripCase{"27 January 1987", {1987, 1, 27, 0, 0, 0}, 2446822.5, {1987, 1, 27, 0, 0, 0}},
+    RoundTripCase{"31 February 2000 is 2 March", {2000, 2, 31, 0, 0, 0}, 2451605.5,
+                  {2000, 3, 2, 0, 0, 0}},
+    RoundTripCase{"5 October 1582 is a Julian date, so 15 October", {1582, 10, 5, 0, 0, 0},
+                  2299160.5, {1582, 10, 15, 0, 0, 0}},
+    RoundTripCase{"14 October 1582 is a Julian date, so 24 October", {1582, 10, 14, 0, 0, 0},
+                  2299169.5, {1582, 10, 24, 0, 0, 0}},
+    RoundTripCase{"a second before midnight", {2002, 7, 15, 23, 59, 59}, 2452471.4999884259,
+                  {2002, 7, 15, 23, 59, 59}},
+    // 0.3 s short of 2452471.5: the nearest second is 0:00:00 of the next
+    // day, not 24:00:00.
+    RoundTripCase{"0.3 s before midnight is the next day", {2002, 7, 15, 23, 59, 59.7f},
+                  2452471.4999965278, {2002, 7, 16, 0, 0, 0}},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Greenwich, CalendarRoundTrip, ::testing::ValuesIn(kGreenwich),
+                         LUMORA_ROW_NAMES);
 
 TEST(Calendar, JanuaryLeavesShiftedYearAndMonthInWorkFields) {
     SharedState s{};
@@ -163,20 +164,20 @@ TEST(Calendar, DaysBeforeJulianDayZeroAreJulianCalendarDates) {
         const char* name;
         double jd;
         DateTime date;
-        // clang-format off
     } cases[] = {
         {"Julian day 0", 0.0, {-4712, 1, 1, 12, 0, 0}},
         {"six hours before it", -0.25, {-4712, 1, 1, 6, 0, 0}},
         {"eighteen hours before it, the day before", -0.75, {-4713, 12, 31, 18, 0, 0}},
         {"four years before it", -1461.0, {-4716, 1, 1, 12, 0, 0}},
         {"where the month once came out 0", -1463.5, {-4717, 12, 30, 0, 0, 0}},
-        {"a leap day, four years before 29 February -4712", 59.0 - 1461.0, {-4716, 2, 29, 12, 0, 0}},
+        {"a leap day, four years before 29 February -4712",
+         59.0 - 1461.0,
+         {-4716, 2, 29, 12, 0, 0}},
         {"4000 cycles back, at 18 h", -1461.0 * 4000 + 0.25, {-20712, 1, 1, 18, 0, 0}},
         {"16 million years back", -1461.0 * 4000000, {-16004712, 1, 1, 12, 0, 0}},
         // 146097 days are 400 Gregorian years.
         {"16 million years on", 2451545.0 + 146097.0 * 40000, {16002000, 1, 1, 12, 0, 0}},
     };
-    // clang-format on
     SharedState s{};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -94,50 +94,43 @@ constexpr double kJ2000Noon = 2451545.0;
 // also take the nutation (0.005 deg here), which the series leaves out.
 constexpr double kMeeus47a = 2448724.5;
 
-INSTANTIATE_TEST_SUITE_P(
-    KnownInstants, MoonPosition,
-    // clang-format off
-    ::testing::Values(
-        MoonCase{"new moon 2002 elongation about 0.02 h", kNewMoon13Jan2002,
-                 MoonValue::ElongationHours, 0.02, 5e-3},
-        MoonCase{"new moon 2002 age about 0.03 days", kNewMoon13Jan2002, MoonValue::AgeDays, 0.03,
-                 5e-3},
-        MoonCase{"new moon 2002 illumination about 0 percent", kNewMoon13Jan2002,
-                 MoonValue::IllumPercent, 0.0, 5e-3},
-        MoonCase{"new moon 2002 map hour about 12.17, beside the sun", kNewMoon13Jan2002,
-                 MoonValue::MapHour, 12.17, 5e-3},
-        MoonCase{"full moon 2002 elongation about 12.07 h", kFullMoon28Jan2002,
-                 MoonValue::ElongationHours, 12.07, 5e-3},
-        MoonCase{"full moon 2002 age about 14.85 days", kFullMoon28Jan2002, MoonValue::AgeDays,
-                 14.85, 5e-3},
-        MoonCase{"full moon 2002 illumination about 99.99 percent", kFullMoon28Jan2002,
-                 MoonValue::IllumPercent, 99.99, 5e-3},
-        MoonCase{"full moon 2002 map hour about 0.28, opposite the sun", kFullMoon28Jan2002,
-                 MoonValue::MapHour, 0.28, 5e-3},
-        MoonCase{"J2000.0 ecliptic longitude about 223.28 once reduced", kJ2000Noon,
-                 MoonValue::EclipticLongitudeReduced, 223.28, 5e-3},
-        MoonCase{"J2000.0 ecliptic latitude about 5.19", kJ2000Noon, MoonValue::EclipticLatitude,
-                 5.19, 5e-3},
-        MoonCase{"J2000.0 declination about -10.87", kJ2000Noon, MoonValue::Declination, -10.87,
-                 5e-3},
-        MoonCase{"J2000.0 right ascension about 14.83 h", kJ2000Noon,
-                 MoonValue::RightAscensionHours, 14.83, 5e-3},
-        // 14.82785 h - 18.75286 h + 24 h = 20.07499 h.
-        MoonCase{"J2000.0 elongation about 20.075 h", kJ2000Noon, MoonValue::ElongationHours,
-                 20.075, 5e-4},
-        MoonCase{"J2000.0 illumination about 24.2 percent", kJ2000Noon, MoonValue::IllumPercent,
-                 24.2, 0.05},
-        MoonCase{"Meeus 47.a ecliptic longitude 133.162655, within the left-out terms",
-                 kMeeus47a, MoonValue::EclipticLongitudeReduced, 133.162655, 0.470},
-        MoonCase{"Meeus 47.a ecliptic latitude -3.229126, within the left-out terms", kMeeus47a,
-                 MoonValue::EclipticLatitude, -3.229126, 0.127},
-        // 134.688470 deg is 8.9792313 h; 0.505 deg is 0.0337 h.
-        MoonCase{"Meeus 47.a right ascension 134.688470 deg, within the left-out terms",
-                 kMeeus47a, MoonValue::RightAscensionHours, 134.688470 / 15, 0.505 / 15},
-        MoonCase{"Meeus 47.a declination 13.768368, within the left-out terms", kMeeus47a,
-                 MoonValue::Declination, 13.768368, 0.265}),
-    // clang-format on
-    LUMORA_ROW_NAMES);
+const MoonCase kKnownInstants[] = {
+    {"new moon 2002 elongation about 0.02 h", kNewMoon13Jan2002, MoonValue::ElongationHours, 0.02,
+     5e-3},
+    {"new moon 2002 age about 0.03 days", kNewMoon13Jan2002, MoonValue::AgeDays, 0.03, 5e-3},
+    {"new moon 2002 illumination about 0 percent", kNewMoon13Jan2002, MoonValue::IllumPercent, 0.0,
+     5e-3},
+    {"new moon 2002 map hour about 12.17, beside the sun", kNewMoon13Jan2002, MoonValue::MapHour,
+     12.17, 5e-3},
+    {"full moon 2002 elongation about 12.07 h", kFullMoon28Jan2002, MoonValue::ElongationHours,
+     12.07, 5e-3},
+    {"full moon 2002 age about 14.85 days", kFullMoon28Jan2002, MoonValue::AgeDays, 14.85, 5e-3},
+    {"full moon 2002 illumination about 99.99 percent", kFullMoon28Jan2002, MoonValue::IllumPercent,
+     99.99, 5e-3},
+    {"full moon 2002 map hour about 0.28, opposite the sun", kFullMoon28Jan2002, MoonValue::MapHour,
+     0.28, 5e-3},
+    {"J2000.0 ecliptic longitude about 223.28 once reduced", kJ2000Noon,
+     MoonValue::EclipticLongitudeReduced, 223.28, 5e-3},
+    {"J2000.0 ecliptic latitude about 5.19", kJ2000Noon, MoonValue::EclipticLatitude, 5.19, 5e-3},
+    {"J2000.0 declination about -10.87", kJ2000Noon, MoonValue::Declination, -10.87, 5e-3},
+    {"J2000.0 right ascension about 14.83 h", kJ2000Noon, MoonValue::RightAscensionHours, 14.83,
+     5e-3},
+    // 14.82785 h - 18.75286 h + 24 h = 20.07499 h.
+    {"J2000.0 elongation about 20.075 h", kJ2000Noon, MoonValue::ElongationHours, 20.075, 5e-4},
+    {"J2000.0 illumination about 24.2 percent", kJ2000Noon, MoonValue::IllumPercent, 24.2, 0.05},
+    {"Meeus 47.a ecliptic longitude 133.162655, within the left-out terms", kMeeus47a,
+     MoonValue::EclipticLongitudeReduced, 133.162655, 0.470},
+    {"Meeus 47.a ecliptic latitude -3.229126, within the left-out terms", kMeeus47a,
+     MoonValue::EclipticLatitude, -3.229126, 0.127},
+    // 134.688470 deg is 8.9792313 h; 0.505 deg is 0.0337 h.
+    {"Meeus 47.a right ascension 134.688470 deg, within the left-out terms", kMeeus47a,
+     MoonValue::RightAscensionHours, 134.688470 / 15, 0.505 / 15},
+    {"Meeus 47.a declination 13.768368, within the left-out terms", kMeeus47a,
+     MoonValue::Declination, 13.768368, 0.265},
+};
+
+INSTANTIATE_TEST_SUITE_P(KnownInstants, MoonPosition, ::testing::ValuesIn(kKnownInstants),
+                         LUMORA_ROW_NAMES);
 
 TEST(MoonPosition, NewMoonStandsWithinMinutesOfTheSunOnTheMap) {
     const SharedState s = SunAndMoonAt(kNewMoon13Jan2002);
@@ -221,17 +214,14 @@ TEST_P(MoonQuarter, AgeAndLightFollowTheElongation) {
     EXPECT_NEAR17(s.MoonIllumPercent, c.illumPercent, 1e-5);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Quarters, MoonQuarter,
-    // clang-format off
-    ::testing::Values(
-        QuarterCase{"first quarter: a quarter month old, half lit", -6.0f, 6.0f, 7.38264725,
-                    50.0},
-        QuarterCase{"full: half a month old, wholly lit", -12.0f, 12.0f, 14.7652945, 100.0},
-        QuarterCase{"last quarter, across 0 h: three quarters of a month old, half lit", 6.0f,
-                    18.0f, 22.14794175, 50.0}),
-    // clang-format on
-    LUMORA_ROW_NAMES);
+const QuarterCase kQuarters[] = {
+    {"first quarter: a quarter month old, half lit", -6.0f, 6.0f, 7.38264725, 50.0},
+    {"full: half a month old, wholly lit", -12.0f, 12.0f, 14.7652945, 100.0},
+    {"last quarter, across 0 h: three quarters of a month old, half lit", 6.0f, 18.0f, 22.14794175,
+     50.0},
+};
+
+INSTANTIATE_TEST_SUITE_P(Quarters, MoonQuarter, ::testing::ValuesIn(kQuarters), LUMORA_ROW_NAMES);
 
 // The moon works only from what the sun left in the state; changing those
 // inputs alone moves its results. These rows set the sun's right ascension

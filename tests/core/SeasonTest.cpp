@@ -38,22 +38,17 @@ TEST_P(SeasonEvent, FallsAtItsTime) {
 
 const SeasonEvents k2002 = CalcSeasonEvents(2002);
 
-INSTANTIATE_TEST_SUITE_P(
-    Year2002, SeasonEvent,
-    // clang-format off
-    ::testing::Values(
-        EventCase{"March equinox 20 March 19:05", k2002.MarchEquinox,
-                  JulianDayOf(2002, 3, 20, 19, 5)},
-        EventCase{"June solstice 21 June 13:14", k2002.JuneSolstice,
-                  JulianDayOf(2002, 6, 21, 13, 14)},
-        EventCase{"September equinox 23 September 4:50", k2002.SeptemberEquinox,
-                  JulianDayOf(2002, 9, 23, 4, 50)},
-        EventCase{"December solstice 22 December 1:05", k2002.DecemberSolstice,
-                  JulianDayOf(2002, 12, 22, 1, 5)},
-        EventCase{"next March equinox is the one of 2003", k2002.NextMarchEquinox,
-                  CalcSeasonEvents(2003).MarchEquinox}),
-    // clang-format on
-    LUMORA_ROW_NAMES);
+const EventCase kYear2002[] = {
+    {"March equinox 20 March 19:05", k2002.MarchEquinox, JulianDayOf(2002, 3, 20, 19, 5)},
+    {"June solstice 21 June 13:14", k2002.JuneSolstice, JulianDayOf(2002, 6, 21, 13, 14)},
+    {"September equinox 23 September 4:50", k2002.SeptemberEquinox,
+     JulianDayOf(2002, 9, 23, 4, 50)},
+    {"December solstice 22 December 1:05", k2002.DecemberSolstice, JulianDayOf(2002, 12, 22, 1, 5)},
+    {"next March equinox is the one of 2003", k2002.NextMarchEquinox,
+     CalcSeasonEvents(2003).MarchEquinox},
+};
+
+INSTANTIATE_TEST_SUITE_P(Year2002, SeasonEvent, ::testing::ValuesIn(kYear2002), LUMORA_ROW_NAMES);
 
 struct SeasonCase {
     const char* name;
@@ -87,30 +82,28 @@ constexpr float kFloatDays = 1e-5f;  // a day count held in single precision
 // events fall on 20 March 2002 19:04.5, 21 June 2002 13:13.8, 21 March 2003
 // 0:53.6 and, Julian calendar, 26 July -4000 9:20.8 UT).
 
-INSTANTIATE_TEST_SUITE_P(
-    Instants, Season,
-    // clang-format off
-    ::testing::Values(
-        SeasonCase{"1 January 2002: winter, 78.8 days to go", 2002, JulianDayOf(2002, 1, 1),
-                   "Winter", "Summer", 78.8, 0.05},
-        SeasonCase{"exactly at the March equinox: spring, June solstice next", 2002,
-                   k2002.MarchEquinox, "Spring", "Autumn", 92.75642, kFloatDays},
-        SeasonCase{"exactly at the June solstice: still spring, 0 days", 2002,
-                   k2002.JuneSolstice, "Spring", "Autumn", 0.0, 0.0},
-        SeasonCase{"exactly at the September equinox: still summer, 0 days", 2002,
-                   k2002.SeptemberEquinox, "Summer", "Winter", 0.0, 0.0},
-        SeasonCase{"exactly at the December solstice: still autumn, 0 days", 2002,
-                   k2002.DecemberSolstice, "Autumn", "Spring", 0.0, 0.0},
-        SeasonCase{"30 December 2002: winter, counting to March 2003", 2002,
-                   JulianDayOf(2002, 12, 30), "Winter", "Summer", 81.03720, kFloatDays},
-        SeasonCase{"just past 0 h UT on New Year's day, local year chooses", 2002,
-                   JulianDayOf(2002, 1, 1, 0, 30), "Winter", "Summer", 78.77399, kFloatDays},
-        SeasonCase{"31 December -4000: still autumn, solstice 20.7 days ahead", -4000,
-                   JulianDayOf(-4000, 12, 31), "Autumn", "Spring", 20.7, 0.05},
-        SeasonCase{"1 May -4000: spring, the equinox fell on 24 April", -4000,
-                   JulianDayOf(-4000, 5, 1), "Spring", "Autumn", 86.38946, kFloatDays}),
-    // clang-format on
-    LUMORA_ROW_NAMES);
+const SeasonCase kInstants[] = {
+    {"1 January 2002: winter, 78.8 days to go", 2002, JulianDayOf(2002, 1, 1), "Winter", "Summer",
+     78.8, 0.05},
+    {"exactly at the March equinox: spring, June solstice next", 2002, k2002.MarchEquinox, "Spring",
+     "Autumn", 92.75642, kFloatDays},
+    {"exactly at the June solstice: still spring, 0 days", 2002, k2002.JuneSolstice, "Spring",
+     "Autumn", 0.0, 0.0},
+    {"exactly at the September equinox: still summer, 0 days", 2002, k2002.SeptemberEquinox,
+     "Summer", "Winter", 0.0, 0.0},
+    {"exactly at the December solstice: still autumn, 0 days", 2002, k2002.DecemberSolstice,
+     "Autumn", "Spring", 0.0, 0.0},
+    {"30 December 2002: winter, counting to March 2003", 2002, JulianDayOf(2002, 12, 30), "Winter",
+     "Summer", 81.03720, kFloatDays},
+    {"just past 0 h UT on New Year's day, local year chooses", 2002, JulianDayOf(2002, 1, 1, 0, 30),
+     "Winter", "Summer", 78.77399, kFloatDays},
+    {"31 December -4000: still autumn, solstice 20.7 days ahead", -4000, JulianDayOf(-4000, 12, 31),
+     "Autumn", "Spring", 20.7, 0.05},
+    {"1 May -4000: spring, the equinox fell on 24 April", -4000, JulianDayOf(-4000, 5, 1), "Spring",
+     "Autumn", 86.38946, kFloatDays},
+};
+
+INSTANTIATE_TEST_SUITE_P(Instants, Season, ::testing::ValuesIn(kInstants), LUMORA_ROW_NAMES);
 
 TEST(Season, LocalYearNotGreenwichYearChoosesThePolynomials) {
     // 19:00 on 31 December 2002 five hours West is 0:00 UT on 1 January 2003:

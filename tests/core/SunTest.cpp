@@ -78,31 +78,27 @@ constexpr double k3Nov2002 = 2452581.5;
 
 // Rounded values known for these dates; the tolerance is half a unit in the
 // last digit given.
-INSTANTIATE_TEST_SUITE_P(
-    KnownDates, SunPosition,
-    // clang-format off
-    ::testing::Values(
-        SunCase{"J2000.0 obliquity 23.43929", kJ2000Noon, SunValue::Obliquity, 23.43929, 5e-6},
-        SunCase{"J2000.0 declination about -23.033", kJ2000Noon, SunValue::Declination, -23.033,
-                5e-4},
-        SunCase{"J2000.0 right ascension about 18.753 h", kJ2000Noon,
-                SunValue::RightAscensionHours, 18.753, 5e-4},
-        SunCase{"J2000.0 equation of time about -3.30 min", kJ2000Noon,
-                SunValue::EquationOfTimeMinutes, -3.30, 5e-3},
-        SunCase{"3 Nov 2002 equation of time near its maximum, about +16.47 min", k3Nov2002,
-                SunValue::EquationOfTimeMinutes, 16.47, 5e-3},
-        SunCase{"3 Nov 2002 declination about -14.94", k3Nov2002, SunValue::Declination,
-                -14.94, 5e-3},
-        SunCase{"12 Feb 2002 equation of time near its minimum, about -14.27 min", k12Feb2002,
-                SunValue::EquationOfTimeMinutes, -14.27, 5e-3},
-        SunCase{"21 Mar 2002 right ascension just past 0 h, not 24", k21Mar2002,
-                SunValue::RightAscensionHours, 0.013, 5e-4},
-        SunCase{"21 Jun 2002 declination about +23.44", k21Jun2002, SunValue::Declination, 23.44,
-                5e-3},
-        SunCase{"21 Jun 2002 right ascension about 5.96 h", k21Jun2002,
-                SunValue::RightAscensionHours, 5.96, 5e-3}),
-    // clang-format on
-    LUMORA_ROW_NAMES);
+const SunCase kKnownDates[] = {
+    {"J2000.0 obliquity 23.43929", kJ2000Noon, SunValue::Obliquity, 23.43929, 5e-6},
+    {"J2000.0 declination about -23.033", kJ2000Noon, SunValue::Declination, -23.033, 5e-4},
+    {"J2000.0 right ascension about 18.753 h", kJ2000Noon, SunValue::RightAscensionHours, 18.753,
+     5e-4},
+    {"J2000.0 equation of time about -3.30 min", kJ2000Noon, SunValue::EquationOfTimeMinutes, -3.30,
+     5e-3},
+    {"3 Nov 2002 equation of time near its maximum, about +16.47 min", k3Nov2002,
+     SunValue::EquationOfTimeMinutes, 16.47, 5e-3},
+    {"3 Nov 2002 declination about -14.94", k3Nov2002, SunValue::Declination, -14.94, 5e-3},
+    {"12 Feb 2002 equation of time near its minimum, about -14.27 min", k12Feb2002,
+     SunValue::EquationOfTimeMinutes, -14.27, 5e-3},
+    {"21 Mar 2002 right ascension just past 0 h, not 24", k21Mar2002, SunValue::RightAscensionHours,
+     0.013, 5e-4},
+    {"21 Jun 2002 declination about +23.44", k21Jun2002, SunValue::Declination, 23.44, 5e-3},
+    {"21 Jun 2002 right ascension about 5.96 h", k21Jun2002, SunValue::RightAscensionHours, 5.96,
+     5e-3},
+};
+
+INSTANTIATE_TEST_SUITE_P(KnownDates, SunPosition, ::testing::ValuesIn(kKnownDates),
+                         LUMORA_ROW_NAMES);
 
 // Meeus, Astronomical Algorithms (2nd ed.), Example 25.a: the sun on 1992
 // October 13.0 TD, JD 2448908.5, taken here as UT. Meeus prints the angles
@@ -120,43 +116,36 @@ constexpr double k13Oct1992 = 2448908.5;
 // and mean obliquity 23.44023 by eqs. 25.6 and 25.7, evaluated once in
 // double precision with atan2: declination -7.785499, right ascension
 // 198.381671 degrees = 13.225445 h, tan(declination) = -0.1367251.
-INSTANTIATE_TEST_SUITE_P(
-    MeeusExample25a, SunPosition,
-    // clang-format off
-    ::testing::Values(
-        SunCase{"T -0.072183436", k13Oct1992, SunValue::Centuries, -0.072183436, 5e-10},
-        // T squared and cubed worked out from Meeus's T.
-        SunCase{"T squared 0.0052104484", k13Oct1992, SunValue::CenturiesSquared, 0.0052104484,
-                1e-10},
-        SunCase{"T cubed -0.00037610807", k13Oct1992, SunValue::CenturiesCubed,
-                -0.00037610807, 1e-11},
-        // 23 deg 26' 24.83", known to 0.005".
-        SunCase{"mean obliquity 23deg 26min 24.83sec", k13Oct1992, SunValue::Obliquity,
-                23.0 + 26.0 / 60.0 + 24.83 / 3600.0, 1.4e-6},
-        SunCase{"mean anomaly -2241.00603 unreduced", k13Oct1992, SunValue::MeanAnomaly,
-                -2241.00603, 2e-5},
-        SunCase{"equation of centre -1.89732", k13Oct1992, SunValue::EquationOfCentre, -1.89732,
-                5e-6},
-        SunCase{"mean longitude -2318.19280 unreduced", k13Oct1992, SunValue::MeanLongitude,
-                -2318.19280, 2e-5},
-        // -2318.19280 - 1.89732; reduced, the 199.90988 of the example.
-        SunCase{"true longitude -2320.09012 unreduced", k13Oct1992, SunValue::TrueLongitude,
-                -2320.09012, 2e-5},
-        SunCase{"eccentricity 0.016711668", k13Oct1992, SunValue::Eccentricity, 0.016711668,
-                2.5e-8},
-        SunCase{"geometric declination -7.785499", k13Oct1992, SunValue::Declination, -7.785499,
-                1e-5},
-        SunCase{"tangent of the declination -0.1367251", k13Oct1992, SunValue::TanDeclination,
-                -0.1367251, 2e-7},
-        // Held in single precision: 1e-6 h is about one step of the float.
-        SunCase{"geometric right ascension 13.225445 h", k13Oct1992,
-                SunValue::RightAscensionHours, 13.225445, 3e-6},
-        // Meeus Example 28.b, the same instant by the same low-accuracy
-        // formula: 13m 42.7s, known to a twentieth of a second either way.
-        SunCase{"equation of time 13m 42.7s", k13Oct1992, SunValue::EquationOfTimeMinutes,
-                13.0 + 42.7 / 60.0, 0.05 / 60.0}),
-    // clang-format on
-    LUMORA_ROW_NAMES);
+const SunCase kMeeusExample25a[] = {
+    {"T -0.072183436", k13Oct1992, SunValue::Centuries, -0.072183436, 5e-10},
+    // T squared and cubed worked out from Meeus's T.
+    {"T squared 0.0052104484", k13Oct1992, SunValue::CenturiesSquared, 0.0052104484, 1e-10},
+    {"T cubed -0.00037610807", k13Oct1992, SunValue::CenturiesCubed, -0.00037610807, 1e-11},
+    // 23 deg 26' 24.83", known to 0.005".
+    {"mean obliquity 23deg 26min 24.83sec", k13Oct1992, SunValue::Obliquity,
+     23.0 + 26.0 / 60.0 + 24.83 / 3600.0, 1.4e-6},
+    {"mean anomaly -2241.00603 unreduced", k13Oct1992, SunValue::MeanAnomaly, -2241.00603, 2e-5},
+    {"equation of centre -1.89732", k13Oct1992, SunValue::EquationOfCentre, -1.89732, 5e-6},
+    {"mean longitude -2318.19280 unreduced", k13Oct1992, SunValue::MeanLongitude, -2318.19280,
+     2e-5},
+    // -2318.19280 - 1.89732; reduced, the 199.90988 of the example.
+    {"true longitude -2320.09012 unreduced", k13Oct1992, SunValue::TrueLongitude, -2320.09012,
+     2e-5},
+    {"eccentricity 0.016711668", k13Oct1992, SunValue::Eccentricity, 0.016711668, 2.5e-8},
+    {"geometric declination -7.785499", k13Oct1992, SunValue::Declination, -7.785499, 1e-5},
+    {"tangent of the declination -0.1367251", k13Oct1992, SunValue::TanDeclination, -0.1367251,
+     2e-7},
+    // Held in single precision: 1e-6 h is about one step of the float.
+    {"geometric right ascension 13.225445 h", k13Oct1992, SunValue::RightAscensionHours, 13.225445,
+     3e-6},
+    // Meeus Example 28.b, the same instant by the same low-accuracy
+    // formula: 13m 42.7s, known to a twentieth of a second either way.
+    {"equation of time 13m 42.7s", k13Oct1992, SunValue::EquationOfTimeMinutes, 13.0 + 42.7 / 60.0,
+     0.05 / 60.0},
+};
+
+INSTANTIATE_TEST_SUITE_P(MeeusExample25a, SunPosition, ::testing::ValuesIn(kMeeusExample25a),
+                         LUMORA_ROW_NAMES);
 
 // The block gives the equation of time in hours as well, for the analemma
 // and the sun symbol: Meeus's 13m 42.7s is 0.2285278 h.
@@ -211,22 +200,21 @@ QuadrantCase ForLongitude(const char* name, double lambda, double expected, doub
     return {name, CosD(kEps) * SinD(lambda), CosD(lambda), expected, tolerance};
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Quadrants, RightAscensionQuadrant,
-    // clang-format off
-    ::testing::Values(
-        ForLongitude("longitude just past 0: just past 0 h", 0.01, 0.000611, 2e-6),
-        ForLongitude("longitude just below 90: just below 6 h", 89.99, 5.999273, 2e-6),
-        ForLongitude("longitude just above 90: just above 6 h", 90.01, 6.000727, 2e-6),
-        ForLongitude("longitude just below 270: just below 18 h", 269.99, 17.999273, 2e-6),
-        ForLongitude("longitude just below 360: just below 24 h, not negative", 359.99,
-                     23.999389, 2e-6),
-        ForLongitude("unreduced longitude of three turns and 45 degrees", 1125.0, 2.835722, 2e-6),
-        QuadrantCase{"cosine exactly 0, sine positive: 6 h", 0.917, 0.0, 6.0, 0.0},
-        QuadrantCase{"cosine exactly 0, sine negative: 18 h", -0.917, 0.0, 18.0, 0.0},
-        QuadrantCase{"cosine negative zero, sine positive: still 6 h", 0.917, -0.0, 6.0, 0.0}),
-    // clang-format on
-    LUMORA_ROW_NAMES);
+const QuadrantCase kQuadrants[] = {
+    ForLongitude("longitude just past 0: just past 0 h", 0.01, 0.000611, 2e-6),
+    ForLongitude("longitude just below 90: just below 6 h", 89.99, 5.999273, 2e-6),
+    ForLongitude("longitude just above 90: just above 6 h", 90.01, 6.000727, 2e-6),
+    ForLongitude("longitude just below 270: just below 18 h", 269.99, 17.999273, 2e-6),
+    ForLongitude("longitude just below 360: just below 24 h, not negative", 359.99, 23.999389,
+                 2e-6),
+    ForLongitude("unreduced longitude of three turns and 45 degrees", 1125.0, 2.835722, 2e-6),
+    {"cosine exactly 0, sine positive: 6 h", 0.917, 0.0, 6.0, 0.0},
+    {"cosine exactly 0, sine negative: 18 h", -0.917, 0.0, 18.0, 0.0},
+    {"cosine negative zero, sine positive: still 6 h", 0.917, -0.0, 6.0, 0.0},
+};
+
+INSTANTIATE_TEST_SUITE_P(Quadrants, RightAscensionQuadrant, ::testing::ValuesIn(kQuadrants),
+                         LUMORA_ROW_NAMES);
 
 // Each step of the right ascension is stored in single precision, so the
 // 12 of the quadrant is added to the already rounded quotient. Expected

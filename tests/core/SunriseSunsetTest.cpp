@@ -76,38 +76,38 @@ constexpr double k21Jun2002_1200 = 2452447.0;
 constexpr double k19Jan2002_1200 = 2452294.0;
 constexpr double k15Jul2002_1200 = 2452471.0;
 
-INSTANTIATE_TEST_SUITE_P(
-    Places, SunriseSunset,
-    // clang-format off
-    ::testing::Values(
-        // Sunset at t = 20.996 h rounds to the minute 60, which carries.
-        RiseSetCase{"Cleveland July 2002 daylight time, sunset 21:00 not 20:60",
-                    kClevelandDaylight, k15Jul2002_1600, 6, 6, 21, 0,
-                    {48, 0.5, kLater}, {35, 0.5, kEarlier}},
-        // Half past midnight on the daylight clock is still the 15th on the
-        // standard clock, so the same times as above.
-        RiseSetCase{"half past midnight daylight time still uses the day before",
-                    kClevelandDaylight, k16Jul2002_0430, 6, 6, 21, 0,
-                    {48, 0.5, kLater}, {35, 0.5, kEarlier}},
-        // The sunset change comes out at 27.52 s.
-        RiseSetCase{"Cleveland December 2002 standard time", kCleveland, k21Dec2002_1700, 7, 50,
-                    17, 0, {32, 0.5, kLater}, {27.52, 0.005, kLater}},
-        // Both days' arguments lie below -1 and are clamped to the same hour
-        // angle, so rise and set move by the same amount: the change of the
-        // equation of time.
-        RiseSetCase{"66.3 N clamped hour angle: sunset hour 24", kArcticCircleDaylight,
-                    k21Jun2002_1200, 0, 47, 24, 45, {13.05, 0.005, kLater},
-                    {13.05, 0.005, kLater}},
-        RiseSetCase{"170 E on a zone 12 hours West: hours below 0", kFarEastOnAWesternZone,
-                    k15Jul2002_1200, -18, 42, -6, 50, {6.58, 0.005, kLater},
-                    {6.12, 0.005, kLater}},
-        // Yesterday was a polar night by the polar test, yet its rise and set
-        // come from an unclamped hour angle of about 15.4 degrees (the
-        // standard altitude lifts the argument to 0.964).
-        RiseSetCase{"first day after the polar night at 69.65 N", kTromso, k19Jan2002_1200, 10,
-                    44, 13, 5, {518, 0.5, kEarlier}, {555, 0.5, kLater}}),
-    // clang-format on
-    LUMORA_ROW_NAMES);
+// clang-format off
+const RiseSetCase kPlaces[] = {
+    // Sunset at t = 20.996 h rounds to the minute 60, which carries.
+    RiseSetCase{"Cleveland July 2002 daylight time, sunset 21:00 not 20:60",
+                kClevelandDaylight, k15Jul2002_1600, 6, 6, 21, 0,
+                {48, 0.5, kLater}, {35, 0.5, kEarlier}},
+    // Half past midnight on the daylight clock is still the 15th on the
+    // standard clock, so the same times as above.
+    RiseSetCase{"half past midnight daylight time still uses the day before",
+                kClevelandDaylight, k16Jul2002_0430, 6, 6, 21, 0,
+                {48, 0.5, kLater}, {35, 0.5, kEarlier}},
+    // The sunset change comes out at 27.52 s.
+    RiseSetCase{"Cleveland December 2002 standard time", kCleveland, k21Dec2002_1700, 7, 50,
+                17, 0, {32, 0.5, kLater}, {27.52, 0.005, kLater}},
+    // Both days' arguments lie below -1 and are clamped to the same hour
+    // angle, so rise and set move by the same amount: the change of the
+    // equation of time.
+    RiseSetCase{"66.3 N clamped hour angle: sunset hour 24", kArcticCircleDaylight,
+                k21Jun2002_1200, 0, 47, 24, 45, {13.05, 0.005, kLater},
+                {13.05, 0.005, kLater}},
+    RiseSetCase{"170 E on a zone 12 hours West: hours below 0", kFarEastOnAWesternZone,
+                k15Jul2002_1200, -18, 42, -6, 50, {6.58, 0.005, kLater},
+                {6.12, 0.005, kLater}},
+    // Yesterday was a polar night by the polar test, yet its rise and set
+    // come from an unclamped hour angle of about 15.4 degrees (the
+    // standard altitude lifts the argument to 0.964).
+    RiseSetCase{"first day after the polar night at 69.65 N", kTromso, k19Jan2002_1200, 10,
+                44, 13, 5, {518, 0.5, kEarlier}, {555, 0.5, kLater}},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Places, SunriseSunset, ::testing::ValuesIn(kPlaces), LUMORA_ROW_NAMES);
 
 // Both passes hold the sun's declination in single precision. Meeus eq. 15.1
 // with the low-accuracy sun, evaluated by hand in double precision with the

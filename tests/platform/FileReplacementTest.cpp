@@ -17,17 +17,28 @@
 #include <string_view>
 #include <vector>
 
+#include "common/AccessList.h"
 #include "common/Accounts.h"
 #include "common/TempDir.h"
+#include "platform/FileDescriptor.h"
+#include "platform/PathWalk.h"
 #include "platform/RecordFile.h"
 
 namespace lumora {
 namespace {
 
 namespace fs = std::filesystem;
+using test::AccessEntry;
+using test::AccessList;
 using test::Account;
 using test::Bytes;
+using test::kGroupEntry;
+using test::kMaskEntry;
+using test::kOthersEntry;
 using test::kOtherUser;
+using test::kOwnerEntry;
+using test::kOwningGroupEntry;
+using test::kUserEntry;
 using test::LinkStat;
 using test::MayGiveFilesAway;
 using test::PatternedBytes;
@@ -117,7 +128,6 @@ TEST(FileReplacement, SaveFollowsALinkOnlyWhereTheSystemWould) {
         bool dangling;  // the link names a file that is not there yet
         bool chained;   // reached through a link of ours in our own folder
         bool followed;
-        // clang-format off
     } cases[] = {
         {"our own link in a shared folder", 01777, self, self, false, false, true},
         {"another user's link in a shared folder", 01777, self, kOtherUser, false, false, false},
@@ -125,15 +135,14 @@ TEST(FileReplacement, SaveFollowsALinkOnlyWhereTheSystemWould) {
          false, true},
         {"another user's link in a folder without the sticky bit", 0777, self, kOtherUser, false,
          false, true},
-        {"another user's link in a sticky folder not all may write", 01775, self, kOtherUser,
-         false, false, true},
+        {"another user's link in a sticky folder not all may write", 01775, self, kOtherUser, false,
+         false, true},
         {"our own dangling link", 01777, self, self, true, false, true},
         {"another user's dangling link in a shared folder", 01777, self, kOtherUser, true, false,
          false},
-        {"our link to another user's link in a shared folder", 01777, self, kOtherUser, false,
-         true, false},
+        {"our link to another user's link in a shared folder", 01777, self, kOtherUser, false, true,
+         false},
     };
-    // clang-format on
     for (const auto& c : cases) {
         TempDir dir;
         fs::create_directory(dir / "ours");
@@ -215,35 +224,52 @@ TEST(FileReplacement, ALinkAnywhereOnThePathIsFollowedOnlyWhereTheSystemWould) {
         std::vector<LinkToMake> links;
         std::string saved;  // the name saved and read, in the test's folder
         bool followed;      // the save and the read reach "target/victim.lmf"
-        // clang-format off
     } cases[] = {
-        {"another user's folder link in a shared folder", {{"shared/d", "/target", true}},
-         "shared/d/victim.lmf", false},
-        {"our own folder link in a shared folder", {{"shared/d", "/target"}},
-         "shared/d/victim.lmf", true},
+        {"another user's folder link in a shared folder",
+         {{"shared/d", "/target", true}},
+         "shared/d/victim.lmf",
+         false},
+        {"our own folder link in a shared folder",
+         {{"shared/d", "/target"}},
+         "shared/d/victim.lmf",
+         true},
         {"another user's folder link in a folder without the sticky bit",
-         {{"open/d", "/target", true}}, "open/d/victim.lmf", true},
+         {{"open/d", "/target", true}},
+         "open/d/victim.lmf",
+         true},
         {"another user's relative folder link in a shared folder",
-         {{"shared/d", "../target", true}}, "shared/d/victim.lmf", false},
+         {{"shared/d", "../target", true}},
+         "shared/d/victim.lmf",
+         false},
         {"a relative folder link leads on from its own folder",
-         {{"ours/sub/d", "../../target"}}, "ours/sub/d/victim.lmf", true},
+         {{"ours/sub/d", "../../target"}},
+         "ours/sub/d/victim.lmf",
+         true},
         {"'..' after a folder link goes up from where the link led",
-         {{"ours/d", "/target/sub"}}, "ours/d/../victim.lmf", true},
+         {{"ours/d", "/target/sub"}},
+         "ours/d/../victim.lmf",
+         true},
         {"a chain whose first link another user planted",
-         {{"shared/d", "../ours/e", true}, {"ours/e", "../target"}}, "shared/d/victim.lmf",
+         {{"shared/d", "../ours/e", true}, {"ours/e", "../target"}},
+         "shared/d/victim.lmf",
          false},
         {"a chain whose last link another user planted",
-         {{"ours/e", "../shared/d"}, {"shared/d", "/target", true}}, "ours/e/victim.lmf", false},
-        {"a chain of our own folder links", {{"ours/e", "sub/f"}, {"ours/sub/f", "../../target"}},
-         "ours/e/victim.lmf", true},
+         {{"ours/e", "../shared/d"}, {"shared/d", "/target", true}},
+         "ours/e/victim.lmf",
+         false},
+        {"a chain of our own folder links",
+         {{"ours/e", "sub/f"}, {"ours/sub/f", "../../target"}},
+         "ours/e/victim.lmf",
+         true},
         {"a folder link then a file link, both another user's in a folder of theirs",
-         {{"theirs/d", "/target", true}, {"theirs/f", "d/victim.lmf", true}}, "theirs/f", true},
+         {{"theirs/d", "/target", true}, {"theirs/f", "d/victim.lmf", true}},
+         "theirs/f",
+         true},
         {"40 links on the way", Chain(40, "../target"), "ours/l1/victim.lmf", true},
         {"41 links on the way", Chain(41, "../target"), "ours/l1/victim.lmf", false},
         {"40 links at the end", Chain(40, "../target/victim.lmf"), "ours/l1", true},
         {"41 links at the end", Chain(41, "../target/victim.lmf"), "ours/l1", false},
     };
-    // clang-format on
     const Bytes old(100, 0x11);
     for (const auto& c : cases) {
         TempDir dir;
@@ -289,12 +315,10 @@ TEST(FileReplacement, SaveRemovesWhatASaveKilledPartWayLeftBeside) {
         char kind;  // 'f' a file, 'd' a folder, 'l' a symbolic link
         bool othersFile;
         bool removed;
-        // clang-format off
     } cases[] = {
         {"the new file of a save that was killed", ".a.lmf.new-" + ended + "-0", 'f', false, true},
         {"that save's second try", ".a.lmf.new-" + ended + "-12", 'f', false, true},
-        {"a draw of all 16 digits", ".a.lmf.new-" + ended + "-0123456789abcdef", 'f', false,
-         true},
+        {"a draw of all 16 digits", ".a.lmf.new-" + ended + "-0123456789abcdef", 'f', false, true},
         {"a draw of 17 digits", ".a.lmf.new-" + ended + "-0123456789abcdef0", 'f', false, false},
         // Process 1 runs as long as the system does.
         {"the new file of a save still running", ".a.lmf.new-1-0", 'f', false, false},
@@ -305,7 +329,6 @@ TEST(FileReplacement, SaveRemovesWhatASaveKilledPartWayLeftBeside) {
         {"a link of that name", ".a.lmf.new-" + ended + "-2", 'l', false, false},
         {"another user's file of that name", ".a.lmf.new-" + ended + "-3", 'f', true, false},
     };
-    // clang-format on
     TempDir dir;
     WriteBytes(dir / "a.lmf", Bytes(100, 0x11));
     std::vector<std::string> kept{"a.lmf"};
@@ -402,16 +425,13 @@ TEST(FileReplacement, APathOrANameTooLongForTheSystemIsFound) {
         std::string path;
         std::optional<bool> wholePath;  // none where the path fits
         std::string tooLong;            // the name too long
-        // clang-format off
     } cases[] = {
         {"the longest path, 4095 bytes", PathOfLength("/tmp", 4095), std::nullopt, ""},
         {"a path of 4096 bytes", PathOfLength("/tmp", 4096), true, ""},
-        {"a path of 4096 bytes with a name too long", PathOfLength("/tmp", 3839) + "/" +
-                                                          std::string(256, 'x'),
-         true, ""},
+        {"a path of 4096 bytes with a name too long",
+         PathOfLength("/tmp", 3839) + "/" + std::string(256, 'x'), true, ""},
         {"the longest name, 255 bytes", "/tmp/" + std::string(255, 'n'), std::nullopt, ""},
-        {"a last name of 256 bytes", "/tmp/" + std::string(256, 'n'), false,
-         std::string(256, 'n')},
+        {"a last name of 256 bytes", "/tmp/" + std::string(256, 'n'), false, std::string(256, 'n')},
         {"a first name of 256 bytes", std::string(256, 'f') + "/a.lmf", false,
          std::string(256, 'f')},
         {"128 characters of two bytes each", "/tmp/" + umlauts, false, umlauts},
@@ -419,7 +439,6 @@ TEST(FileReplacement, APathOrANameTooLongForTheSystemIsFound) {
          std::nullopt, ""},
         {"no path at all", "", std::nullopt, ""},
     };
-    // clang-format on
     for (const auto& c : cases) {
         const std::optional<TooLong> found = FindTooLong(c.path);
         ASSERT_EQ(found.has_value(), c.wholePath.has_value()) << c.name;
@@ -478,126 +497,6 @@ TEST(FileReplacement, APathTooLongForTheSystemIsNeitherSavedNorRead) {
 }
 
 // --- Protection ----------------------------------------------------------------
-
-// An entry of a file's access list, and the list as the system stores it
-// (the attribute system.posix_acl_access): a little-endian version 2, then
-// each entry's tag, permission and id in 2, 2 and 4 bytes.
-struct AccessEntry {
-    uint16_t tag;
-    uint16_t perm;             // 4 read, 2 write, 1 execute
-    uint32_t id = 0xFFFFFFFF;  // the user or group of a named entry
-};
-constexpr uint16_t kOwnerEntry = 0x01, kUserEntry = 0x02, kOwningGroupEntry = 0x04,
-                   kGroupEntry = 0x08, kMaskEntry = 0x10, kOthersEntry = 0x20;
-
-std::string AccessList(const std::vector<AccessEntry>& entries, uint32_t version = 2) {
-    std::string list;
-    const auto put = [&list](uint32_t value, int bytes) {
-        for (int i = 0; i < bytes; ++i) list += static_cast<char>((value >> (8 * i)) & 0xFF);
-    };
-    put(version, 4);
-    for (const AccessEntry& e : entries) {
-        put(e.tag, 2);
-        put(e.perm, 2);
-        put(e.id, 4);
-    }
-    return list;
-}
-
-TEST(Protection, TheWriteBitOfTheClassThatAppliesDecides) {
-    const FileUser ann{1000, 100, {20, 30}};
-    const struct {
-        const char* name;
-        uint32_t mode, fileUid, fileGid;
-        bool writable;
-    } cases[] = {
-        {"owner may write", 0644, 1000, 100, true},
-        {"owner may not, though the others may", 0466, 1000, 100, false},
-        {"group may write, by the primary group", 0464, 0, 100, true},
-        {"group may write, by a supplementary group", 0464, 0, 30, true},
-        {"group may not, though the others may", 0446, 0, 30, false},
-        {"others may write", 0446, 0, 50, true},
-        {"others may not", 0664, 0, 50, false},
-        {"nobody may write", 0444, 1000, 100, false},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(PermissionBitsLetWrite(c.mode, c.fileUid, c.fileGid, ann), c.writable) << c.name;
-    // The superuser is asked like anybody else.
-    const FileUser root{0, 0, {}};
-    EXPECT_FALSE(PermissionBitsLetWrite(0444, 0, 0, root));
-    EXPECT_FALSE(PermissionBitsLetWrite(0644, 1000, 100, root));
-    EXPECT_TRUE(PermissionBitsLetWrite(0646, 1000, 100, root));
-}
-
-// The entry of an access list that applies to the user decides, as the
-// system chooses it; the superuser is asked like anybody else.
-TEST(Protection, TheAccessListEntryThatAppliesDecides) {
-    const FileUser ann{1000, 100, {20, 30}};
-    const FileUser root{0, 0, {}};
-    const struct {
-        const char* name;
-        const FileUser& user;
-        std::string list;
-        uint32_t fileUid, fileGid;
-        bool writable;
-        // clang-format off
-    } cases[] = {
-        {"the owner's entry, whatever the mask", ann,
-         AccessList({{kOwnerEntry, 6}, {kOwningGroupEntry, 4}, {kMaskEntry, 4}, {kOthersEntry, 4}}),
-         1000, 50, true},
-        {"the owner's entry does not let, though the others' does", ann,
-         AccessList({{kOwnerEntry, 4}, {kOwningGroupEntry, 4}, {kOthersEntry, 6}}), 1000, 50,
-         false},
-        {"our own entry, under a mask that lets", ann,
-         AccessList({{kOwnerEntry, 6}, {kUserEntry, 6, 1000}, {kOwningGroupEntry, 4},
-                     {kMaskEntry, 6}, {kOthersEntry, 4}}),
-         0, 50, true},
-        {"our own entry, under a mask that does not let", ann,
-         AccessList({{kOwnerEntry, 6}, {kUserEntry, 6, 1000}, {kOwningGroupEntry, 4},
-                     {kMaskEntry, 4}, {kOthersEntry, 4}}),
-         0, 50, false},
-        {"our own entry does not let, though the others' does", ann,
-         AccessList({{kOwnerEntry, 6}, {kUserEntry, 4, 1000}, {kOwningGroupEntry, 4},
-                     {kMaskEntry, 6}, {kOthersEntry, 6}}),
-         0, 50, false},
-        {"another user's entry is not ours", ann,
-         AccessList({{kOwnerEntry, 6}, {kUserEntry, 6, 1001}, {kOwningGroupEntry, 4},
-                     {kMaskEntry, 6}, {kOthersEntry, 4}}),
-         0, 50, false},
-        {"the owning group's entry, by the primary group, no mask", ann,
-         AccessList({{kOwnerEntry, 4}, {kOwningGroupEntry, 6}, {kOthersEntry, 4}}), 0, 100,
-         true},
-        {"a group's entry, by the last supplementary group", ann,
-         AccessList({{kOwnerEntry, 6}, {kOwningGroupEntry, 4}, {kGroupEntry, 6, 30},
-                     {kMaskEntry, 6}, {kOthersEntry, 4}}),
-         0, 50, true},
-        {"a group's entry, under a mask that does not let", ann,
-         AccessList({{kOwnerEntry, 6}, {kOwningGroupEntry, 4}, {kGroupEntry, 6, 30},
-                     {kMaskEntry, 4}, {kOthersEntry, 4}}),
-         0, 50, false},
-        {"groups of ours match and none lets, though the others' does", ann,
-         AccessList({{kOwnerEntry, 6}, {kOwningGroupEntry, 4}, {kGroupEntry, 4, 20},
-                     {kMaskEntry, 6}, {kOthersEntry, 6}}),
-         0, 100, false},
-        {"no entry is ours: the others'", ann,
-         AccessList({{kOwnerEntry, 4}, {kUserEntry, 6, 7}, {kOwningGroupEntry, 6},
-                     {kGroupEntry, 6, 8}, {kMaskEntry, 6}, {kOthersEntry, 6}}),
-         0, 50, true},
-        {"the superuser, an entry for another user only", root,
-         AccessList({{kOwnerEntry, 6}, {kUserEntry, 6, 1000}, {kOwningGroupEntry, 4},
-                     {kMaskEntry, 6}, {kOthersEntry, 4}}),
-         1000, 100, false},
-        {"a list of another version", ann,
-         AccessList({{kOwnerEntry, 6}, {kOwningGroupEntry, 6}, {kOthersEntry, 6}}, 1), 1000,
-         100, false},
-        {"a list cut inside its last entry", ann,
-         AccessList({{kOwnerEntry, 6}, {kOwningGroupEntry, 6}, {kOthersEntry, 6}}).substr(0, 27),
-         1000, 100, false},
-    };
-    // clang-format on
-    for (const auto& c : cases)
-        EXPECT_EQ(AccessListLetsWrite(c.list, c.fileUid, c.fileGid, c.user), c.writable) << c.name;
-}
 
 TEST(Protection, AReadOnlyFileIsLeftAsItWas) {
     TempDir dir;
@@ -784,7 +683,6 @@ TEST(InPlace, AFileWithOtherHardLinksIsWrittenInPlace) {
         Rest rest;
         bool sharedFolder;
         Bytes expected;
-        // clang-format off
     } cases[] = {
         {"records over a longer file, its rest kept", 200, Rest::kKeep, false,
          [&] {
@@ -793,12 +691,10 @@ TEST(InPlace, AFileWithOtherHardLinksIsWrittenInPlace) {
              b.insert(b.end(), rest.begin(), rest.end());
              return b;
          }()},
-        {"records over a longer file, its rest dropped", 200, Rest::kDrop, false,
-         records},
+        {"records over a longer file, its rest dropped", 200, Rest::kDrop, false, records},
         {"records longer than the file", 50, Rest::kKeep, false, records},
         {"a file in a shared folder", 200, Rest::kDrop, true, records},
     };
-    // clang-format on
     for (const auto& c : cases) {
         TempDir dir;
         if (c.sharedFolder) {
@@ -926,37 +822,45 @@ TEST(FileReplacement, ANewFileKeepsTheOldFilesAttributeFlags) {
     const int userFlags = FS_NODUMP_FL | FS_NOATIME_FL;  // chattr +d +A
     const struct {
         const char* name;
-        const Account* who;  // nullptr: the test's own user
+        const Account* who;  // nullptr: the test's own user, as is an ordinary user's run
         int flags;           // given to the old file
         int kept;            // on the file saved
         bool programFile;
-        // clang-format off
+        mode_t mode;  // of the old file, and so of the new
     } cases[] = {
-        {"no-dump and no-atime", nullptr, userFlags, userFlags, false},
-        {"no flags at all", nullptr, 0, 0, false},
-        {"the program's own file", nullptr, FS_NODUMP_FL, FS_NODUMP_FL, true},
-        {"an ordinary user's own file", &test::kOrdinaryUser, userFlags, userFlags, false},
+        {"no-dump and no-atime", nullptr, userFlags, userFlags, false, 0644},
+        {"no flags at all", nullptr, 0, 0, false, 0644},
+        {"the program's own file", nullptr, FS_NODUMP_FL, FS_NODUMP_FL, true, 0644},
+        {"an ordinary user's own file", &test::kOrdinaryUser, userFlags, userFlags, false, 0644},
+        // Nothing of it can be read: the flags are read from it open for
+        // writing.
+        {"a file its user may write but not read", &test::kOrdinaryUser, userFlags, userFlags,
+         false, 0200},
+        {"the program's own file, not readable", &test::kOrdinaryUser, FS_NODUMP_FL, FS_NODUMP_FL,
+         true, 0200},
     };
-    // clang-format on
     for (const auto& c : cases) {
-        if (c.who != nullptr && !MayGiveFilesAway()) continue;
+        const Account* who = MayGiveFilesAway() ? c.who : nullptr;
         const fs::path folder = dir / "f";
         fs::remove_all(folder);
         fs::create_directory(folder);
         const fs::path file = folder / (c.programFile ? kStartupFileName : "a.lmf");
         WriteBytes(file, Bytes(100, 0x11));
-        if (c.who != nullptr) {
-            ASSERT_EQ(::chown(folder.c_str(), c.who->uid, c.who->gid), 0);
-            ASSERT_EQ(::chown(file.c_str(), c.who->uid, c.who->gid), 0);
+        if (who != nullptr) {
+            ASSERT_EQ(::chown(folder.c_str(), who->uid, who->gid), 0);
+            ASSERT_EQ(::chown(file.c_str(), who->uid, who->gid), 0);
         }
         ASSERT_TRUE(SetAttributeFlags(file, *AttributeFlags(file) | c.flags)) << c.name;
+        ASSERT_EQ(::chmod(file.c_str(), c.mode), 0);
         const ino_t before = LinkStat(file).st_ino;
         const auto save = [&] {
             return c.programFile ? WriteStartupFile(file, "/a.lmf") : Save(file, Bytes(10, 0x22));
         };
-        const FileError result = c.who != nullptr ? test::SaveAs(*c.who, 022, save) : save();
+        const FileError result = who != nullptr ? test::SaveAs(*who, 022, save) : save();
         EXPECT_EQ(result, FileError::kNone) << c.name;
         EXPECT_NE(LinkStat(file).st_ino, before) << c.name << ": saved in place";
+        EXPECT_EQ(LinkStat(file).st_mode & 07777, c.mode) << c.name;
+        ASSERT_EQ(::chmod(file.c_str(), 0600), 0);  // for the test to read the flags
         const std::optional<int> after = AttributeFlags(file);
         ASSERT_TRUE(after) << c.name;
         EXPECT_EQ(*after & userFlags, c.kept) << c.name;

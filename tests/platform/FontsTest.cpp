@@ -33,18 +33,22 @@ TEST(StandInFont, SmallTypeIsHintedDejaVuSansNarrowerFacesWhereAsked) {
         int pixels;
         bool fullHinting;
     };
-    // clang-format off
     const Case cases[] = {
-        {"serif_6_point_drawn_at_9_pixels", "MS Serif", 6, FaceWidth::Standard, "DejaVu Sans", "Book", 9, true},
+        {"serif_6_point_drawn_at_9_pixels", "MS Serif", 6, FaceWidth::Standard, "DejaVu Sans",
+         "Book", 9, true},
         {"serif_7_point", "MS Serif", 7, FaceWidth::Standard, "DejaVu Sans", "Book", 9, true},
-        {"sans_6_75_point", "MS Sans Serif", 6.75, FaceWidth::Standard, "DejaVu Sans", "Book", 9, true},
+        {"sans_6_75_point", "MS Sans Serif", 6.75, FaceWidth::Standard, "DejaVu Sans", "Book", 9,
+         true},
         {"small_narrow", "MS Serif", 6, FaceWidth::Narrow, "DejaVu Sans", "Condensed", 9, true},
-        {"sans_8_25_point", "MS Sans Serif", 8.25, FaceWidth::Standard, "DejaVu Sans", "Condensed", 11, false},
-        {"serif_8_point", "MS Serif", 8, FaceWidth::Standard, "DejaVu Serif", "Condensed", 11, false},
-        {"serif_8_point_narrow", "MS Serif", 8, FaceWidth::Narrow, "DejaVu Sans", "Condensed", 11, false},
-        {"sans_10_point_narrow", "MS Sans Serif", 10, FaceWidth::Narrow, "DejaVu Sans", "Condensed", 13, false},
+        {"sans_8_25_point", "MS Sans Serif", 8.25, FaceWidth::Standard, "DejaVu Sans", "Condensed",
+         11, false},
+        {"serif_8_point", "MS Serif", 8, FaceWidth::Standard, "DejaVu Serif", "Condensed", 11,
+         false},
+        {"serif_8_point_narrow", "MS Serif", 8, FaceWidth::Narrow, "DejaVu Sans", "Condensed", 11,
+         false},
+        {"sans_10_point_narrow", "MS Sans Serif", 10, FaceWidth::Narrow, "DejaVu Sans", "Condensed",
+         13, false},
     };
-    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const QFont font =

@@ -289,8 +289,7 @@ TEST(PictureBoxText, PrintsFromTheTopLeftWithoutAntiAliasing) {
     box.SetForeColor(kWhite);
     const double width = box.TextWidth(QStringLiteral("00"));
     EXPECT_LT(width, 0);  // measured along the reversed axis
-    box.CurrentX = 100;   // column 20
-    box.CurrentY = 40;    // row 16
+    box.MoveTo(100, 40);  // column 20, row 16
     box.Print(QStringLiteral("00"));
     const auto ink = PixelsOf(box, kWhite);
     ASSERT_FALSE(ink.empty());
@@ -500,16 +499,20 @@ TEST(BlockTransfers, ReadAnEightBitSourceAsItsThirtyTwoBitForm) {
         int colours;
         Copy copy;
     };
-    // clang-format off
     const Case cases[] = {
-        {"BitBlt inside", 256, [](PictureBox& d, const PictureBox& s) { BitBlt(d, 3, 2, 20, 9, s, 7, 5); }},
-        {"BitBlt clipped, rows above", 256, [](PictureBox& d, const PictureBox& s) { BitBlt(d, -4, 12, 50, -6, s, -2, 10); }},
-        {"StretchBlt enlarged", 256, [](PictureBox& d, const PictureBox& s) { StretchBlt(d, 0, 0, 40, 30, s, 0, 0, 33, 21); }},
-        {"StretchBlt shrunk and clipped", 256, [](PictureBox& d, const PictureBox& s) { StretchBlt(d, -3, 1, 31, 40, s, 2, 0, 33, 41); }},
-        {"short colour table", 40, [](PictureBox& d, const PictureBox& s) { StretchBlt(d, 0, 0, 40, 30, s, 0, 0, 33, 21); }},
-        {"no colour table", 0, [](PictureBox& d, const PictureBox& s) { BitBlt(d, 0, 0, 40, 30, s, 0, 0); }},
+        {"BitBlt inside", 256,
+         [](PictureBox& d, const PictureBox& s) { BitBlt(d, 3, 2, 20, 9, s, 7, 5); }},
+        {"BitBlt clipped, rows above", 256,
+         [](PictureBox& d, const PictureBox& s) { BitBlt(d, -4, 12, 50, -6, s, -2, 10); }},
+        {"StretchBlt enlarged", 256,
+         [](PictureBox& d, const PictureBox& s) { StretchBlt(d, 0, 0, 40, 30, s, 0, 0, 33, 21); }},
+        {"StretchBlt shrunk and clipped", 256,
+         [](PictureBox& d, const PictureBox& s) { StretchBlt(d, -3, 1, 31, 40, s, 2, 0, 33, 41); }},
+        {"short colour table", 40,
+         [](PictureBox& d, const PictureBox& s) { StretchBlt(d, 0, 0, 40, 30, s, 0, 0, 33, 21); }},
+        {"no colour table", 0,
+         [](PictureBox& d, const PictureBox& s) { BitBlt(d, 0, 0, 40, 30, s, 0, 0); }},
     };
-    // clang-format on
     for (const Case& c : cases) {
         const QImage picture = indexed(33, 41, c.colours);
         PictureBox fromIndexed = Blank(40, 30, qRgb(1, 2, 3));

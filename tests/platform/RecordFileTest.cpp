@@ -241,14 +241,11 @@ TEST(RecordFile, ATextThatCannotBeStoredChangesNoByte) {
         const char* name;
         std::string text;
         FileError expected;
-        // clang-format off
     } cases[] = {
         {"47 characters", std::string(47, 'n'), FileError::kTextTooLong},
-        {"46 characters and an umlaut", std::string(46, 'n') + "\xC3\xBC",
-         FileError::kTextTooLong},
+        {"46 characters and an umlaut", std::string(46, 'n') + "\xC3\xBC", FileError::kTextTooLong},
         {"Cyrillic", "\xD0\x9C\xD0\xBE", FileError::kTextNotEncodable},
     };
-    // clang-format on
     for (const auto& c : cases) {
         RecordFile file(Bytes(20, 0x5A));
         file.Put(1, std::string_view(c.text));
@@ -366,10 +363,8 @@ void ExpectStartupFileReads(const TempDir& dir, const StartupFileCase (&cases)[N
 }
 
 TEST(StartupFile, ReadsTheQuotedFieldInEachFormItMayTake) {
-    // clang-format off
     const StartupFileCase cases[] = {
-        {"Windows path", "\"C:\\Lumora\\Home.lmf\"\r\n", FileError::kNone,
-         "C:\\Lumora\\Home.lmf"},
+        {"Windows path", "\"C:\\Lumora\\Home.lmf\"\r\n", FileError::kNone, "C:\\Lumora\\Home.lmf"},
         {"FC byte", "\"D:\\Z\xFCrich.lmf\"\r\n", FileError::kNone, "D:\\Z\xC3\xBCrich.lmf"},
         {"leading blanks", "   \"a.lmf\"\r\n", FileError::kNone, "a.lmf"},
         {"no line end", "\"a.lmf\"", FileError::kNone, "a.lmf"},
@@ -382,7 +377,6 @@ TEST(StartupFile, ReadsTheQuotedFieldInEachFormItMayTake) {
         {"empty file", "", FileError::kValueMissing, "unchanged"},
         {"only line ends", "\r\n  \r\n", FileError::kValueMissing, "unchanged"},
     };
-    // clang-format on
     TempDir dir;
     ExpectStartupFileReads(dir, cases);
     std::string path = "unchanged";
@@ -392,21 +386,19 @@ TEST(StartupFile, ReadsTheQuotedFieldInEachFormItMayTake) {
 TEST(StartupFile, ReadsOnlyItsFirstBytesAndRefusesAPathItCannotHold) {
     // The opening quote, the path and the closing quote fill what is read.
     const std::string longest(kStartupFileReadLimit - 2, 'p');
-    // clang-format off
     const StartupFileCase cases[] = {
         {"NUL inside the path", std::string("\"/tmp/a\0b.lmf\"\r\n", 15), FileError::kValueInvalid,
          "unchanged"},
         {"NUL inside a path without quotes", std::string("/tmp/a\0b.lmf\r\n", 13),
          FileError::kValueInvalid, "unchanged"},
-        {"NUL after the closing quote", std::string("\"/tmp/a.lmf\"\0\r\n", 14),
-         FileError::kNone, "/tmp/a.lmf"},
+        {"NUL after the closing quote", std::string("\"/tmp/a.lmf\"\0\r\n", 14), FileError::kNone,
+         "/tmp/a.lmf"},
         {"the longest path that fits", "\"" + longest + "\"\r\n", FileError::kNone, longest},
         {"a path longer than is read", "\"" + longest + "p\"\r\n", FileError::kTextTooLong,
          "unchanged"},
         {"blanks past what is read", std::string(kStartupFileReadLimit + 10, ' '),
          FileError::kTextTooLong, "unchanged"},
     };
-    // clang-format on
     TempDir dir;
     ExpectStartupFileReads(dir, cases);
 
@@ -578,7 +570,6 @@ TEST(RegularFileLength, IsFoundWhereALoadWouldOpenTheFile) {
         const char* name;
         fs::path path;
         std::optional<std::uint64_t> length;
-        // clang-format off
     } cases[] = {
         {"a file of five bytes", dir / "five.lmf", 5},
         {"an empty file", dir / "empty.lmf", 0},
@@ -587,7 +578,6 @@ TEST(RegularFileLength, IsFoundWhereALoadWouldOpenTheFile) {
         {"a named pipe, without waiting for a writer", dir / "pipe.lmf", std::nullopt},
         {"no such file", dir / "missing.lmf", std::nullopt},
     };
-    // clang-format on
     for (const auto& c : cases) EXPECT_EQ(RegularFileLength(c.path), c.length) << c.name;
 
     if (!MayGiveFilesAway()) GTEST_SKIP() << "needs the superuser to plant another user's link";

@@ -280,22 +280,21 @@ TEST_P(OverlayStack, TheLaterCoversTheEarlier) {
 constexpr double kNewMoon13Jan2002 = 2452288.0618055556;
 constexpr double k15Apr2002Noon = 2452380.0;
 
-INSTANTIATE_TEST_SUITE_P(
-    InDrawingOrder, OverlayStack,
-    // clang-format off
-    ::testing::Values(
-        StackCase{"sun then moon: the new moon covers the sun", kNewMoon13Jan2002,
-                  &SharedState::ShowSun, &SharedState::ShowMoon},
-        StackCase{"moon then analemma: the first dot lies on the moon", kNewMoon13Jan2002,
-                  &SharedState::ShowMoon, &SharedState::ShowAnalemma},
-        StackCase{"analemma then grid: the meridian crosses the dots", k15Apr2002Noon,
-                  &SharedState::ShowAnalemma, &SharedState::ShowMapGrid},
-        StackCase{"zone hours then grid: the meridians cross the hours", k15Apr2002Noon,
-                  &SharedState::ShowTimeZones, &SharedState::ShowMapGrid},
-        StackCase{"sun then grid: the meridian crosses the sun", k15Apr2002Noon,
-                  &SharedState::ShowSun, &SharedState::ShowMapGrid}),
-    // clang-format on
-    LUMORA_ROW_NAMES);
+const StackCase kInDrawingOrder[] = {
+    {"sun then moon: the new moon covers the sun", kNewMoon13Jan2002, &SharedState::ShowSun,
+     &SharedState::ShowMoon},
+    {"moon then analemma: the first dot lies on the moon", kNewMoon13Jan2002,
+     &SharedState::ShowMoon, &SharedState::ShowAnalemma},
+    {"analemma then grid: the meridian crosses the dots", k15Apr2002Noon,
+     &SharedState::ShowAnalemma, &SharedState::ShowMapGrid},
+    {"zone hours then grid: the meridians cross the hours", k15Apr2002Noon,
+     &SharedState::ShowTimeZones, &SharedState::ShowMapGrid},
+    {"sun then grid: the meridian crosses the sun", k15Apr2002Noon, &SharedState::ShowSun,
+     &SharedState::ShowMapGrid},
+};
+
+INSTANTIATE_TEST_SUITE_P(InDrawingOrder, OverlayStack, ::testing::ValuesIn(kInDrawingOrder),
+                         LUMORA_ROW_NAMES);
 
 }  // namespace
 }  // namespace lumora

@@ -102,17 +102,17 @@ TEST(LoadStoredPictures, ReplacesAMissingOrWrongSizedPictureByAPlainFill) {
         PictureBox MapPictureSet::*box;
         bool wrongSize;  // else missing
     };
-    // clang-format off
     const Case cases[] = {
         {"day map missing", &StoredPictureSources::Day, &MapPictureSet::PictureDayOrig, false},
-        {"night map 100 x 50", &StoredPictureSources::Night, &MapPictureSet::PictureNightOrig, true},
+        {"night map 100 x 50", &StoredPictureSources::Night, &MapPictureSet::PictureNightOrig,
+         true},
         {"political day map 100 x 50", &StoredPictureSources::PoliticalDay,
          &MapPictureSet::PicturePolitDayOrig, true},
         {"political night map missing", &StoredPictureSources::PoliticalNight,
          &MapPictureSet::PicturePolitNightOrig, false},
-        {"zone mask missing", &StoredPictureSources::ZoneMask, &MapPictureSet::PictureTZmask, false},
+        {"zone mask missing", &StoredPictureSources::ZoneMask, &MapPictureSet::PictureTZmask,
+         false},
     };
-    // clang-format on
     MapPictureSet builtIn;
     ASSERT_TRUE(LoadStoredPictures(builtIn).Ok());
     for (const Case& c : cases) {

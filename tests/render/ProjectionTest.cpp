@@ -41,37 +41,43 @@ const SharedState k740 = MapOf(740, 380);
 const SharedState k956 = MapOf(956, 510);
 const SharedState k1182 = MapOf(1182, 640);
 
-INSTANTIATE_TEST_SUITE_P(
-    Edges, ProjectionTable,
-    // clang-format off
-    ::testing::Values(
-        ProjectionCase{"LonToX(-180) is W", [] { return double(LonToX(k580, -180.0f)); }, 580, 0},
-        ProjectionCase{"LonToX(0) is W/2", [] { return double(LonToX(k580, 0.0f)); }, 290, 0},
-        ProjectionCase{"LonToX(180) is 0", [] { return double(LonToX(k580, 180.0f)); }, 0, 0},
-        ProjectionCase{"LonToX(-91) for the 91-degree strip", [] { return double(LonToX(k580, -91.0f)); }, 436.6111, 1e-4},
-        ProjectionCase{"LonToX whole degrees, 360 x 1182 needs 32 bits", [] { return LonToX(k1182, int16_t{-180}); }, 1182, 0},
-        ProjectionCase{"LonToX whole degrees, division in double", [] { return LonToX(k580, int16_t{15}); }, 265.83333333333331, 1e-13},
-        ProjectionCase{"LonToMaskX(-180) is 956 on any map", [] { return double(LonToMaskX(-180.0f)); }, 956, 0},
-        ProjectionCase{"LonToMaskX(0) is 478", [] { return double(LonToMaskX(0.0f)); }, 478, 0},
-        ProjectionCase{"LonToMaskX(85.3) for Nepal", [] { return double(LonToMaskX(85.3f)); }, 251.4811, 1e-4},
-        ProjectionCase{"XToLon(W) is -180", [] { return XToLon(k580, 580.0); }, -180, 0},
-        ProjectionCase{"XToLon(0) is 180", [] { return XToLon(k580, 0.0); }, 180, 0},
-        ProjectionCase{"XToLon inverts LonToX", [] { return XToLon(k1182, LonToX(k1182, -81.697)); }, -81.697, 1e-12},
-        ProjectionCase{"HourToX(0) is W", [] { return double(HourToX(k580, 0.0f)); }, 580, 0},
-        ProjectionCase{"HourToX(12) is W/2", [] { return double(HourToX(k1182, 12.0f)); }, 591, 0},
-        ProjectionCase{"HourToX(24) is 0", [] { return double(HourToX(k580, 24.0f)); }, 0, 0},
-        ProjectionCase{"HourToX(23.98333) is 0.403", [] { return double(HourToX(k580, 23.98333f)); }, 0.403, 5e-4},
-        ProjectionCase{"LatToPixelY(80) is row 0", [] { return double(LatToPixelY(k580, 80.0f)); }, 0, 0},
-        ProjectionCase{"LatToPixelY(-70) is H", [] { return double(LatToPixelY(k580, -70.0f)); }, 284, 0},
-        ProjectionCase{"LatToPixelY(0) for H 284", [] { return double(LatToPixelY(k580, 0.0f)); }, 151.4667, 1e-4},
-        ProjectionCase{"LatToPixelY(50) for H 284", [] { return double(LatToPixelY(k580, 50.0f)); }, 56.8, 1e-5},
-        ProjectionCase{"LonToShiftedX(-180), shift W, wraps to W", [] { return LonToShiftedX(MapOf(580, 284, 580), -180.0f); }, 580, 0},
-        ProjectionCase{"LonToShiftedX(180), shift 0, is 0", [] { return LonToShiftedX(MapOf(580, 284, 0), 180.0f); }, 0, 0},
-        ProjectionCase{"LonToShiftedX sum of exactly W stays W", [] { return LonToShiftedX(MapOf(580, 284, 290), 0.0); }, 580, 0},
-        ProjectionCase{"LonToShiftedX above W wraps once", [] { return LonToShiftedX(MapOf(580, 284, 400), -90.0); }, 255, 0},
-        ProjectionCase{"LonToShiftedX of a whole degree", [] { return LonToShiftedX(MapOf(580, 284, 10), int16_t{165}); }, 34.166666666666664, 1e-13}),
-    // clang-format on
-    LUMORA_ROW_NAMES);
+const ProjectionCase kEdges[] = {
+    {"LonToX(-180) is W", [] { return double(LonToX(k580, -180.0f)); }, 580, 0},
+    {"LonToX(0) is W/2", [] { return double(LonToX(k580, 0.0f)); }, 290, 0},
+    {"LonToX(180) is 0", [] { return double(LonToX(k580, 180.0f)); }, 0, 0},
+    {"LonToX(-91) for the 91-degree strip", [] { return double(LonToX(k580, -91.0f)); }, 436.6111,
+     1e-4},
+    {"LonToX whole degrees, 360 x 1182 needs 32 bits", [] { return LonToX(k1182, int16_t{-180}); },
+     1182, 0},
+    {"LonToX whole degrees, division in double", [] { return LonToX(k580, int16_t{15}); },
+     265.83333333333331, 1e-13},
+    {"LonToMaskX(-180) is 956 on any map", [] { return double(LonToMaskX(-180.0f)); }, 956, 0},
+    {"LonToMaskX(0) is 478", [] { return double(LonToMaskX(0.0f)); }, 478, 0},
+    {"LonToMaskX(85.3) for Nepal", [] { return double(LonToMaskX(85.3f)); }, 251.4811, 1e-4},
+    {"XToLon(W) is -180", [] { return XToLon(k580, 580.0); }, -180, 0},
+    {"XToLon(0) is 180", [] { return XToLon(k580, 0.0); }, 180, 0},
+    {"XToLon inverts LonToX", [] { return XToLon(k1182, LonToX(k1182, -81.697)); }, -81.697, 1e-12},
+    {"HourToX(0) is W", [] { return double(HourToX(k580, 0.0f)); }, 580, 0},
+    {"HourToX(12) is W/2", [] { return double(HourToX(k1182, 12.0f)); }, 591, 0},
+    {"HourToX(24) is 0", [] { return double(HourToX(k580, 24.0f)); }, 0, 0},
+    {"HourToX(23.98333) is 0.403", [] { return double(HourToX(k580, 23.98333f)); }, 0.403, 5e-4},
+    {"LatToPixelY(80) is row 0", [] { return double(LatToPixelY(k580, 80.0f)); }, 0, 0},
+    {"LatToPixelY(-70) is H", [] { return double(LatToPixelY(k580, -70.0f)); }, 284, 0},
+    {"LatToPixelY(0) for H 284", [] { return double(LatToPixelY(k580, 0.0f)); }, 151.4667, 1e-4},
+    {"LatToPixelY(50) for H 284", [] { return double(LatToPixelY(k580, 50.0f)); }, 56.8, 1e-5},
+    {"LonToShiftedX(-180), shift W, wraps to W",
+     [] { return LonToShiftedX(MapOf(580, 284, 580), -180.0f); }, 580, 0},
+    {"LonToShiftedX(180), shift 0, is 0", [] { return LonToShiftedX(MapOf(580, 284, 0), 180.0f); },
+     0, 0},
+    {"LonToShiftedX sum of exactly W stays W",
+     [] { return LonToShiftedX(MapOf(580, 284, 290), 0.0); }, 580, 0},
+    {"LonToShiftedX above W wraps once", [] { return LonToShiftedX(MapOf(580, 284, 400), -90.0); },
+     255, 0},
+    {"LonToShiftedX of a whole degree",
+     [] { return LonToShiftedX(MapOf(580, 284, 10), int16_t{165}); }, 34.166666666666664, 1e-13},
+};
+
+INSTANTIATE_TEST_SUITE_P(Edges, ProjectionTable, ::testing::ValuesIn(kEdges), LUMORA_ROW_NAMES);
 
 // A float argument rounds every step to float, in the order the formula is
 // written; a double one computes in double. Expected values from a separate
@@ -79,23 +85,29 @@ INSTANTIATE_TEST_SUITE_P(
 // after each step (the double ones in plain double). For each float row,
 // rounding the double result once, and the other order of the two steps,
 // give another float (in the comment).
-INSTANTIATE_TEST_SUITE_P(
-    Precision, ProjectionTable,
-    // clang-format off
-    ::testing::Values(
-        // Once: 151.27732849121094; multiplying first: the same.
-        ProjectionCase{"LatToPixelY(0.1f) for H 284, float at each step", [] { return double(LatToPixelY(k580, 0.1f)); }, 151.27734375, 0},
-        ProjectionCase{"LatToPixelY(0.1f as double) for H 284, in double", [] { return LatToPixelY(k580, double(0.1f)); }, 151.27733333051205, 1e-12},
-        // Once: 194.66110229492188; dividing first: 194.6610870361328.
-        ProjectionCase{"LonToX(85.3f) for W 740, float at each step", [] { return double(LonToX(k740, 85.3f)); }, 194.66111755371094, 0},
-        ProjectionCase{"LonToX(85.3f as double) for W 740, in double", [] { return LonToX(k740, double(85.3f)); }, 194.66110483805338, 1e-12},
-        // The float x, then the shift of 7 added in double.
-        ProjectionCase{"LonToShiftedX(85.3f) for W 740 shift 7 adds to the float x", [] { return LonToShiftedX(MapOf(740, 380, 7), 85.3f); }, 201.66111755371094, 0},
-        // Once: 3.9833486080169678; dividing W by 24 first: 3.9833984375.
-        ProjectionCase{"HourToX(23.9f) for W 956, float at each step", [] { return double(HourToX(k956, 23.9f)); }, 3.98333740234375, 0},
-        ProjectionCase{"HourToX(23.9f as double) for W 956, in double", [] { return HourToX(k956, double(23.9f)); }, 3.98334852854407, 1e-13}),
-    // clang-format on
-    LUMORA_ROW_NAMES);
+const ProjectionCase kPrecision[] = {
+    // Once: 151.27732849121094; multiplying first: the same.
+    {"LatToPixelY(0.1f) for H 284, float at each step",
+     [] { return double(LatToPixelY(k580, 0.1f)); }, 151.27734375, 0},
+    {"LatToPixelY(0.1f as double) for H 284, in double",
+     [] { return LatToPixelY(k580, double(0.1f)); }, 151.27733333051205, 1e-12},
+    // Once: 194.66110229492188; dividing first: 194.6610870361328.
+    {"LonToX(85.3f) for W 740, float at each step", [] { return double(LonToX(k740, 85.3f)); },
+     194.66111755371094, 0},
+    {"LonToX(85.3f as double) for W 740, in double", [] { return LonToX(k740, double(85.3f)); },
+     194.66110483805338, 1e-12},
+    // The float x, then the shift of 7 added in double.
+    {"LonToShiftedX(85.3f) for W 740 shift 7 adds to the float x",
+     [] { return LonToShiftedX(MapOf(740, 380, 7), 85.3f); }, 201.66111755371094, 0},
+    // Once: 3.9833486080169678; dividing W by 24 first: 3.9833984375.
+    {"HourToX(23.9f) for W 956, float at each step", [] { return double(HourToX(k956, 23.9f)); },
+     3.98333740234375, 0},
+    {"HourToX(23.9f as double) for W 956, in double", [] { return HourToX(k956, double(23.9f)); },
+     3.98334852854407, 1e-13},
+};
+
+INSTANTIATE_TEST_SUITE_P(Precision, ProjectionTable, ::testing::ValuesIn(kPrecision),
+                         LUMORA_ROW_NAMES);
 
 struct ShiftCase {
     int16_t width;

@@ -142,12 +142,13 @@ TEST(StoredPictureDecoder, AFailedDecodeLeavesItsPicturesToQt) {
         StoredPictureDecodes decodes;
         bool shellDecoded{}, mapsDecoded{};
     };
-    // clang-format off
     const Case cases[] = {
-        {"the shell pictures' decode throws", {ShellDecodeThatThrows, DecodeStoredPictures}, false, true},
+        {"the shell pictures' decode throws",
+         {ShellDecodeThatThrows, DecodeStoredPictures},
+         false,
+         true},
         {"the maps' decode throws", {DecodeShellPictures, StoredDecodeThatThrows}, true, false},
     };
-    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         StoredPictureDecoder decoder(c.decodes);

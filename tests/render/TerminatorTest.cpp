@@ -31,12 +31,18 @@ struct BandCase {
 };
 
 TEST(Terminator, StripsPerBandFollowTheFloatLoops) {
+    // Each row: its name, then the declination, the strips in each band,
+    // and the first and the last strip's latitude in each band.
     // clang-format off
     const BandCase cases[] = {
-        {"equinox: north to south from 80", 0, {75, 134, 50}, {80, 50, -50}, {50.39989f, -49.75f, -69.60007f}},
-        {"northern summer: south to north from -70", 10, {50, 134, 75}, {-70, -50, 50}, {-50.39993f, 49.75f, 79.60011f}},
-        {"southern summer: from the polar circle", -23.44, {42, 134, 50}, {66.56f, 50, -50}, {50.159935f, -49.75f, -69.60007f}},
-        {"northern solstice: from the polar circle", 23.44, {42, 134, 75}, {-66.56f, -50, 50}, {-50.159935f, 49.75f, 79.60011f}},
+        {"equinox: north to south from 80",
+         0,      {75, 134, 50}, {80, 50, -50},      {50.39989f, -49.75f, -69.60007f}},
+        {"northern summer: south to north from -70",
+         10,     {50, 134, 75}, {-70, -50, 50},     {-50.39993f, 49.75f, 79.60011f}},
+        {"southern summer: from the polar circle",
+         -23.44, {42, 134, 50}, {66.56f, 50, -50},  {50.159935f, -49.75f, -69.60007f}},
+        {"northern solstice: from the polar circle",
+         23.44,  {42, 134, 75}, {-66.56f, -50, 50}, {-50.159935f, 49.75f, 79.60011f}},
     };
     // clang-format on
     for (const BandCase& c : cases) {
@@ -87,19 +93,28 @@ TEST_P(StripTable, CopiesTheExpectedRectangle) {
     EXPECT_EQ(found->rect.height, c.expected.height) << c.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Examples, StripTable,
-    // clang-format off
-    ::testing::Values(
-        // Opens the 0.75-degree band: H / 170 = 1.67 rows, rounded to 2.
-        StripCase{"equinox at 50: row 57, columns 143 to 435", kMapSizes[0], 0, 0, 2, 50, {143, 57, 293, 2}},
-        StripCase{"equinox at 80: the first strip, one row", kMapSizes[0], 0, 0, 1, 80, {143, 0, 293, 1}},
-        StripCase{"southern summer: a 3-column sliver at 66.56", kMapSizes[0], -23.44, 0, 1, 66.56f, {288, 25, 3, 1}},
-        StripCase{"northern solstice: row 276 only at -66.56", kMapSizes[0], 23.44, 0, 1, -66.56f, {288, 277, 3, -1}},
-        StripCase{"polar day with the sun 5.17 pixels right", kMapSizes[3], 20, -5.17f, 3, 75.2001f, {3, 20, 1187, -3}},
-        StripCase{"equation of time moves the strip", kMapSizes[0], 0, 6.6f, 2, 50, {137, 57, 293, 2}}),
-    // clang-format on
-    [](const auto& info) { return std::to_string(info.index); });
+// Each row: its name, then the map, the declination, the equation of time
+// in pixels, the band and the latitude of the strip, and the rectangle.
+// clang-format off
+const StripCase kExamples[] = {
+    // Opens the 0.75-degree band: H / 170 = 1.67 rows, rounded to 2.
+    {"equinox at 50: row 57, columns 143 to 435",
+     kMapSizes[0], 0,      0,      2, 50,       {143, 57, 293, 2}},
+    {"equinox at 80: the first strip, one row",
+     kMapSizes[0], 0,      0,      1, 80,       {143, 0, 293, 1}},
+    {"southern summer: a 3-column sliver at 66.56",
+     kMapSizes[0], -23.44, 0,      1, 66.56f,   {288, 25, 3, 1}},
+    {"northern solstice: row 276 only at -66.56",
+     kMapSizes[0], 23.44,  0,      1, -66.56f,  {288, 277, 3, -1}},
+    {"polar day with the sun 5.17 pixels right",
+     kMapSizes[3], 20,     -5.17f, 3, 75.2001f, {3, 20, 1187, -3}},
+    {"equation of time moves the strip",
+     kMapSizes[0], 0,      6.6f,   2, 50,       {137, 57, 293, 2}},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Examples, StripTable, ::testing::ValuesIn(kExamples),
+                         [](const auto& info) { return std::to_string(info.index); });
 
 TEST(Terminator, LastStripValuesStayInTheRedrawValues) {
     MapFixture f(kMapSizes[0]);

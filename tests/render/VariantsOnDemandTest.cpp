@@ -158,7 +158,6 @@ TEST(VariantsOnDemand, TheUsersOrderOfSwitchesChangesNothingShown) {
         bool rebuild;
     };
     const Change none = [](SharedState&) {};
-    // clang-format off
     const Step steps[] = {
         {"start-up, plain", none, false},
         {"cities on", [](SharedState& s) { s.ShowCities = kTrue; }, false},
@@ -177,11 +176,11 @@ TEST(VariantsOnDemand, TheUsersOrderOfSwitchesChangesNothingShown) {
         {"another rebuild of the unknown style", none, true},
         {"zones on", [](SharedState& s) { s.ShowTimeZones = kTrue; }, false},
         {"plain", [](SharedState& s) { s.ShowCities = kFalse, s.ShowTimeZones = kFalse; }, false},
-        {"flags of 1 count as off", [](SharedState& s) { s.ShowCities = 1, s.ShowTimeZones = 1; }, false},
+        {"flags of 1 count as off", [](SharedState& s) { s.ShowCities = 1, s.ShowTimeZones = 1; },
+         false},
         {"natural again", [](SharedState& s) { s.MapKind = 0, s.ShowCities = kTrue; }, true},
         {"both", [](SharedState& s) { s.ShowTimeZones = kTrue; }, false},
     };
-    // clang-format on
     for (int sizeClass : {0, 3}) {
         TwoMaps maps(sizeClass, 0);
         for (const Step& step : steps) {

@@ -146,32 +146,32 @@ TEST_P(DateBand, MarksTheDatesEitherSideOfTheDateLine) {
 
 // W = 956, L = 64 (1024 wide); W = 1182, L = 94 (1280 wide). DL = W - S;
 // N = W (23.5 + m / 60) / 24 before the half hour, W (m / 60 - 0.5) / 24 after.
-INSTANTIATE_TEST_SUITE_P(
-    Bars, DateBand,
-    // clang-format off
-    ::testing::Values(
-        // 07:10: S = 193, DL = 763; N = 942.7 -> 943.
-        BandCase{"before the half hour", 2, 7, 10, {{64 + 2 + 763, 64 + 1 + 943}}},
-        // 07:29: S = 180, DL = 776; N = W - W / 1440 = 955.3 -> 955.
-        BandCase{"minute 29", 2, 7, 29, {{64 + 2 + 776, 64 + 1 + 955}}},
-        // 07:30: N = 0, the right edge's meridian at column 0.
-        BandCase{"minute 30", 2, 7, 30, {{64, 64 + 1 + 0}, {64 + 2 + 777, 64 + 1 + 956}}},
-        // 13:45: S = 886, DL = 70; N = 9.96 -> 10.
-        BandCase{"after the half hour", 2, 13, 45, {{64, 64 + 1 + 10}, {64 + 2 + 70, 64 + 1 + 956}}},
-        // 12:00: S = W, DL = 0: the first lower bar covers the border only.
-        BandCase{"Greenwich noon", 2, 12, 0, {{64 + 2, 64 + 1 + 936}}},
-        // Class 3 rows 6-10 and 17-21; 20:05: S = 784, DL = 398; N = 1161.48 -> 1161.
-        BandCase{"size class 3", 3, 20, 5, {{94 + 2 + 398, 94 + 1 + 1161}}},
-        // W = 580, L = 440. 07:29: S = 109, DL = 471; N = 579.6 -> 580, so the
-        // last lower bar is empty: nothing may be drawn right of the map.
-        BandCase{"class 0 minute 29: midnight boundary at the right edge", 0, 7, 29,
-                 {{440 + 2 + 471, 440 + 1 + 580}}},
-        // 11:59: S = 0, DL = W; N = 11.68 -> 12; the upper bar after the date
-        // line is empty.
-        BandCase{"class 0 at 11:59: date line at the right edge", 0, 11, 59,
-                 {{440, 440 + 1 + 12}}}),
-    // clang-format on
-    LUMORA_ROW_NAMES);
+// clang-format off
+const BandCase kBars[] = {
+    // 07:10: S = 193, DL = 763; N = 942.7 -> 943.
+    BandCase{"before the half hour", 2, 7, 10, {{64 + 2 + 763, 64 + 1 + 943}}},
+    // 07:29: S = 180, DL = 776; N = W - W / 1440 = 955.3 -> 955.
+    BandCase{"minute 29", 2, 7, 29, {{64 + 2 + 776, 64 + 1 + 955}}},
+    // 07:30: N = 0, the right edge's meridian at column 0.
+    BandCase{"minute 30", 2, 7, 30, {{64, 64 + 1 + 0}, {64 + 2 + 777, 64 + 1 + 956}}},
+    // 13:45: S = 886, DL = 70; N = 9.96 -> 10.
+    BandCase{"after the half hour", 2, 13, 45, {{64, 64 + 1 + 10}, {64 + 2 + 70, 64 + 1 + 956}}},
+    // 12:00: S = W, DL = 0: the first lower bar covers the border only.
+    BandCase{"Greenwich noon", 2, 12, 0, {{64 + 2, 64 + 1 + 936}}},
+    // Class 3 rows 6-10 and 17-21; 20:05: S = 784, DL = 398; N = 1161.48 -> 1161.
+    BandCase{"size class 3", 3, 20, 5, {{94 + 2 + 398, 94 + 1 + 1161}}},
+    // W = 580, L = 440. 07:29: S = 109, DL = 471; N = 579.6 -> 580, so the
+    // last lower bar is empty: nothing may be drawn right of the map.
+    BandCase{"class 0 minute 29: midnight boundary at the right edge", 0, 7, 29,
+             {{440 + 2 + 471, 440 + 1 + 580}}},
+    // 11:59: S = 0, DL = W; N = 11.68 -> 12; the upper bar after the date
+    // line is empty.
+    BandCase{"class 0 at 11:59: date line at the right edge", 0, 11, 59,
+             {{440, 440 + 1 + 12}}},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Bars, DateBand, ::testing::ValuesIn(kBars), LUMORA_ROW_NAMES);
 
 // The captions: before Greenwich noon the east of the date line is a day
 // behind Greenwich, from noon on the west is a day ahead.
