@@ -11,6 +11,8 @@
 #include <numbers>
 #include <optional>
 
+#include "core/SharedState.h"
+
 namespace lumora::test {
 
 // The designed scale of the dial's picture: (-1100, 1100) at the top-left
@@ -60,6 +62,36 @@ inline std::optional<QPointF> LineEnd(const DialPlace& at, int k, QSize size) {
     const double y = footY + to * dy;
     return QPointF((x + 1100) * size.width() / kUnitsAcross,
                    (1100 - y) * size.height() / kUnitsDown);
+}
+
+// The dial's hour lines as the sun shows them, and turned by all three
+// corrections: an hour of summer time, the equation of time near each of
+// its extremes, and the longitude 7.49 degrees each way from the zone's
+// meridian (which is also the nearest one there); and a zone far from its
+// meridian, as at Kashgar (76 E) kept on GMT + 8, which turns the lines by
+// nearly three hours.
+struct Corrections {
+    const char* name;
+    int16_t flags;
+    int16_t daylight;
+    float eotMinutes;
+    float longitude;
+    float zoneHoursWest;
+};
+inline constexpr Corrections kCorrections[] = {
+    {"none", kFalse, 0, 0, -82.49f, 5},
+    {"all_on_hours_earlier", kTrue, 1, -14.3f, -82.49f, 5},
+    {"all_on_hours_later", kTrue, 0, 16.4f, 97.49f, -6},
+    {"all_on_zone_far_east_of_the_place", kTrue, 0, 3.7f, 76.0f, -8},
+};
+
+// The turn the corrections `k` give every line, in degrees of hour angle:
+// 15 for each hour of summer time, 1 for each 4 minutes of the equation of
+// time, and the place's longitude from its zone's meridian.
+inline double TurnOf(const Corrections& k) {
+    if (!IsSet(k.flags)) return 0;
+    const double meridian = -15.0 * k.zoneHoursWest;
+    return -15.0 * k.daylight + k.eotMinutes / 4 + (k.longitude - meridian);
 }
 
 }  // namespace lumora::test

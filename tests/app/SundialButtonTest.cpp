@@ -353,32 +353,6 @@ const DialCase kLatitudes[] = {
     {"polar_south", -65}, {"near_the_pole", 89.9},
 };
 
-// The hour lines as the sun shows them, and turned by all three corrections
-// as far as they go each way (an hour of summer time, the equation of time
-// and half an hour of longitude).
-// The longitudes lie 7.49 degrees from their zone's meridian, which is also
-// the nearest one.
-struct Corrections {
-    const char* name;
-    int16_t flags;
-    int16_t daylight;
-    float eotMinutes;
-    float longitude;
-    float zoneHoursWest;
-};
-const Corrections kCorrections[] = {
-    {"none", kFalse, 0, 0, 0, 0},
-    {"all_on_hours_earlier", kTrue, 1, -14.3f, -82.49f, 5},
-    {"all_on_hours_later", kTrue, 0, 16.4f, 97.49f, -6},
-};
-
-// The lines' turn in degrees of hour angle that the corrections give.
-double TurnOf(const Corrections& k) {
-    if (!IsSet(k.flags)) return 0;
-    const double meridian = -15.0 * k.zoneHoursWest;
-    return -15.0 * k.daylight + k.eotMinutes / 4 + (k.longitude - meridian);
-}
-
 // Loads and shows the main window as on a 4:3 screen `width` pixels wide,
 // the whole strip in the window, with the sundial on.
 void ShowWithTheSundial(FormLMMain& w, int width) {
@@ -599,7 +573,7 @@ TEST_P(SundialNumberSweep, EveryNumberShownIsWholeAndClearOfTheOthers) {
     // Each miss on a line of its own; the first few are enough to see.
     const auto count = std::count(misses.begin(), misses.end(), '\n');
     EXPECT_EQ(count, 0) << misses.substr(0, 3000);
-    EXPECT_EQ(places, 3 * 361);
+    EXPECT_EQ(places, static_cast<int>(std::size(kCorrections)) * 361);
     // Near the equator the lines close up: numbers were left out there.
     EXPECT_GT(leftOut, 0);
 }

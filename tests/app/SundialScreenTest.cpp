@@ -298,30 +298,6 @@ std::string WrongOnTheScreen(FormLMMain& w, const DialPlace& at, const ScreenMea
     return wrong.str();
 }
 
-// The corrections of the sweep: none, and all three on as far as they go
-// each way (an hour of summer time, the equation of time, and 7.49 degrees
-// of longitude from the zone's meridian, which is also the nearest one).
-struct Corrections {
-    const char* name;
-    int16_t flags;
-    int16_t daylight;
-    float eotMinutes;
-    float longitude;
-    float zoneHoursWest;
-};
-const Corrections kCorrections[] = {
-    {"none", kFalse, 0, 0, -82.49f, 5},
-    {"all_on_hours_earlier", kTrue, 1, -14.3f, -82.49f, 5},
-    {"all_on_hours_later", kTrue, 0, 16.4f, 97.49f, -6},
-};
-
-// The lines' turn in degrees of hour angle that the corrections give.
-double TurnOf(const Corrections& k) {
-    if (!IsSet(k.flags)) return 0;
-    const double meridian = -15.0 * k.zoneHoursWest;
-    return -15.0 * k.daylight + k.eotMinutes / 4 + (k.longitude - meridian);
-}
-
 struct SundialScreen : ::testing::TestWithParam<int> {
     TempWorkDir dir;
     ShellWith<DialOnlyMap> sh{GetParam()};
@@ -398,7 +374,7 @@ TEST_P(SundialScreen, EveryNumberReadsAloneAtItsLine) {
     }
     const auto count = std::count(misses.begin(), misses.end(), '\n');
     EXPECT_EQ(count, 0) << misses.substr(0, 4000);
-    EXPECT_EQ(dials, 3 * 361);
+    EXPECT_EQ(dials, static_cast<int>(std::size(kCorrections)) * 361);
     // Both faces were looked at, and the dials showed numbers beside noon.
     EXPECT_GT(nights, 0);
     EXPECT_LT(nights, dials);
