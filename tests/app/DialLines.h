@@ -1,5 +1,6 @@
 // Where the sundial's hour lines end, worked out from the horizontal
-// dial's geometry for the tests that read the dial on the screen.
+// dial's geometry, and the hours and corrections the dial is swept over,
+// for the tests that read the dial on the screen.
 #pragma once
 
 #include <QPointF>
@@ -10,6 +11,7 @@
 #include <limits>
 #include <numbers>
 #include <optional>
+#include <utility>
 
 #include "core/SharedState.h"
 
@@ -92,6 +94,17 @@ inline double TurnOf(const Corrections& k) {
     if (!IsSet(k.flags)) return 0;
     const double meridian = -15.0 * k.zoneHoursWest;
     return -15.0 * k.daylight + k.eotMinutes / 4 + (k.longitude - meridian);
+}
+
+// The hours whose lines the dial draws, by the latitude's magnitude: the
+// longest day's hours from sunrise to sunset, roughly.
+inline std::pair<int, int> HourRange(double latitude) {
+    const double a = std::abs(latitude);
+    if (a < 10) return {7, 17};
+    if (a < 40) return {4, 20};
+    if (a < 53) return {3, 21};
+    if (a < 60) return {2, 22};
+    return {0, 23};
 }
 
 }  // namespace lumora::test

@@ -424,17 +424,6 @@ TEST_P(SundialNumbers, EveryNumberIsWholeInsideTheDial) {
 INSTANTIATE_TEST_SUITE_P(SizeClasses, SundialNumbers, ::testing::Values(640, 800, 1024, 1280),
                          [](const auto& info) { return "screen_" + std::to_string(info.param); });
 
-// The hours whose lines the dial draws, by the latitude's magnitude: the
-// longest day's hours from sunrise to sunset, roughly.
-std::pair<int, int> HourRange(double latitude) {
-    const double a = std::abs(latitude);
-    if (a < 10) return {7, 17};
-    if (a < 40) return {4, 20};
-    if (a < 53) return {3, 21};
-    if (a < 60) return {2, 22};
-    return {0, 23};
-}
-
 // The order in which numbers are weighed for a place: noon, then by the
 // distance in hours from noon, the afternoon hour first, midnight last.
 // clang-format off

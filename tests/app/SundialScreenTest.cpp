@@ -142,17 +142,6 @@ DigitInk MeasureDigits(const FormLMMain& w) {
     return digits;
 }
 
-// The hours whose lines the dial draws, by the latitude's magnitude: the
-// longest day's hours from sunrise to sunset, roughly.
-std::pair<int, int> HourRange(double latitude) {
-    const double a = std::abs(latitude);
-    if (a < 10) return {7, 17};
-    if (a < 40) return {4, 20};
-    if (a < 53) return {3, 21};
-    if (a < 60) return {2, 22};
-    return {0, 23};
-}
-
 // What a number must keep to on the screen, found wrong on one dial.
 struct ScreenMeasure {
     int gap = 0;       // the clear gap between numbers, and to the button
