@@ -27,8 +27,12 @@ namespace {
 
 using Press = std::function<void(QMessageBox&)>;
 
-// How long a press may take to answer the question.
-constexpr int kAnswerWaitMs = 1000;
+// How long a press may take to answer the question: long enough for a
+// loaded machine under the sanitizers, and a wait that sees the answer ends
+// at once.
+constexpr int kAnswerWaitMs = 10000;
+// How long a question that must stand after a press is watched.
+constexpr int kStandWaitMs = 1000;
 // How often a test looks for a question shown.
 constexpr int kPollMs = 10;
 
@@ -223,10 +227,14 @@ TEST(QuestionKeys, EveryWayOutOfTheQuitQuestion) {
             row.press(*box);
             // A button's access key clicks it as the mouse would, a moment
             // later.
-            standing =
-                !QTest::qWaitFor([&] { return box.isNull() || !box->isVisible(); }, kAnswerWaitMs);
+            standing = !QTest::qWaitFor([&] { return box.isNull() || !box->isVisible(); },
+                                        row.stillAsking ? kStandWaitMs : kAnswerWaitMs);
             whileStanding = q.Now();
-            if (standing && row.then) row.then(*box);
+            if (standing && row.then) {
+                row.then(*box);
+                EXPECT_TRUE(QTest::qWaitFor([&] { return box.isNull() || !box->isVisible(); },
+                                            kAnswerWaitMs));
+            }
             // A box still standing would keep the test waiting.
             if (!box.isNull() && box->isVisible()) box->button(QMessageBox::No)->click();
         });
