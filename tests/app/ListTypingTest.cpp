@@ -17,8 +17,11 @@ namespace lumora::test {
 namespace {
 
 // The keyboard-search interval while these tests type: keys within it add to
-// one search, a pause longer than it starts a new one.
-constexpr int kSearchIntervalMs = 120;
+// one search, a pause longer than it starts a new one. Shorter than the
+// desktop's usual 400 ms to keep the pauses short, but long enough that a
+// pick's work between two keys on a loaded machine under the sanitizers
+// does not cut one number in two.
+constexpr int kSearchIntervalMs = 300;
 constexpr int kPauseMs = 2 * kSearchIntervalMs;
 
 class ShortSearchInterval {
