@@ -166,21 +166,7 @@ function followCountryBorders(codes, countryId, grid) {
   for (let i = 0; i < n; i++) {
     if (countryId[i] < 0 || seen[i]) continue;
     const id = countryId[i];
-    const members = [];
-    const stack = [i];
-    seen[i] = 1;
-    while (stack.length) {
-      const p = stack.pop();
-      members.push(p);
-      const x = p % grid.W;
-      const y = (p - x) / grid.W;
-      for (const [dx, dy] of [[-1, 0], [1, 0], [0, -1], [0, 1]]) {
-        const yy = y + dy;
-        if (yy < 0 || yy >= grid.H) continue;
-        const q = yy * grid.W + ((x + dx + grid.W) % grid.W);
-        if (!seen[q] && countryId[q] === id) { seen[q] = 1; stack.push(q); }
-      }
-    }
+    const members = patchAround(i, seen, grid, (q) => countryId[q] === id);
     const counts = new Map();
     for (const p of members) counts.set(codes[p], (counts.get(codes[p]) || 0) + 1);
     const ranked = [...counts.entries()].sort((a, b) => b[1] - a[1] || a[0] - b[0]);
@@ -213,27 +199,35 @@ function followCountryBorders(codes, countryId, grid) {
 // The 4-connected patches of one code among a set of pixels.
 function patchesOf(pixels, codes, grid) {
   const patches = [];
-  const done = new Set();
+  const done = new Uint8Array(grid.W * grid.H);
   for (const start of [...pixels].sort((a, b) => a - b)) {
-    if (done.has(start)) continue;
-    const patch = [];
-    const stack = [start];
-    done.add(start);
-    while (stack.length) {
-      const p = stack.pop();
-      patch.push(p);
-      const x = p % grid.W;
-      const y = (p - x) / grid.W;
-      for (const [dx, dy] of [[-1, 0], [1, 0], [0, -1], [0, 1]]) {
-        const yy = y + dy;
-        if (yy < 0 || yy >= grid.H) continue;
-        const q = yy * grid.W + ((x + dx + grid.W) % grid.W);
-        if (pixels.has(q) && !done.has(q) && codes[q] === codes[start]) { done.add(q); stack.push(q); }
-      }
-    }
+    if (done[start]) continue;
+    const patch = patchAround(start, done, grid, (q) => pixels.has(q) && codes[q] === codes[start]);
     patches.push(patch.sort((a, b) => a - b));
   }
   return patches;
+}
+
+// The 4-connected patch around `start` of the pixels that `belongs` takes,
+// on a grid that wraps round from east to west; each pixel taken is marked
+// in `seen` and not taken again.
+function patchAround(start, seen, grid, belongs) {
+  const patch = [];
+  const stack = [start];
+  seen[start] = 1;
+  while (stack.length) {
+    const p = stack.pop();
+    patch.push(p);
+    const x = p % grid.W;
+    const y = (p - x) / grid.W;
+    for (const [dx, dy] of [[-1, 0], [1, 0], [0, -1], [0, 1]]) {
+      const yy = y + dy;
+      if (yy < 0 || yy >= grid.H) continue;
+      const q = yy * grid.W + ((x + dx + grid.W) % grid.W);
+      if (!seen[q] && belongs(q)) { seen[q] = 1; stack.push(q); }
+    }
+  }
+  return patch;
 }
 
 // Land where the database knows no zone anywhere nearby (a lone island)
@@ -244,24 +238,8 @@ function spreadIntoNearestOrSea(values, have, want, ocean, grid) {
   const seen = new Uint8Array(want.length);
   for (let i = 0; i < want.length; i++) {
     if (!want[i] || seen[i]) continue;
-    const stack = [i];
-    const members = [];
-    let known = false;
-    seen[i] = 1;
-    while (stack.length) {
-      const p = stack.pop();
-      members.push(p);
-      if (have[p]) known = true;
-      const x = p % grid.W;
-      const y = (p - x) / grid.W;
-      for (const [dx, dy] of [[-1, 0], [1, 0], [0, -1], [0, 1]]) {
-        const yy = y + dy;
-        if (yy < 0 || yy >= grid.H) continue;
-        const q = yy * grid.W + ((x + dx + grid.W) % grid.W);
-        if (want[q] && !seen[q] && !ocean[q]) { seen[q] = 1; stack.push(q); }
-      }
-    }
-    if (!known) for (const p of members) island[p] = 1;
+    const members = patchAround(i, seen, grid, (q) => want[q] && !ocean[q]);
+    if (!members.some((p) => have[p])) for (const p of members) island[p] = 1;
   }
   for (let i = 0; i < want.length; i++) {
     if (island[i]) { have[i] = 1; }  // values[i] already holds 0; give it the sea band
