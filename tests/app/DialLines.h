@@ -96,6 +96,16 @@ inline double TurnOf(const Corrections& k) {
     return -15.0 * k.daylight + k.eotMinutes / 4 + (k.longitude - meridian);
 }
 
+// Puts the dial's place at `latitude` with the corrections `k` into `s`.
+inline void SetDialPlace(SharedState& s, double latitude, const Corrections& k) {
+    s.LocLatitude = latitude;
+    s.LocLongitude = k.longitude;
+    s.ZoneHoursWest = k.zoneHoursWest;
+    s.DaylightSaving = k.daylight;
+    s.EquationOfTimeMinutes = k.eotMinutes;
+    s.SundialLongitudeCorrection = s.SundialEOTCorrection = s.SundialDSTCorrection = k.flags;
+}
+
 // The hours whose lines the dial draws, by the latitude's magnitude: the
 // longest day's hours from sunrise to sunset, roughly.
 inline std::pair<int, int> HourRange(double latitude) {

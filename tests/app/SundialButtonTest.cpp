@@ -367,13 +367,7 @@ void ShowWithTheSundial(FormLMMain& w, int width) {
 // Redraws the shown dial for a place at `latitude` with the corrections
 // `k`, and gives the room its numbers have there.
 DialRoom RedrawDialAt(ShellWith<RenderedMapView>& sh, double latitude, const Corrections& k) {
-    SharedState& s = sh.s();
-    s.LocLatitude = latitude;
-    s.LocLongitude = k.longitude;
-    s.ZoneHoursWest = k.zoneHoursWest;
-    s.DaylightSaving = k.daylight;
-    s.EquationOfTimeMinutes = k.eotMinutes;
-    s.SundialLongitudeCorrection = s.SundialEOTCorrection = s.SundialDSTCorrection = k.flags;
+    SetDialPlace(sh.s(), latitude, k);
     // Off and on again: a redraw.
     FormLMMain& w = sh.w();
     w.MenuShowHideSubSundial->trigger();

@@ -308,15 +308,10 @@ struct SundialScreen : ::testing::TestWithParam<int> {
     // latitude, so that the shadow and the night face fall on every part.
     void DrawAt(double latitude, const Corrections& k, float hour) {
         SharedState& s = sh.s();
-        s.LocLatitude = latitude;
-        s.LocLongitude = k.longitude;
-        s.ZoneHoursWest = k.zoneHoursWest;
-        s.DaylightSaving = k.daylight;
-        s.EquationOfTimeMinutes = k.eotMinutes;
+        SetDialPlace(s, latitude, k);
         s.SunDeclination = 20;
         s.LocalHour = hour;
         s.LocalMinute = 0;
-        s.SundialLongitudeCorrection = s.SundialEOTCorrection = s.SundialDSTCorrection = k.flags;
         // Off and on again: a redraw.
         sh.w().MenuShowHideSubSundial->trigger();
         sh.w().MenuShowHideSubSundial->trigger();
